@@ -1,0 +1,86 @@
+// The records that cross the boundary between the plug-in (or another add-on) and
+// the engine, laid out byte for byte as both sides expect on 32-bit Windows; the
+// layout is checked at compile time on every target.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+
+// Calling convention and visibility of everything the engine exports.
+#if defined(_WIN32)
+#define DRAVOST_CALL __stdcall
+#define DRAVOST_API extern "C"
+#else
+#define DRAVOST_CALL
+#define DRAVOST_API extern "C" __attribute__((visibility("default")))
+#endif
+
+// A point or vector as it crosses a library boundary: three doubles, the layout of
+// the simulator's VECTOR3.
+struct v3typ {
+    double x, y, z;
+};
+
+// Length of every name field: a zero-terminated 8-bit text, or 256 bytes of name.
+constexpr int qvnamelen = 256;
+
+// Argument of setfor: one vessel as the plug-in describes it.
+struct setfortyp {
+    char pname[qvnamelen];  // the planet the vessel's surface reference designates
+    char cname[qvnamelen];  // the vessel's class name, empty when it has none
+    double cogelev;         // centre-of-gravity elevation
+    double vsize;           // vessel size
+    double pradius;         // planet mean radius
+};
+
+// Result of setfor: the class's three touchdown points in the vessel frame.
+struct tdsettyp {
+    v3typ td[3];
+};
+
+// Argument of maincall.
+struct maincalltyp {
+    char pname[qvnamelen];
+    char cname[qvnamelen];
+    uint32_t vhandle;  // the simulator's object handle; only compared for equality
+    uint32_t padding;  // not written by the plug-in, not read by the engine
+    double lon;        // radians
+    double lat;        // radians
+    double alt;        // metres
+    v3typ pcentre;     // the planet centre in the vessel frame
+    double heading;    // radians; not read by the engine
+    v3typ tdglobal[3]; // class points in the global frame less the vessel position; not read
+};
+
+// Result of maincall.
+struct mainrestyp {
+    v3typ td[3];         // corrected touchdown points, vessel frame
+    double restalt;      // raw surface elevation plus the COG elevation in use
+    double reserved1[2]; // always zero
+    double newsize;      // size to give the vessel together with td
+    double cogelev;      // COG elevation the engine used
+    int32_t status;      // 0 unknown planet or class, 1 nothing new, 2 new points
+    int32_t tests;       // ray/triangle tests made by this call
+    int32_t patches;     // patch count over all loaded planets
+    int32_t reserved2;   // always zero
+};
+
+static_assert(sizeof(v3typ) == 24, "v3typ is three doubles");
+static_assert(sizeof(setfortyp) == 536, "setfortyp layout");
+static_assert(offsetof(setfortyp, pname) == 0 && offsetof(setfortyp, cname) == 256, "setfortyp names");
+static_assert(offsetof(setfortyp, cogelev) == 512 && offsetof(setfortyp, vsize) == 520 &&
+                  offsetof(setfortyp, pradius) == 528,
+              "setfortyp numbers");
+static_assert(sizeof(tdsettyp) == 72 && offsetof(tdsettyp, td) == 0, "tdsettyp layout");
+static_assert(sizeof(maincalltyp) == 648, "maincalltyp layout");
+static_assert(offsetof(maincalltyp, vhandle) == 512 && offsetof(maincalltyp, padding) == 516 &&
+                  offsetof(maincalltyp, lon) == 520 && offsetof(maincalltyp, lat) == 528 &&
+                  offsetof(maincalltyp, alt) == 536 && offsetof(maincalltyp, pcentre) == 544 &&
+                  offsetof(maincalltyp, heading) == 568 && offsetof(maincalltyp, tdglobal) == 576,
+              "maincalltyp fields");
+static_assert(sizeof(mainrestyp) == 128, "mainrestyp layout");
+static_assert(offsetof(mainrestyp, td) == 0 && offsetof(mainrestyp, restalt) == 72 &&
+                  offsetof(mainrestyp, reserved1) == 80 && offsetof(mainrestyp, newsize) == 96 &&
+                  offsetof(mainrestyp, cogelev) == 104 && offsetof(mainrestyp, status) == 112 &&
+                  offsetof(mainrestyp, tests) == 116 && offsetof(mainrestyp, patches) == 120 &&
+                  offsetof(mainrestyp, reserved2) == 124,
+              "mainrestyp fields");

@@ -1,0 +1,28 @@
+// The engine's settings: keys, defaults and reading the settings file.
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "settings_text.h"
+
+struct settingstyp {
+    double ugvspd = 0.5;        // how far one contact step may lift the points above the vessel
+    double pleps = 1000;        // stored only
+    std::string cfgdir = "dravost\\";  // stored only; the control panel's surface root
+    double acceps = 0.01;       // accuracy step for elevations and touchdown points
+    double altlimit = 50000;    // altitude at and above which the ordinary query looks at nothing
+    bool spherelock = true;     // never rest the vessel's origin below the mean sphere
+    bool checklimit = true;     // test a patch only inside its bounding box
+    bool vtilt = false;         // read and then always cleared
+    int32_t implement = 0;      // how the contact step moves the points (0 or 1)
+    double raystart = 1000;     // height above the queried altitude where the query's ray starts
+};
+
+// Path of the settings file, relative to the simulator's main folder.
+extern const char* const settingsfile;
+
+// The records of a parsed settings text put in force over the current values;
+// unknown keys are ignored and a repeated key takes its last value.
+void applysettings(settingstyp& s, const preca& records);
+// Defaults, then the settings file if it exists, then vtilt cleared.
+settingstyp loadsettings();

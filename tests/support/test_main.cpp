@@ -1,0 +1,13 @@
+// Test main: every engine export runs with the x87 unit at 64-bit precision, so the
+// tests that call engine modules directly run that way too (Wine starts a process
+// at 53-bit, like Windows).
+#include <gtest/gtest.h>
+
+#include "fpu_control.h"
+
+int main(int argc, char** argv) {
+    write_x87_control(static_cast<uint16_t>((read_x87_control() & ~(x87_precision_mask | x87_rounding_mask)) |
+                                            x87_precision_64));
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
