@@ -9,7 +9,6 @@ if(CMAKE_CROSSCOMPILING)
   add_subdirectory(/usr/src/googletest "${CMAKE_BINARY_DIR}/googletest" EXCLUDE_FROM_ALL)
   # GoogleTest is not our code: build it quietly.
   target_compile_options(gtest PRIVATE -w)
-  add_library(GTest::gtest ALIAS gtest)
 else()
   find_package(GTest REQUIRED)
 endif()
