@@ -1,0 +1,2 @@
+// The elevation query (see elevation.h).
+#include "elevation.h"

@@ -1,0 +1,2 @@
+// The mesh file reader (see mesh_reader.h).
+#include "mesh_reader.h"

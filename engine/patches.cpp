@@ -1,0 +1,2 @@
+// Surface patches (see patches.h).
+#include "patches.h"

@@ -1,0 +1,2 @@
+// Surface patches: placing a triangle, its altitude window and bounding box.
+#pragma once

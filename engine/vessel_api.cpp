@@ -1,0 +1,2 @@
+// The vessel query interface for other add-ons (VS exports).
+#include "records.h"
