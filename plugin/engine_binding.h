@@ -1,0 +1,8 @@
+// Loading the contact engine from its folder and binding its entries by name.
+#pragma once
+
+// Loads the engine and binds maincall, initqv, setfor and funcs in that order,
+// with one message box for a missing library or for each missing entry.
+void bindengine();
+// Forgets the entries and unloads the engine.
+void unbindengine();

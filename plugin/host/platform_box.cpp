@@ -1,0 +1,15 @@
+// The platform's message box (see platform_box.h).
+#include "platform_box.h"
+
+#if defined(_WIN32)
+#include <windows.h>
+
+int platformbox(const char* text, const char* caption) { return MessageBoxA(nullptr, text, caption, MB_OK); }
+#else
+#include <cstdio>
+
+int platformbox(const char* text, const char* caption) {
+    std::fprintf(stderr, "[%s] %s\n", caption, text);
+    return 1;
+}
+#endif

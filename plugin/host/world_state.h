@@ -1,0 +1,42 @@
+// The one world state of the stand-in simulator, inside its library: planets,
+// vessels with their interfaces, focus, camera, registered page modes, the loaded
+// module, the last repaint and the message boxes. Handles encode table indices.
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "world.h"
+
+struct hostmode {
+    std::string name;
+    DWORD key;
+    intptr_t (*msgproc)(UINT, UINT, WPARAM, LPARAM);
+    bool registered;
+};
+
+struct hostmessage {
+    std::string text;
+    std::string caption;
+};
+
+struct hostworld {
+    std::vector<hostplanet> planets;
+    std::vector<hostvessel> vessels;
+    std::vector<std::unique_ptr<VESSEL>> interfaces;  // index-parallel to vessels
+    int focus = -1;
+    double camdist = 1;
+    std::vector<hostmode> modes;  // the mode id is the index
+    void* module = nullptr;       // the loaded plug-in library
+    std::vector<hosttext> drawn;  // texts of the last repaint
+    std::vector<hostmessage> messages;
+    hostboxhandler boxhandler = nullptr;
+};
+
+extern hostworld world;
+
+OBJHANDLE planethandle(int index);
+OBJHANDLE vesselhandle(int index);
+// Index of the planet or vessel a handle names, or -1.
+int planetindex(OBJHANDLE h);
+int vesselindex(OBJHANDLE h);

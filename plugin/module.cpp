@@ -1,0 +1,26 @@
+// The plug-in's module entries: start (page mode, engine), end, the step, and the
+// module version.
+#include "engine_binding.h"
+#include "quarvel_state.h"
+#include "surface_page.h"
+#include "vessel_loop.h"
+
+DLLCLBK void InitModule(HINSTANCE /*hDLL*/) {
+    static MFDMODESPEC spec = {"3D Surface", 0x26, surfacepagemsg};
+    qv.modeid = oapiRegisterMFDMode(spec);
+    qv.savemode = false;
+    bindengine();
+    if (qv.initqv) qv.initqv();
+}
+
+DLLCLBK void ExitModule(HINSTANCE /*hDLL*/) {
+    oapiUnregisterMFDMode(qv.modeid);
+    unbindengine();
+}
+
+DLLCLBK void opcTimestep(double /*simt*/, double /*simdt*/, double /*mjd*/) { runstep(); }
+
+DLLCLBK int GetModuleVersion() {
+    static const int version = Date2Int("Feb  6 2005");
+    return version;
+}

@@ -1,0 +1,117 @@
+// The "3D Surface" display page (see surface_page.h).
+#include "surface_page.h"
+
+#include <cstdarg>
+#include <cstdio>
+#include <cstring>
+
+#include "quarvel_state.h"
+#include "vessel.h"
+
+namespace {
+
+constexpr int linebuf = 256;
+
+// Radians to degrees with the page's own value of pi.
+double degrees(double rad) { return rad / 3.141592 * 180; }
+
+// Formats into a line buffer; a text too long for it is cut to fit.
+__attribute__((format(printf, 2, 3))) void formatline(char (&buf)[linebuf], const char* fmt, ...) {
+    va_list args;
+    va_start(args, fmt);
+    std::vsnprintf(buf, linebuf, fmt, args);
+    va_end(args);
+}
+
+void drawline(HDC hDC, int line, const char* text) {
+    TextOut(hDC, 10, 16 * line, text, static_cast<int>(std::strlen(text)));
+}
+
+char hltlabel[] = "HLT";
+char savlabel[] = "SAV";
+
+const MFDBUTTONMENU pagemenu[2] = {
+    {"Quick Orbiter shutdown", nullptr, 'Q'},
+    {"Save mode switch", nullptr, 'S'},
+};
+
+}  // namespace
+
+SurfacePage::SurfacePage(DWORD w, DWORD h, VESSEL* vessel) : MFD(w, h, vessel) {}
+SurfacePage::~SurfacePage() = default;
+
+void SurfacePage::Update(HDC hDC) {
+    OBJHANDLE hfocus = oapiGetFocusObject();
+    VESSEL* v = oapiGetVesselInterface(hfocus);
+    if (!v) return;
+    double lon = 0, lat = 0, rad = 0;
+    v->GetEquPos(lon, lat, rad);
+    double alt = v->GetAltitude();
+    double pitch = v->GetPitch(), bank = v->GetBank(), aoa = v->GetAOA();
+
+    char planet[linebuf];
+    oapiGetObjectName(v->GetSurfaceRef(), planet, linebuf);
+    char buf[linebuf];
+    formatline(buf, "3D Surface: %s", planet);
+    Title(hDC, buf);
+
+    const char* cls = v->GetClassName();
+    formatline(buf, "You're in %s (%s)", v->GetName(), cls ? cls : "");
+    drawline(hDC, 1, buf);
+    formatline(buf, "Elevation=%.2f", qv.pageelev);
+    drawline(hDC, 2, buf);
+    formatline(buf, "Longitude=%.2f", degrees(lon));
+    drawline(hDC, 3, buf);
+    formatline(buf, "Latitude=%.2f", degrees(lat));
+    drawline(hDC, 4, buf);
+    formatline(buf, "Altitude sphere level=%.2f", alt - qv.pagecogelev);
+    drawline(hDC, 5, buf);
+    formatline(buf, "Altitude ground level=%.2f", alt - qv.pageelev);
+    drawline(hDC, 6, buf);
+    formatline(buf, "Heading=%.1f", degrees(qv.pageheading));
+    drawline(hDC, 7, buf);
+    formatline(buf, "Pitch=%.1f", degrees(pitch));
+    drawline(hDC, 8, buf);
+    formatline(buf, "Bank=%.1f", degrees(bank));
+    drawline(hDC, 9, buf);
+    formatline(buf, "AOA=%.1f", degrees(aoa));
+    drawline(hDC, 10, buf);
+    formatline(buf, "Calc count=%d/%d", static_cast<int>(qv.testsum), static_cast<int>(qv.patchcount));
+    drawline(hDC, 11, buf);
+    if (qv.savemode) drawline(hDC, 12, "Save mode on");
+}
+
+bool SurfacePage::ConsumeButton(int bt, int event) {
+    if (!(event & PANEL_MOUSE_LBDOWN)) return false;
+    switch (bt) {
+    case 0:
+        // The engine ends the simulator's process; without funcs nothing happens.
+        if (qv.funcs) qv.funcs(5);
+        return true;
+    case 1:
+        qv.savemode = !qv.savemode;
+        return true;
+    default:
+        return false;
+    }
+}
+
+char* SurfacePage::ButtonLabel(int bt) {
+    switch (bt) {
+    case 0: return hltlabel;
+    case 1: return savlabel;
+    default: return nullptr;
+    }
+}
+
+int SurfacePage::ButtonMenu(const MFDBUTTONMENU** menu) const {
+    if (menu) *menu = pagemenu;
+    return 2;
+}
+
+intptr_t surfacepagemsg(UINT msg, UINT /*mfd*/, WPARAM wparam, LPARAM lparam) {
+    if (msg != OAPI_MSG_MFD_OPENED) return 0;
+    auto w = static_cast<DWORD>(wparam & 0xFFFF);
+    auto h = static_cast<DWORD>((wparam >> 16) & 0xFFFF);
+    return reinterpret_cast<intptr_t>(new SurfacePage(w, h, reinterpret_cast<VESSEL*>(lparam)));
+}

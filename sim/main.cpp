@@ -1,0 +1,116 @@
+// qvsim: a stand-in simulator on the command line. Run from a simulator main
+// folder, it loads the plug-in from Modules/Plugin the way the simulator does,
+// builds the world of a scenario file, runs the steps and prints what happens.
+//   usage: qvsim [--every N] [--modal-boxes] SCENARIO
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "engine_query.h"
+#include "physics.h"
+#include "report.h"
+#include "scenario.h"
+#include "world.h"
+
+namespace {
+
+#if defined(_WIN32)
+const char* const pluginpath = "Modules\\Plugin\\Quarvel.dll";
+#else
+const char* const pluginpath = "Modules/Plugin/Quarvel.so";
+#endif
+
+// Message boxes of a command-line run: printed, never waited on.
+int printbox(const char* text, const char* caption) {
+    std::fprintf(stderr, "[%s] %s\n", caption, text);
+    return 1;
+}
+
+struct options {
+    std::string scenario;
+    int every = 0;  // 0: as the scenario says
+    bool modalboxes = false;
+};
+
+bool readoptions(int argc, char** argv, options& o) {
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--every") == 0 && i + 1 < argc) {
+            o.every = std::atoi(argv[++i]);
+            if (o.every < 1) return false;
+        } else if (std::strcmp(argv[i], "--modal-boxes") == 0) {
+            o.modalboxes = true;
+        } else if (argv[i][0] == '-' || !o.scenario.empty()) {
+            return false;
+        } else {
+            o.scenario = argv[i];
+        }
+    }
+    return !o.scenario.empty();
+}
+
+void buildworld(const scenario& s, std::vector<motion>& motions) {
+    hostResetWorld();
+    for (const hostplanet& p : s.planets) hostAddPlanet(p);
+    for (const scenvessel& sv : s.vessels) {
+        int i = hostAddVessel(sv.v);
+        if (!s.focus.empty() && s.focus == sv.v.name) hostSetFocus(i);
+        motion m;
+        m.speed = sv.speed;
+        m.resting = sv.v.alt <= restaltitude(i);
+        motions.push_back(m);
+    }
+    hostSetCameraDist(s.camera);
+}
+
+void run(const scenario& s, int every, std::vector<motion>& motions) {
+    printheader();
+    std::vector<bool> newpoints(motions.size(), false);
+    printstep(0, 0, motions, newpoints);
+    for (int step = 1; step <= s.steps; ++step) {
+        std::vector<int> before;
+        for (int i = 0; i < hostVesselCount(); ++i) before.push_back(hostVessel(i)->tdsets);
+        hostTimestep(step * s.dt, s.dt, 51544.5 + step * s.dt / 86400);
+        for (int i = 0; i < hostVesselCount(); ++i) {
+            size_t k = static_cast<size_t>(i);
+            newpoints[k] = hostVessel(i)->tdsets != before[k];
+            movevessel(i, motions[k], s.dt);
+        }
+        if (step % every == 0 || step == s.steps) printstep(step, step * s.dt, motions, newpoints);
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    options o;
+    if (!readoptions(argc, argv, o)) {
+        std::fprintf(stderr, "usage: qvsim [--every N] [--modal-boxes] SCENARIO\n"
+                             "Run it from the simulator main folder (the one holding dravost and Modules).\n");
+        return 2;
+    }
+    scenario s;
+    std::string error;
+    if (!loadscenario(o.scenario, s, error)) {
+        std::fprintf(stderr, "qvsim: %s: %s\n", o.scenario.c_str(), error.c_str());
+        return 1;
+    }
+    if (!o.modalboxes) hostSetMessageBoxHandler(printbox);
+    std::vector<motion> motions;
+    buildworld(s, motions);
+
+    std::printf("qvsim: %s, %d steps of %.3f s, %zu vessel(s)\n", o.scenario.c_str(), s.steps, s.dt,
+                s.vessels.size());
+    if (!hostLoadModule(pluginpath)) {
+        std::fprintf(stderr, "qvsim: cannot load the plug-in %s\n", pluginpath);
+        return 2;
+    }
+    bindenginequery();
+    run(s, o.every > 0 ? o.every : s.every, motions);
+    printfinal(motions);
+    printpage();
+    releaseenginequery();
+    hostUnloadModule();  // the plug-in's glue calls its ExitModule
+    return 0;
+}

@@ -1,0 +1,179 @@
+// Reading scenario files (see scenario.h). One item per line: a keyword and its
+// values separated by blanks; '#' starts a comment; angles are in degrees.
+#include "scenario.h"
+
+#include <cmath>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+constexpr double degree = 3.14159265358979323846 / 180;
+
+void putname(char (&dst)[hostnamelen], const std::string& src) {
+    std::memset(dst, 0, hostnamelen);
+    std::memcpy(dst, src.data(), std::min(src.size(), static_cast<size_t>(hostnamelen - 1)));
+}
+
+// Reads count numbers from the rest of the line; false when one is missing or not
+// a number, or when anything but an optional number follows (optional > 0 allows
+// that many more).
+bool numbers(std::istringstream& in, std::vector<double>& out, size_t count, size_t optional = 0) {
+    out.clear();
+    std::string tok;
+    while (in >> tok) {
+        char* end = nullptr;
+        double d = std::strtod(tok.c_str(), &end);
+        if (end == tok.c_str() || *end != 0 || !std::isfinite(d)) return false;
+        out.push_back(d);
+    }
+    return out.size() >= count && out.size() <= count + optional;
+}
+
+bool planetline(std::istringstream& in, scenario& s, std::string& why) {
+    std::string name;
+    std::vector<double> n;
+    if (!(in >> name) || !numbers(in, n, 4, 1)) {
+        why = "planet NAME RADIUS X Y Z [GRAVITY]";
+        return false;
+    }
+    hostplanet p{};
+    putname(p.name, name);
+    p.radius = n[0];
+    p.gpos = VECTOR3{n[1], n[2], n[3]};
+    p.gravity = n.size() > 4 ? n[4] : 9.81;
+    if (p.radius <= 0) {
+        why = "a planet's radius must be positive";
+        return false;
+    }
+    s.planets.push_back(p);
+    return true;
+}
+
+bool vesselline(std::istringstream& in, scenario& s, std::string& why) {
+    std::string name, cls;
+    std::vector<double> n;
+    if (!(in >> name >> cls) || !numbers(in, n, 8, 1)) {
+        why = "vessel NAME CLASS|none COG SIZE LON LAT ALT HEADING PITCH BANK [SPEED]";
+        return false;
+    }
+    if (s.planets.empty()) {
+        why = "a vessel needs a planet line before it";
+        return false;
+    }
+    scenvessel sv{};
+    hostvessel& v = sv.v;
+    putname(v.name, name);
+    v.hasclass = cls != "none";
+    if (v.hasclass) putname(v.classname, cls);
+    v.planet = static_cast<int>(s.planets.size() - 1);
+    v.cogelev = n[0];
+    v.size = n[1];
+    v.lon = n[2] * degree;
+    v.lat = n[3] * degree;
+    v.alt = n[4];
+    v.heading = n[5] * degree;
+    v.pitch = n[6] * degree;
+    v.bank = n[7] * degree;
+    sv.speed = n.size() > 8 ? n[8] : 0;
+    // Until a td line says otherwise: a triangle at the COG elevation below the origin.
+    v.td[0] = VECTOR3{0, -v.cogelev, v.size};
+    v.td[1] = VECTOR3{-3.5, -v.cogelev, -3};
+    v.td[2] = VECTOR3{3.5, -v.cogelev, -3};
+    s.vessels.push_back(sv);
+    return true;
+}
+
+bool tdline(std::istringstream& in, scenario& s, std::string& why) {
+    std::vector<double> n;
+    if (s.vessels.empty() || !numbers(in, n, 9)) {
+        why = "td X1 Y1 Z1 X2 Y2 Z2 X3 Y3 Z3, after a vessel line";
+        return false;
+    }
+    hostvessel& v = s.vessels.back().v;
+    for (size_t k = 0; k < 3; ++k) v.td[k] = VECTOR3{n[3 * k], n[3 * k + 1], n[3 * k + 2]};
+    return true;
+}
+
+bool valueline(const std::string& key, std::istringstream& in, scenario& s, std::string& why) {
+    std::vector<double> n;
+    if (!numbers(in, n, 1)) {
+        why = key + " takes one number";
+        return false;
+    }
+    double d = n[0];
+    if (key == "camera") s.camera = d;
+    else if (key == "dt") s.dt = d;
+    else if (d < 1 || d != std::floor(d) || d > 1e9) {
+        why = key + " takes a whole number of at least 1";
+        return false;
+    } else if (key == "steps") s.steps = static_cast<int>(d);
+    else s.every = static_cast<int>(d);
+    if ((key == "camera" || key == "dt") && d <= 0) {
+        why = key + " must be positive";
+        return false;
+    }
+    return true;
+}
+
+bool itemline(const std::string& line, scenario& s, std::string& why) {
+    std::istringstream in(line);
+    std::string key;
+    if (!(in >> key)) return true;  // blank line
+    if (key == "planet") return planetline(in, s, why);
+    if (key == "vessel") return vesselline(in, s, why);
+    if (key == "td") return tdline(in, s, why);
+    if (key == "focus") {
+        std::string rest;
+        if (!(in >> s.focus) || (in >> rest)) {
+            why = "focus NAME";
+            return false;
+        }
+        return true;
+    }
+    if (key == "camera" || key == "steps" || key == "dt" || key == "every") return valueline(key, in, s, why);
+    why = "unknown item \"" + key + "\"";
+    return false;
+}
+
+}  // namespace
+
+bool parsescenario(const std::string& text, scenario& out, std::string& error) {
+    out = scenario{};
+    std::istringstream lines(text);
+    std::string line;
+    for (int number = 1; std::getline(lines, line); ++number) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        line = line.substr(0, line.find('#'));
+        std::string why;
+        if (!itemline(line, out, why)) {
+            error = "line " + std::to_string(number) + ": " + why;
+            return false;
+        }
+    }
+    if (out.vessels.empty()) {
+        error = "the scenario has no vessel";
+        return false;
+    }
+    if (!out.focus.empty()) {
+        bool found = false;
+        for (const scenvessel& v : out.vessels) found = found || out.focus == v.v.name;
+        if (!found) {
+            error = "focus vessel \"" + out.focus + "\" is not in the scenario";
+            return false;
+        }
+    }
+    return true;
+}
+
+bool loadscenario(const std::string& path, scenario& out, std::string& error) {
+    std::ifstream f(path, std::ios::binary);
+    if (!f) {
+        error = "cannot read " + path;
+        return false;
+    }
+    std::ostringstream s;
+    s << f.rdbuf();
+    return parsescenario(s.str(), out, error);
+}

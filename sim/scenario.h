@@ -1,0 +1,27 @@
+// A scenario of the stand-in simulator: the world it starts from and how long it
+// runs, read from a plain-text file (format in the README).
+#pragma once
+#include <string>
+#include <vector>
+
+#include "world.h"
+
+struct scenvessel {
+    hostvessel v;       // as it enters the world (angles in radians)
+    double speed = 0;   // ground speed along the heading, m/s
+};
+
+struct scenario {
+    std::vector<hostplanet> planets;
+    std::vector<scenvessel> vessels;
+    std::string focus;        // name of the focus vessel; the first vessel when empty
+    double camera = 50;       // camera distance to the focus vessel
+    int steps = 100;
+    double dt = 0.1;          // step length, seconds
+    int every = 10;           // print every this many steps
+};
+
+// Reads a scenario text; on a fault returns false with a message naming the line.
+bool parsescenario(const std::string& text, scenario& out, std::string& error);
+// Reads a scenario file.
+bool loadscenario(const std::string& path, scenario& out, std::string& error);
