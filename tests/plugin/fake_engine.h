@@ -1,0 +1,25 @@
+// Control of the fake engines the plug-in tests load in place of the real one:
+// they log every call with its argument record and answer maincall with answers
+// the test queues.
+#pragma once
+#include "records.h"
+
+#if defined(_WIN32)
+#define FAKE_API extern "C" __declspec(dllexport)
+#else
+#define FAKE_API extern "C" __attribute__((visibility("default")))
+#endif
+
+// One call the plug-in made: 'i' initqv, 's' setfor, 'm' maincall, 'f' funcs.
+struct fakecall {
+    char kind;
+    setfortyp sf;
+    maincalltyp mc;
+    int32_t code;
+};
+
+// The control entries, bound by name like the engine's own.
+using fake_callcount_fn = int (*)();
+using fake_call_fn = const fakecall* (*)(int);
+using fake_pushanswer_fn = void (*)(const mainrestyp*);
+using fake_settd_fn = void (*)(const tdsettyp*);

@@ -1,0 +1,57 @@
+// A scratch simulator main folder with the plug-in in Modules/Plugin and an
+// engine of the test's choice in dravost/, a small world in the stand-in's layer,
+// and helpers to load the plug-in, step it, read its page and bind the fake
+// engine's log. Message boxes are recorded and never shown.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "dynlib.h"
+#include "fake_engine.h"
+#include "simfolder.h"
+#include "world.h"
+
+// Built files the tests copy into their folders (paths set by the build).
+extern const char* const builtplugin;
+extern const char* const builtengine;
+extern const char* const fakefull;
+extern const char* const fakenofuncs;
+extern const char* const fakenone;
+
+class PluginRun : public ::testing::Test {
+  protected:
+    simfolder sim;
+    libhandle fake = nullptr;  // a second reference to the fake engine, for its log
+
+    void SetUp() override;
+    void TearDown() override;
+
+    // Puts an engine library (a built file) at dravost/ under the engine's name.
+    void useengine(const char* built);
+    // Loads the plug-in; it binds whatever engine lies in dravost/.
+    void load();
+    void unload();
+    void step() { hostTimestep(1, 0.1, 51544.5); }
+
+    int addplanet(const char* name, double radius);
+    // A vessel on planet 0: level, heading north, at the given place.
+    int addvessel(const char* name, const char* cls, double lon, double lat, double alt);
+
+    // The texts a page on the focus vessel draws, its title first.
+    std::vector<hosttext> drawpage();
+    // The drawn text at line n (1 to 12) of the focus vessel's page, "" when none.
+    std::string line(int n);
+
+    // The fake engine's log and answers.
+    void bindfake();
+    int callcount();
+    const fakecall& call(int i);
+    void pushanswer(const mainrestyp& a);
+    void settd(const tdsettyp& td);
+};
+
+// An answer of the fake engine.
+mainrestyp answer(int32_t status, double restalt = 0, double newsize = 0, double cogelev = 0,
+                  int32_t tests = 0, int32_t patches = 0, double tdy = 0);

@@ -1,0 +1,159 @@
+// The per-step vessel loop against a fake engine: what each vessel's records
+// carry, which answers are applied, the page figures and counts it keeps, and the
+// camera left where it was.
+#include <cstring>
+#include <string>
+
+#include "plugin_fixture.h"
+
+namespace {
+
+constexpr double moonradius = 1737400;
+
+class StepLoop : public PluginRun {
+  protected:
+    void SetUp() override {
+        PluginRun::SetUp();
+        useengine(fakefull);
+        addplanet("Moon", moonradius);
+    }
+    void start() {
+        load();
+        bindfake();
+        tdsettyp td{};
+        td.td[0] = v3typ{1, -2, 8};
+        td.td[1] = v3typ{-3.5, -2, -3};
+        td.td[2] = v3typ{3.5, -2, -3};
+        settd(td);
+    }
+    // The n-th call of a kind in the fake engine's log.
+    const fakecall& nth(char kind, int n) {
+        for (int i = 0; i < callcount(); ++i)
+            if (call(i).kind == kind && n-- == 0) return call(i);
+        ADD_FAILURE() << "no call " << kind;
+        return call(0);
+    }
+};
+
+TEST_F(StepLoop, DescribesEveryVesselToTheEngine) {
+    addvessel("Lander", std::string(255, 'C').c_str(), 0, 0, 10);
+    int second = addvessel("Rover", nullptr, 0.1, 0.2, 30);
+    hostVessel(second)->heading = 0.25;
+    start();
+    step();
+    ASSERT_EQ(callcount(), 5);  // initqv, then setfor and maincall per vessel in order
+    EXPECT_EQ(call(1).kind, 's');
+    EXPECT_EQ(call(2).kind, 'm');
+
+    const fakecall& s0 = nth('s', 0);
+    EXPECT_STREQ(s0.sf.pname, "Moon");
+    EXPECT_EQ(std::string(s0.sf.cname), std::string(254, 'C'));  // cut to 254 bytes
+    EXPECT_EQ(s0.sf.cname[254], 0);
+    EXPECT_EQ(s0.sf.cogelev, 2);
+    EXPECT_EQ(s0.sf.vsize, 8);
+    EXPECT_EQ(s0.sf.pradius, moonradius);
+
+    const fakecall& m0 = nth('m', 0);
+    EXPECT_STREQ(m0.mc.pname, "Moon");
+    EXPECT_EQ(std::string(m0.mc.cname), std::string(254, 'C'));
+    EXPECT_EQ(m0.mc.vhandle, static_cast<uint32_t>(reinterpret_cast<uintptr_t>(hostVesselHandle(0))));
+    EXPECT_EQ(m0.mc.alt, 10);
+    // A level vessel: the planet centre straight below in its own frame.
+    EXPECT_DOUBLE_EQ(m0.mc.pcentre.x, 0);
+    EXPECT_DOUBLE_EQ(m0.mc.pcentre.y, -(moonradius + 10));
+    EXPECT_DOUBLE_EQ(m0.mc.pcentre.z, 0);
+    // At 0 N 0 E heading north, the vessel's right, up and forward are the global
+    // y, x and z axes: the class point (1, -2, 8) lies (-2, 1, 8) from the vessel.
+    EXPECT_DOUBLE_EQ(m0.mc.tdglobal[0].x, -2);
+    EXPECT_DOUBLE_EQ(m0.mc.tdglobal[0].y, 1);
+    EXPECT_DOUBLE_EQ(m0.mc.tdglobal[0].z, 8);
+
+    // The second vessel has no class: its names hold no trace of the first's.
+    const fakecall& s1 = nth('s', 1);
+    const fakecall& m1 = nth('m', 1);
+    EXPECT_EQ(s1.sf.cname[0], 0);
+    for (char c : s1.sf.cname) ASSERT_EQ(c, 0);
+    for (char c : m1.mc.cname) ASSERT_EQ(c, 0);
+    EXPECT_EQ(m1.mc.lon, 0.1);
+    EXPECT_EQ(m1.mc.lat, 0.2);
+    EXPECT_EQ(m1.mc.heading, 0.25);
+    EXPECT_EQ(m1.mc.vhandle, static_cast<uint32_t>(reinterpret_cast<uintptr_t>(hostVesselHandle(1))));
+}
+
+TEST_F(StepLoop, NoVesselsNoEngineCall) {
+    start();
+    step();
+    EXPECT_EQ(callcount(), 1);  // initqv only
+}
+
+struct answercase {
+    int32_t status;
+    bool savemode;
+    bool applied;   // the vessel gets the answer's points and size
+    bool figures;   // the page shows the answer's figures
+};
+
+class AnswerHandling : public StepLoop, public ::testing::WithParamInterface<answercase> {};
+
+TEST_P(AnswerHandling, AppliesAndShowsAsTheStatusAndSaveModeSay) {
+    const answercase c = GetParam();
+    addvessel("Lander", "QVLander", 0, 0, 10);
+    start();
+    if (c.savemode) {
+        MFD* p = hostOpenPage("3D Surface", 0, 256, 256, 0);
+        ASSERT_TRUE(p->ConsumeButton(1, PANEL_MOUSE_LBDOWN));
+        hostClosePage(p);
+    }
+    pushanswer(answer(c.status, 7.5, 12, 2.5, 4, 9, -9.5));
+    step();
+    const hostvessel& v = *hostVessel(0);
+    EXPECT_EQ(v.tdsets, c.applied ? 1 : 0);
+    EXPECT_EQ(v.size, c.applied ? 12 : 8);
+    EXPECT_EQ(v.td[1].y, c.applied ? -9.5 : -2);
+    EXPECT_EQ(line(2), c.figures ? "Elevation=7.50" : "Elevation=0.00");
+    EXPECT_EQ(line(5), c.figures ? "Altitude sphere level=7.50" : "Altitude sphere level=10.00");
+    EXPECT_EQ(line(6), c.figures ? "Altitude ground level=2.50" : "Altitude ground level=10.00");
+    EXPECT_EQ(line(11), "Calc count=4/9");  // counted whatever the status
+}
+
+INSTANTIATE_TEST_SUITE_P(StatusAndSaveMode, AnswerHandling,
+                         ::testing::Values(answercase{0, false, false, false}, answercase{0, true, false, false},
+                                           answercase{1, false, false, true}, answercase{1, true, true, true},
+                                           answercase{2, false, true, true}, answercase{2, true, true, true}),
+                         [](const ::testing::TestParamInfo<answercase>& i) {
+                             return "Status" + std::to_string(i.param.status) +
+                                    (i.param.savemode ? "SaveOn" : "SaveOff");
+                         });
+
+TEST_F(StepLoop, CameraDistanceIsTheSameAfterAnAnswerIsApplied) {
+    addvessel("Lander", "QVLander", 0, 0, 10);
+    hostSetCameraDist(40);
+    start();
+    // A new size moves the camera by itself (it keeps its distance in vessel sizes).
+    oapiGetVesselInterface(hostVesselHandle(0))->SetSize(16);
+    ASSERT_DOUBLE_EQ(oapiCameraTargetDist(), 80);
+    hostSetCameraDist(40);
+    pushanswer(answer(2, 3, 20, 2));
+    step();
+    EXPECT_EQ(hostVessel(0)->size, 20);
+    EXPECT_DOUBLE_EQ(oapiCameraTargetDist(), 40);
+}
+
+TEST_F(StepLoop, CountsSumOverTheStepAndFiguresFollowTheFocusVessel) {
+    addvessel("Lander", "QVLander", 0, 0, 10);
+    addvessel("Rover", "QVRover", 0, 0, 20);
+    hostSetFocus(1);
+    start();
+    pushanswer(answer(1, 100, 8, 1, 3, 5));
+    pushanswer(answer(1, 7, 8, 1, 4, 6));
+    pushanswer(answer(0, 50, 8, 1, 0, 6));
+    step();
+    EXPECT_EQ(line(2), "Elevation=7.00");
+    EXPECT_EQ(line(11), "Calc count=7/6");
+    // Status 0 for the focus vessel: its figures stay; the counts are the step's.
+    step();
+    EXPECT_EQ(line(2), "Elevation=7.00");
+    EXPECT_EQ(line(11), "Calc count=0/6");
+}
+
+}  // namespace
