@@ -3,7 +3,7 @@
 // same place is "dravost/dravost.so". The messages name the Windows path.
 #include "engine_binding.h"
 
-#include "dynlib.h"
+#include "libload.h"
 #include "message_box.h"
 #include "quarvel_state.h"
 

@@ -19,8 +19,8 @@ extern "C" BOOL WINAPI DllMain(HINSTANCE hinst, DWORD reason, LPVOID) {
     if (reason == DLL_PROCESS_ATTACH) {
         self = reinterpret_cast<void*>(hinst);
         InitLib(self);
-        moduleexit = reinterpret_cast<exitfn>(GetProcAddress(hinst, "ExitModule"));
-        if (!moduleexit) moduleexit = reinterpret_cast<exitfn>(GetProcAddress(hinst, "opcDLLExit"));
+        moduleexit = reinterpret_cast<exitfn>(reinterpret_cast<void*>(GetProcAddress(hinst, "ExitModule")));
+        if (!moduleexit) moduleexit = reinterpret_cast<exitfn>(reinterpret_cast<void*>(GetProcAddress(hinst, "opcDLLExit")));
     } else if (reason == DLL_PROCESS_DETACH && moduleexit) {
         moduleexit(self);
     }

@@ -1,7 +1,7 @@
 // The engine's elevation query for qvsim (see engine_query.h).
 #include "engine_query.h"
 
-#include "dynlib.h"
+#include "libload.h"
 #include "records.h"
 #include "world.h"
 

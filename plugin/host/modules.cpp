@@ -1,6 +1,6 @@
 // Loading a plug-in module the way the simulator does, stepping it, and the page
 // modes it registered.
-#include "dynlib.h"
+#include "libload.h"
 #include "world_state.h"
 
 bool hostLoadModule(const char* path) {

@@ -78,12 +78,12 @@ TEST_F(Module, EngineWithoutFuncsIsUsedButHltDoesNothing) {
 TEST_F(Module, ReportsItsVersionFromItsDate) {
     useengine(fakefull);
     load();
-    libhandle self = openlib(builtplugin);
+    void* self = dynopen(pluginpath);  // the loaded module: one more reference
     ASSERT_NE(self, nullptr);
-    auto version = reinterpret_cast<int (*)()>(libentry(self, "GetModuleVersion"));
+    auto version = reinterpret_cast<int (*)()>(dynentry(self, "GetModuleVersion"));
     ASSERT_NE(version, nullptr);
     EXPECT_EQ(version(), 20050206);
-    closelib(self);
+    dynclose(self);
 }
 
 }  // namespace

@@ -12,14 +12,18 @@ const char* const fakefull = QV_FAKE_FULL;
 const char* const fakenofuncs = QV_FAKE_NOFUNCS;
 const char* const fakenone = QV_FAKE_NONE;
 
-namespace {
-int quietbox(const char*, const char*) { return 1; }
-
 #if defined(_WIN32)
 const char* const pluginpath = "Modules\\Plugin\\Quarvel.dll";
+const char* const enginepath = "dravost\\dravost.dll";
+const char* const enginefile = "dravost.dll";
 #else
 const char* const pluginpath = "Modules/Plugin/Quarvel.so";
+const char* const enginepath = "dravost/dravost.so";
+const char* const enginefile = "dravost.so";
 #endif
+
+namespace {
+int quietbox(const char*, const char*) { return 1; }
 }  // namespace
 
 void PluginRun::SetUp() {
@@ -43,7 +47,7 @@ void PluginRun::useengine(const char* built) {
 void PluginRun::load() { ASSERT_TRUE(hostLoadModule(pluginpath)); }
 
 void PluginRun::unload() {
-    if (fake) closelib(fake);
+    if (fake) dynclose(fake);
     fake = nullptr;
     hostUnloadModule();
 }
@@ -94,19 +98,19 @@ std::string PluginRun::line(int n) {
 }
 
 void PluginRun::bindfake() {
-    fake = openlib(enginepath);  // the plug-in loaded it: this adds a reference
+    fake = dynopen(enginepath);  // the plug-in loaded it: this adds a reference
     ASSERT_NE(fake, nullptr);
 }
 
-int PluginRun::callcount() { return reinterpret_cast<fake_callcount_fn>(libentry(fake, "fake_callcount"))(); }
+int PluginRun::callcount() { return reinterpret_cast<fake_callcount_fn>(dynentry(fake, "fake_callcount"))(); }
 
-const fakecall& PluginRun::call(int i) { return *reinterpret_cast<fake_call_fn>(libentry(fake, "fake_call"))(i); }
+const fakecall& PluginRun::call(int i) { return *reinterpret_cast<fake_call_fn>(dynentry(fake, "fake_call"))(i); }
 
 void PluginRun::pushanswer(const mainrestyp& a) {
-    reinterpret_cast<fake_pushanswer_fn>(libentry(fake, "fake_pushanswer"))(&a);
+    reinterpret_cast<fake_pushanswer_fn>(dynentry(fake, "fake_pushanswer"))(&a);
 }
 
-void PluginRun::settd(const tdsettyp& td) { reinterpret_cast<fake_settd_fn>(libentry(fake, "fake_settd"))(&td); }
+void PluginRun::settd(const tdsettyp& td) { reinterpret_cast<fake_settd_fn>(dynentry(fake, "fake_settd"))(&td); }
 
 mainrestyp answer(int32_t status, double restalt, double newsize, double cogelev, int32_t tests, int32_t patches,
                   double tdy) {

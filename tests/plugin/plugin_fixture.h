@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "dynlib.h"
+#include "libload.h"  // the layer's: plain pointers, no platform headers
 #include "fake_engine.h"
 #include "simfolder.h"
 #include "world.h"
@@ -19,11 +19,15 @@ extern const char* const builtengine;
 extern const char* const fakefull;
 extern const char* const fakenofuncs;
 extern const char* const fakenone;
+// Where the plug-in and the engine lie in a simulator folder.
+extern const char* const pluginpath;
+extern const char* const enginepath;
+extern const char* const enginefile;
 
 class PluginRun : public ::testing::Test {
   protected:
     simfolder sim;
-    libhandle fake = nullptr;  // a second reference to the fake engine, for its log
+    void* fake = nullptr;  // a second reference to the fake engine, for its log
 
     void SetUp() override;
     void TearDown() override;

@@ -1,5 +1,5 @@
-// Library loading for the stand-in (see dynlib.h).
-#include "dynlib.h"
+// Library loading for the stand-in (see libload.h).
+#include "libload.h"
 
 #include <string>
 
