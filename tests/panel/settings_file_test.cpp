@@ -2,36 +2,11 @@
 // shows, the exact sixteen lines a Save writes, edits, and failed writes.
 #include <filesystem>
 
+#include "expected_settings.h"
 #include "panel_fixture.h"
 #include "settings_file.h"
 
 namespace {
-
-// The file a Save writes, spelt out line by line.
-std::string expected_file(const std::string& ugvspd, const std::string& cfgdir, const std::string& acceps,
-                          const std::string& altlimit, const std::string& spherelock, const std::string& checklimit,
-                          const std::string& implement, const std::string& vtilt) {
-    return "{\r\n"
-           "Quarvel config file.\r\n"
-           "1 is true, 0 is false, all numbers is double, string without spaces.\r\n"
-           "}\r\n"
-           "\r\n"
-           "{General}\r\n"
-           "ugvspd=" + ugvspd +
-           "\t\t//Uprun coefficient ( [(m/ugvspd)/s]*(1/timewrap) - vertical speed of the vessel when underground)\r\n"
-           "cfgdir=" + cfgdir + " \t//Config directory (Where collision cfg's, not dll, is stored)\r\n"
-           "acceps=" + acceps +
-           "\t\t//Collision accuracy (No influence on the performance - O-Core problems magnitude only)\r\n"
-           "altlimit=" + altlimit + "\t\t//Altitude limit (No collisio calculations when you're above it)\r\n"
-           "\r\n"
-           "{Performance}\r\n"
-           "spherelock=" + spherelock +
-           "\t\t//Locks the sphere altitude (Cannot go below Orbiter's default sphere - removes a lot of bugs, but "
-           "looks badly with irregular asteroids)\r\n"
-           "checklimit=" + checklimit + "\t\t//OBSOLETE for engine 1\r\n"
-           "implement=" + implement + "\t\t//Engine implementation\r\n"
-           "vtilt=" + vtilt + "\t\t\t//Vessel tilting (4x performance slowdown & DG only)\r\n";
-}
 
 const char* const cfgfile = "dravost/quarvel.cfg";
 
@@ -45,7 +20,7 @@ TEST_F(PanelTest, WithoutSettingsFileShowsCreationTextsAndSavesZeros) {
     EXPECT_FALSE(ui_checked(pnl.ui.tilting));
     EXPECT_FALSE(ui_checked(pnl.ui.checklimit));
     mem_click(pnl.ui.save);
-    EXPECT_EQ(file(cfgfile), expected_file("0", "", "0", "0", "0", "0", "0", "0"));
+    EXPECT_EQ(file(cfgfile), expected_settings_file("0", "", "0", "0", "0", "0", "0", "0"));
     EXPECT_FALSE(mem.ended);
 }
 
@@ -77,7 +52,7 @@ TEST_F(PanelTest, LoadsTheFileAndSavesItBackWithoutDrift) {
     EXPECT_EQ(pnl.set.cfgdir, "dravost\\");
 
     mem_click(pnl.ui.save);
-    const std::string saved = expected_file("0.3000", "dravost\\", "0.0100", "50000", "1", "0", "1", "1");
+    const std::string saved = expected_settings_file("0.3000", "dravost\\", "0.0100", "50000", "1", "0", "1", "1");
     EXPECT_EQ(file(cfgfile), saved);  // pleps and the unknown lines are gone
 
     // Loaded and saved again without edits: the same bytes.
@@ -100,7 +75,7 @@ TEST_F(PanelTest, EditsReachTheFileAndTheNextStart) {
     mem_click(pnl.ui.checklimit);
     EXPECT_EQ(ui_text(pnl.ui.editbox[2]), "abc");
     mem_click(pnl.ui.save);
-    EXPECT_EQ(file(cfgfile), expected_file("0.7500", "dravost\\ ", "0.0025", "0", "0", "1", "1", "1"));
+    EXPECT_EQ(file(cfgfile), expected_settings_file("0.7500", "dravost\\ ", "0.0025", "0", "0", "1", "1", "1"));
 
     start();
     EXPECT_EQ(ui_text(pnl.ui.editbox[4]), "dravost\\");  // the blank is gone after a load

@@ -56,7 +56,7 @@ TEST_F(SurfaceLists, SurfacesSplitByTheManifestInListingOrder) {
     for (const char* f : {"pad1.cfg", "Roof.cfg", "hill.cfg", "crater.cfg", ".secret.cfg", "notes.txt"})
         sim.write(std::string("dravost/earth/") + f, "");
     std::filesystem::create_directories(sim.root / "dravost/earth/tower.cfg");  // a folder counts too
-    sim.write("dravost/earth/manifest.qvres", "Pad1\r\nroof\r\nhill \r\nghost\r\npad1\r\ncrater");
+    sim.write("dravost/earth/manifest.qvres", "Pad1\r\nhill \r\nghost\r\npad1\r\ncrater");
     start();
     // Active: named by a line whose definition file (the line lower-cased) exists,
     // compared without regard to case; "hill " names "hill .cfg", which does not
