@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Regenerates docs/qvcontrol.png: the control panel's window, run under Wine on a
-# fresh Xvfb display in a small sample simulator folder. Needs the win32 build's
-# tools (scripts/setup.sh installs them); builds qvcontrol.exe first.
+# fresh Xvfb display in a small sample simulator folder. Installs what is missing
+# (scripts/setup.sh) and builds qvcontrol.exe first.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 repo=$PWD
@@ -16,6 +16,7 @@ end_session() {
 }
 
 if [ "${1:-}" != "--on-display" ]; then
+  scripts/setup.sh
   cmake --preset win32 >/dev/null
   cmake --build --preset win32 --target qvcontrol >/dev/null
   end_session
