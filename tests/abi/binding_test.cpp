@@ -17,6 +17,27 @@ using initqv_fn = void(DRAVOST_CALL*)();
 using setfor_fn = tdsettyp*(DRAVOST_CALL*)(const setfortyp*);
 using maincall_fn = mainrestyp*(DRAVOST_CALL*)(const maincalltyp*);
 using funcs_fn = void(DRAVOST_CALL*)(int32_t);
+using regvessel_fn = int32_t(DRAVOST_CALL*)(uint32_t);
+using settd_fn = int32_t(DRAVOST_CALL*)(uint32_t, v3typ, v3typ, v3typ, double);
+using getatl_fn = double(DRAVOST_CALL*)(uint32_t);
+using getelvloc_fn = double(DRAVOST_CALL*)(uint32_t, double, double, double);
+using getabselvloc_fn = double(DRAVOST_CALL*)(const char*, double, double, double);
+using getabsmaxelvloc_fn = double(DRAVOST_CALL*)(const char*, double, double);
+using collisions_fn = int32_t(DRAVOST_CALL*)(uint32_t);
+
+// The vessel query interface, bound by name as a vessel's own add-on binds it.
+struct vsentries {
+    regvessel_fn VSRegVessel = nullptr;
+    settd_fn VSSetTouchdownPoints = nullptr;
+    getatl_fn VSGetATL = nullptr;
+    getelvloc_fn VSGetElvLoc = nullptr;
+    getabselvloc_fn VSGetAbsElvLoc = nullptr;
+    getabsmaxelvloc_fn VSGetAbsMaxElvLoc = nullptr;
+    collisions_fn VSDisableCollisions = nullptr;
+    collisions_fn VSEnableCollisions = nullptr;
+};
+
+constexpr double noanswer = -1e100;
 
 // A scratch simulator folder holding a copy of the engine in its dravost folder.
 class Binding : public ::testing::Test {
@@ -28,6 +49,7 @@ class Binding : public ::testing::Test {
     setfor_fn setfor = nullptr;
     maincall_fn maincall = nullptr;
     funcs_fn funcs = nullptr;
+    vsentries vs;
 
     void SetUp() override {
         std::filesystem::create_directories("dravost");
@@ -47,6 +69,21 @@ class Binding : public ::testing::Test {
         ASSERT_NE(setfor, nullptr);
         ASSERT_NE(maincall, nullptr);
         ASSERT_NE(funcs, nullptr);
+        bindvs();
+    }
+    template <class F> void bindone(F& f, const char* name) {
+        f = reinterpret_cast<F>(libentry(lib, name));
+        ASSERT_NE(f, nullptr) << name;
+    }
+    void bindvs() {
+        bindone(vs.VSRegVessel, "VSRegVessel");
+        bindone(vs.VSSetTouchdownPoints, "VSSetTouchdownPoints");
+        bindone(vs.VSGetATL, "VSGetATL");
+        bindone(vs.VSGetElvLoc, "VSGetElvLoc");
+        bindone(vs.VSGetAbsElvLoc, "VSGetAbsElvLoc");
+        bindone(vs.VSGetAbsMaxElvLoc, "VSGetAbsMaxElvLoc");
+        bindone(vs.VSDisableCollisions, "VSDisableCollisions");
+        bindone(vs.VSEnableCollisions, "VSEnableCollisions");
     }
 };
 
@@ -84,6 +121,60 @@ TEST_F(Binding, EntriesAnswerThroughTheirRecords) {
     funcs(0);
 }
 
+// Points passed by value arrive in their order with the COG elevation after them:
+// the contact step answers a registered vessel over a planet without surfaces with
+// exactly the points it was given.
+TEST_F(Binding, VesselQueryInterfaceAnswersThroughTheBinding) {
+    bind();
+    EXPECT_EQ(vs.VSRegVessel(0x80000007u), -1);  // before initqv: nothing registered
+    initqv();
+    EXPECT_EQ(vs.VSGetATL(0x80000007u), noanswer);
+    EXPECT_EQ(vs.VSRegVessel(0x80000007u), 0);
+    EXPECT_EQ(vs.VSSetTouchdownPoints(0x80000007u, v3typ{0.25, -1.5, 7.75}, v3typ{-3.25, -1.5, -2.5},
+                                      v3typ{3.5, -1.75, -2.25}, 1.5),
+              0);
+    EXPECT_EQ(vs.VSSetTouchdownPoints(8, v3typ{}, v3typ{}, v3typ{}, 0), -1);
+
+    setfortyp s{};
+    putname(s, "Vesta", "X");
+    s.cogelev = 2;
+    s.vsize = 10;
+    s.pradius = 262700;
+    setfor(&s);
+    maincalltyp m{};
+    putname(m, "Vesta", "X");
+    m.vhandle = 0x80000007u;
+    m.alt = 1.5;
+    m.pcentre = v3typ{0, -262701.5, 0};
+    mainrestyp* r = maincall(&m);
+    EXPECT_EQ(r->status, 1);
+    EXPECT_EQ(r->cogelev, 1.5);
+    const v3typ expected[3] = {{0.25, -1.5, 7.75}, {-3.25, -1.5, -2.5}, {3.5, -1.75, -2.25}};
+    for (int k = 0; k < 3; ++k) {
+        EXPECT_EQ(r->td[k].x, expected[k].x) << k;
+        EXPECT_EQ(r->td[k].y, expected[k].y) << k;
+        EXPECT_EQ(r->td[k].z, expected[k].z) << k;
+    }
+
+    EXPECT_GE(vs.VSDisableCollisions(0x80000007u), 0);
+    m.alt = 100;
+    r = maincall(&m);
+    EXPECT_EQ(r->status, 1);
+    EXPECT_EQ(r->newsize, 10);
+    EXPECT_EQ(r->td[2].y, -1.75);
+    EXPECT_EQ(vs.VSGetATL(0x80000007u), noanswer);
+    EXPECT_GE(vs.VSEnableCollisions(0x80000007u), 0);
+    EXPECT_EQ(vs.VSDisableCollisions(8), -1);
+    EXPECT_EQ(vs.VSEnableCollisions(8), -1);
+
+    // No triangle tested in the vessel's last step: nothing to answer near it.
+    EXPECT_EQ(vs.VSGetElvLoc(0x80000007u, 10, 0.1, 0.2), noanswer);
+    EXPECT_EQ(vs.VSGetAbsElvLoc("Vesta", 10, 0.1, 0.2), 0);
+    EXPECT_EQ(vs.VSGetAbsMaxElvLoc("Vesta", 0.1, 0.2), 0);
+    EXPECT_EQ(vs.VSGetAbsElvLoc("Ceres", 10, 0.1, 0.2), noanswer);
+    EXPECT_EQ(vs.VSGetAbsMaxElvLoc("vesta", 0.1, 0.2), noanswer);
+}
+
 TEST_F(Binding, CallersControlWordIsRestored) {
     bind();
     uint16_t before = read_x87_control();
@@ -104,12 +195,31 @@ TEST_F(Binding, CallersControlWordIsRestored) {
     uint16_t aftermaincall = read_x87_control();
     funcs(1);
     uint16_t afterfuncs = read_x87_control();
+    // Each VS export, with the word read back after it.
+    uint16_t aftervs[8];
+    vs.VSRegVessel(3);
+    aftervs[0] = read_x87_control();
+    vs.VSSetTouchdownPoints(3, v3typ{0, -1, 1}, v3typ{-1, -1, -1}, v3typ{1, -1, -1}, 1);
+    aftervs[1] = read_x87_control();
+    vs.VSGetATL(3);
+    aftervs[2] = read_x87_control();
+    vs.VSGetElvLoc(3, 0, 0, 0);
+    aftervs[3] = read_x87_control();
+    vs.VSGetAbsElvLoc("Earth", 0, 0, 0);
+    aftervs[4] = read_x87_control();
+    vs.VSGetAbsMaxElvLoc("Earth", 0, 0);
+    aftervs[5] = read_x87_control();
+    vs.VSDisableCollisions(3);
+    aftervs[6] = read_x87_control();
+    vs.VSEnableCollisions(3);
+    aftervs[7] = read_x87_control();
     write_x87_control(before);
 
     EXPECT_EQ(afterinit, lowered);
     EXPECT_EQ(aftersetfor, lowered);
     EXPECT_EQ(aftermaincall, lowered);
     EXPECT_EQ(afterfuncs, lowered);
+    for (int i = 0; i < 8; ++i) EXPECT_EQ(aftervs[i], lowered) << "VS export " << i;
 }
 
 TEST_F(Binding, FuncsFiveEndsTheHostProcess) {
