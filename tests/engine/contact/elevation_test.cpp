@@ -183,13 +183,13 @@ TEST_F(Elevation, CrossingsBeyondTheCentreDoNotCount) {
     for (const row& r : rows) {
         SetUp();
         eng.set.checklimit = r.checklimit;
-        addpad(planet, -at.lat, at.lon + M_PI, 50, -1e9, 1e9, 100);
+        addpad(planet, -at.lat, at.lon + pi, 50, -1e9, 1e9, 100);
         for (ptchtyp& p : eng.ahmt) {
-            p.minlat = -M_PI / 2, p.maxlat = M_PI / 2;
-            p.minlon = -M_PI, p.maxlon = M_PI;
+            p.minlat = -pi / 2, p.maxlat = pi / 2;
+            p.minlon = -pi, p.maxlon = pi;
         }
         srftyp& s = eng.surfaces.back();
-        s.minlat = -M_PI / 2, s.maxlat = M_PI / 2, s.minlon = -M_PI, s.maxlon = M_PI;
+        s.minlat = -pi / 2, s.maxlat = pi / 2, s.minlon = -pi, s.maxlon = pi;
         if (r.nearpad) addpad(planet, padlat, padlon, 10, -1e9, 1e9);
         for (int32_t mode : {0, 1}) {
             auto [e, tests] = query(mode, at, 20);

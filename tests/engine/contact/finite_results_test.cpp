@@ -35,7 +35,6 @@ bool finite3(const v3typ& v) { return std::isfinite(v.x) && std::isfinite(v.y) &
 
 TEST(FiniteResults, EveryAnswerIsANumber) {
     simfolder sim;
-    const double pi = M_PI;
     const double alts[] = {-1e6, -50, 0, 0.001, 12, 31, 45, 1e5, 1e12};
     const location places[] = {onpad(), {pi / 2, 0}, {-pi / 2, 1}, {0, pi}, {0, -pi}, {0.1, 3.1415}, {3, 7}, {0, 0}};
     const v3typ centres[] = {{0, -1e6, 0}, {0, 0, 0}, {1e-5, 0, 0}, {3, -4, 0}, {1e-300, 0, 0}, {1e300, 1e300, 0}};

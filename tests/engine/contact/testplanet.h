@@ -10,6 +10,7 @@
 // The radius of the test planets: large enough that a pad of a few metres is flat
 // to well within the accuracy step.
 constexpr double testradius = 1e6;
+constexpr double pi = 3.14159265358979323846;
 // Where the pads of most tests lie.
 constexpr double padlat = 0.3;
 constexpr double padlon = 0.5;
