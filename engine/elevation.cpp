@@ -39,6 +39,10 @@ bool insidebox(const ptchtyp& p, int32_t mode, double lon, double lat, double al
     return mode != 0 || (p.minalt <= alt && alt <= p.maxalt);
 }
 
+// One more triangle test. Queries made for other add-ons add to the count until the
+// next contact step resets it, so it wraps around rather than overflow.
+void counttest() { eng.testcount = static_cast<int32_t>(static_cast<uint32_t>(eng.testcount) + 1u); }
+
 }  // namespace
 
 double elevation(int32_t planet, int32_t mode, double lon, double lat, double alt) {
@@ -60,7 +64,7 @@ double elevation(int32_t planet, int32_t mode, double lon, double lat, double al
             // The altitude window applies whatever checklimit says.
             if (mode == 0 && (alt < p.psa || alt > p.pea)) continue;
             if (eng.set.checklimit && !insidebox(p, mode, lon, lat, alt)) continue;
-            ++eng.testcount;
+            counttest();
             double h = 0;
             vectyp hit;
             if (!trihitpoint(p.p0, p.p1, p.p2, a, b, h, r, hit)) continue;
