@@ -1,0 +1,166 @@
+// Patch boxes and surface bounds: exact over the corners with a radius of margin in
+// altitude, every longitude for a triangle across +-180 degrees, the latitude up to
+// the pole for one around a pole; surfaces fold their patches' boxes.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "engine_state.h"
+#include "entries.h"
+#include "simfolder.h"
+#include "surface_expect.h"
+
+namespace {
+
+class Patches : public ::testing::Test {
+  protected:
+    simfolder sim;
+    void SetUp() override {
+        initqv();
+        sim.copyfixture("surfaces");
+    }
+};
+
+void expectbox(const ptchtyp& p, const boxtyp& b, const std::string& what) {
+    EXPECT_NEAR(p.minlat, b.minlat, 1e-12) << what;
+    EXPECT_NEAR(p.minlon, b.minlon, 1e-12) << what;
+    EXPECT_NEAR(p.maxlat, b.maxlat, 1e-12) << what;
+    EXPECT_NEAR(p.maxlon, b.maxlon, 1e-12) << what;
+    EXPECT_NEAR(p.minalt, b.minalt, 1e-6) << what;
+    EXPECT_NEAR(p.maxalt, b.maxalt, 1e-6) << what;
+}
+
+struct bodycase {
+    const char* what;
+    double c[3][3];  // corners in radii
+    bool allaround;  // every longitude
+    int pole;        // +1 north pole inside, -1 south pole inside
+};
+
+TEST_F(Patches, BoxesOfABodyCoverTheDateLineAndThePoles) {
+    const double R = 500;
+    loadplanet("rock", R);
+    const bodycase cases[] = {
+        {"plain", {{1, 0, 0}, {0.8, 0.6, 0}, {0.8, 0, 0.6}}, false, 0},
+        {"north cap", {{0.5, 0, 0.8}, {-0.25, 0.433, 0.8}, {-0.25, -0.433, 0.8}}, true, 1},
+        {"south cap", {{0.5, 0, -0.8}, {-0.25, -0.433, -0.8}, {-0.25, 0.433, -0.8}}, true, -1},
+        {"across 180 degrees", {{-1, 0.1, 0}, {-1, -0.1, 0}, {-1, 0, 0.1}}, true, 0},
+        {"touching 180 degrees from the east", {{-1, 0, 0}, {-1, 0.1, 0}, {-1, 0.05, 0.1}}, false, 0},
+    };
+    for (size_t i = 0; i < 5; ++i) {
+        const bodycase& c = cases[i];
+        vectyp k[3];
+        for (int j = 0; j < 3; ++j) k[j] = mkvec(c.c[j][0] * R, c.c[j][1] * R, c.c[j][2] * R);
+        boxtyp b = cornerbox(k[0], k[1], k[2], R);
+        if (c.allaround) b.minlon = -pi, b.maxlon = pi;
+        if (c.pole > 0) b.maxlat = pi / 2;
+        if (c.pole < 0) b.minlat = -pi / 2;
+        expectbox(eng.ahmt[i], b, c.what);
+    }
+    // The corner on the negative x axis counts at +pi, so the box stays narrow.
+    EXPECT_EQ(eng.ahmt[4].maxlon, pi);
+    EXPECT_GT(eng.ahmt[4].minlon, 3);
+}
+
+TEST_F(Patches, BoxesOfPlacedTrianglesAreExactOverTheCornersWithARadiusOfMargin) {
+    const double R = 6371010;
+    loadplanet("terra", R);
+    loadplanet("rock", 500);
+    ASSERT_EQ(eng.patchcount, 14);
+    for (int i : {0, 1, 2, 3, 4, 5, 6, 12, 13}) {  // no date line or pole among these
+        const ptchtyp& p = eng.ahmt[size_t(i)];
+        double r = i < 7 ? R : 500;
+        expectbox(p, cornerbox(p.p0, p.p1, p.p2, r), "patch " + std::to_string(i));
+    }
+}
+
+TEST_F(Patches, ADefaultBlockIsAMetreSquareAMetreUp) {
+    const double R = 6371010;
+    sim.write("dravost\\flat\\manifest.qvres", "b\r\n");
+    sim.write("dravost\\flat\\b.cfg", "!pstr(block)\r\n");
+    loadplanet("flat", R);
+    ASSERT_EQ(eng.patchcount, 2);
+    for (int i = 0; i < 2; ++i) {
+        const ptchtyp& p = eng.ahmt[size_t(i)];
+        EXPECT_NEAR(p.p0.x, R + 1, 1e-9);
+        EXPECT_NEAR(p.p0.y, -0.5, 1e-9);
+        EXPECT_NEAR(p.p0.z, 0.5, 1e-9);
+        for (const vectyp* c : {&p.p0, &p.p1, &p.p2}) EXPECT_NEAR(vlen(*c) - R, 1, 1e-6);
+        EXPECT_NEAR(p.minalt, 1 - R, 1e-6);
+        EXPECT_NEAR(p.maxalt, 1 + R, 1e-6);
+        EXPECT_EQ(p.psa, 0);
+        EXPECT_EQ(p.pea, 0);
+    }
+    const srftyp& s = eng.surfaces[0];
+    EXPECT_LT(s.minlat, 0);
+    EXPECT_GT(s.maxlat, 0);
+    EXPECT_LT(s.minlon, 0);
+    EXPECT_GT(s.maxlon, 0);
+}
+
+TEST_F(Patches, SurfaceBoundsFoldTheirPatchesAndStayOpenWithoutAny) {
+    sim.write("dravost\\rock\\empty.cfg", "; no triangles\r\n");
+    sim.write("dravost\\rock\\manifest.qvres", "body\r\nempty\r\n");
+    loadplanet("terra", 6371010);
+    loadplanet("rock", 500);
+    ASSERT_EQ(eng.surfaces.size(), 5u);
+    for (size_t i = 0; i < 4; ++i) {
+        const srftyp& s = eng.surfaces[i];
+        ASSERT_LE(s.first, s.last) << i;
+        boxtyp b{1e300, 1e300, 1e300, -1e300, -1e300, -1e300};
+        for (int k = s.first; k <= s.last; ++k) {
+            const ptchtyp& p = eng.ahmt[size_t(k)];
+            b.minlat = std::fmin(b.minlat, p.minlat), b.maxlat = std::fmax(b.maxlat, p.maxlat);
+            b.minlon = std::fmin(b.minlon, p.minlon), b.maxlon = std::fmax(b.maxlon, p.maxlon);
+            b.minalt = std::fmin(b.minalt, p.minalt), b.maxalt = std::fmax(b.maxalt, p.maxalt);
+        }
+        EXPECT_EQ(s.minlat, b.minlat) << i;
+        EXPECT_EQ(s.minlon, b.minlon) << i;
+        EXPECT_EQ(s.minalt, b.minalt) << i;
+        EXPECT_EQ(s.maxlat, b.maxlat) << i;
+        EXPECT_EQ(s.maxlon, b.maxlon) << i;
+        EXPECT_EQ(s.maxalt, b.maxalt) << i;
+    }
+    // The body reaches both poles and every longitude.
+    EXPECT_EQ(eng.surfaces[3].minlat, -pi / 2);
+    EXPECT_EQ(eng.surfaces[3].maxlat, pi / 2);
+    EXPECT_EQ(eng.surfaces[3].minlon, -pi);
+    EXPECT_EQ(eng.surfaces[3].maxlon, pi);
+    const srftyp& e = eng.surfaces[4];
+    EXPECT_EQ(e.last, e.first - 1);
+    EXPECT_EQ(e.minlat, 2147483647.0);
+    EXPECT_EQ(e.minlon, 2147483647.0);
+    EXPECT_EQ(e.minalt, 2147483647.0);
+    EXPECT_EQ(e.maxlat, -2147483647.0);
+    EXPECT_EQ(e.maxlon, -2147483647.0);
+    EXPECT_EQ(e.maxalt, -2147483647.0);
+}
+
+// A triangle whose placed corners are not finite numbers would poison its box and
+// its surface's bounds: it is not made.
+TEST_F(Patches, TrianglesThatPlaceOutsideTheNumbersAreNotMade) {
+    const char* files[] = {
+        "SCALE = 1e99999, 1, 1\n!pstr(block)\n",
+        "ROT = 1e99999\n!pstr(block)\n",
+        "!pstr\np0 = 1, 2, 1e99999\np1 = 0, 1, 0\n!pend\n",
+    };
+    int n = 0;
+    for (const char* f : files) {
+        std::string planet = "n" + std::to_string(n++);
+        sim.write("dravost\\" + planet + "\\manifest.qvres", "bad\r\ngood\r\n");
+        sim.write("dravost\\" + planet + "\\bad.cfg", f);
+        sim.write("dravost\\" + planet + "\\good.cfg", "!pstr\np0 = 1, 0, 0\np1 = 0, 1, 0\n!pend\n");
+        int32_t before = eng.patchcount;
+        loadplanet(planet, 1000);
+        EXPECT_EQ(eng.patchcount, before + 1) << f;  // only the good file's triangle
+        for (int i : surfacesof(planet)) {
+            const srftyp& s = eng.surfaces[size_t(i)];
+            EXPECT_TRUE(std::isfinite(s.minlat) && std::isfinite(s.maxlat) && std::isfinite(s.minlon) &&
+                        std::isfinite(s.maxlon) && std::isfinite(s.minalt) && std::isfinite(s.maxalt))
+                << f;
+        }
+        EXPECT_EQ(eng.surfaces[size_t(surfacesof(planet)[1])].first, before) << f;
+    }
+}
+
+}  // namespace
