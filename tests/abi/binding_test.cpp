@@ -3,8 +3,12 @@
 // their records, and leave the caller's x87 control word as it was.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "dynlib.h"
 #include "fpu_control.h"
@@ -88,8 +92,8 @@ class Binding : public ::testing::Test {
 };
 
 template <class R> void putname(R& rec, const char* planet, const char* cls) {
-    std::strncpy(rec.pname, planet, qvnamelen);
-    std::strncpy(rec.cname, cls, qvnamelen);
+    std::memcpy(rec.pname, planet, std::min<size_t>(std::strlen(planet), qvnamelen));
+    std::memcpy(rec.cname, cls, std::min<size_t>(std::strlen(cls), qvnamelen));
 }
 
 TEST_F(Binding, EntriesAnswerThroughTheirRecords) {
@@ -173,6 +177,150 @@ TEST_F(Binding, VesselQueryInterfaceAnswersThroughTheBinding) {
     EXPECT_EQ(vs.VSGetAbsMaxElvLoc("Vesta", 0.1, 0.2), 0);
     EXPECT_EQ(vs.VSGetAbsElvLoc("Ceres", 10, 0.1, 0.2), noanswer);
     EXPECT_EQ(vs.VSGetAbsMaxElvLoc("vesta", 0.1, 0.2), noanswer);
+}
+
+// The fixture planet Vesta: a block pad whose top lies 30 m above the sphere
+// (vessels up to 54 m) and a deck 55 m up over it (vessels from 54 m), both at
+// latitude 17.2 and longitude 28.6 degrees.
+constexpr double vestaradius = 262700;
+constexpr double degree = 3.14159265358979323846 / 180;
+struct place {
+    double lat, lon;
+};
+// A place given in metres north and east of the pad's centre.
+place nearpad(double north, double east) {
+    double lat = 17.2 * degree;
+    return place{lat + north / vestaradius, 28.6 * degree + east / (vestaradius * std::cos(lat))};
+}
+const place onpad = nearpad(2, 3);  // off the diagonals of pad and deck
+const place besidepad = nearpad(500, 500);
+
+class FixtureBinding : public Binding {
+  protected:
+    void SetUp() override {
+        Binding::SetUp();
+        sim.copyfixture("contact");
+    }
+    // setfor for a class with COG elevation 2 and size 10 on Vesta.
+    void describe(const char* cls) {
+        setfortyp s{};
+        putname(s, "Vesta", cls);
+        s.cogelev = 2;
+        s.vsize = 10;
+        s.pradius = vestaradius;
+        setfor(&s);
+    }
+    mainrestyp* step(const char* cls, uint32_t handle, double alt, place at) {
+        maincalltyp m{};
+        putname(m, "Vesta", cls);
+        m.vhandle = handle;
+        m.lat = at.lat;
+        m.lon = at.lon;
+        m.alt = alt;
+        m.pcentre = v3typ{0, -(vestaradius + alt), 0};
+        return maincall(&m);
+    }
+};
+
+// A class with COG elevation 2 and size 10 over the pad and the deck. Each case has
+// a class of its own, so that no case sees another's stored points.
+TEST_F(FixtureBinding, VesselsStandOnThePadAndTheDeck) {
+    bind();
+    initqv();
+    struct row {
+        const char* cls;
+        double alt;
+        place at;
+        int32_t status;
+        double restalt, newsize;
+        int32_t tests;
+        double lowered;  // how far the points moved down the vessel's y axis
+    };
+    const row rows[] = {
+        {"well above the pad", 50, onpad, 1, 32, 10, 2, 0},
+        {"within reach of the pad", 32.2, onpad, 2, 32, 40, 2, 30},
+        {"pad 22 m above the points", 10, onpad, 2, 32, 18.5, 2, 8.5},
+        {"on the deck", 57, onpad, 2, 57, 65, 2, 55},
+        {"between both windows' edges", 54, onpad, 2, 57, 62.5, 4, 52.5},
+        {"beside the pad", 2, besidepad, 1, 2, 10, 0, 0},
+    };
+    for (const row& r : rows) {
+        describe(r.cls);
+        mainrestyp* res = step(r.cls, 1, r.alt, r.at);
+        EXPECT_EQ(res->status, r.status) << r.cls;
+        EXPECT_EQ(res->restalt, r.restalt) << r.cls;
+        EXPECT_EQ(res->newsize, r.newsize) << r.cls;
+        EXPECT_EQ(res->cogelev, 2) << r.cls;
+        EXPECT_EQ(res->tests, r.tests) << r.cls;
+        EXPECT_EQ(res->patches, 4) << r.cls;
+        EXPECT_EQ(res->td[0].x, 0) << r.cls;
+        EXPECT_EQ(res->td[0].y, -2 - r.lowered) << r.cls;
+        EXPECT_EQ(res->td[0].z, 10) << r.cls;
+        EXPECT_EQ(res->td[1].y, -2 - r.lowered) << r.cls;
+        EXPECT_EQ(res->td[2].x, 3.5) << r.cls;
+    }
+}
+
+TEST_F(FixtureBinding, RegisteredVesselAndQueriesOverThePad) {
+    bind();
+    initqv();
+    describe("X");
+    const uint32_t h = 0x80000011u;
+    EXPECT_EQ(vs.VSRegVessel(h), 0);
+    EXPECT_EQ(vs.VSSetTouchdownPoints(h, v3typ{0, -1.5, 6}, v3typ{-2, -1.5, -2}, v3typ{2, -1.5, -2}, 1.5), 0);
+    mainrestyp* res = step("X", h, 31.7, onpad);
+    EXPECT_EQ(res->status, 2);
+    EXPECT_EQ(res->cogelev, 1.5);
+    EXPECT_EQ(res->restalt, 31.5);
+    EXPECT_EQ(res->newsize, 40);
+    EXPECT_EQ(res->td[0].y, -31.5);
+    EXPECT_EQ(res->td[1].x, -2);
+    EXPECT_EQ(res->td[2].z, -2);
+    EXPECT_EQ(vs.VSGetATL(h), 31.7 - 31.5);
+    EXPECT_EQ(vs.VSGetElvLoc(h, 20, onpad.lat, onpad.lon), 30);
+    EXPECT_EQ(vs.VSGetElvLoc(h, 100, onpad.lat, onpad.lon), 55);
+    EXPECT_EQ(vs.VSGetAbsElvLoc("Vesta", 20, onpad.lat, onpad.lon), 30);
+    EXPECT_EQ(vs.VSGetAbsElvLoc("Vesta", 400, onpad.lat, onpad.lon), 0);
+    EXPECT_EQ(vs.VSGetAbsMaxElvLoc("Vesta", onpad.lat, onpad.lon), 55);
+    EXPECT_EQ(vs.VSGetAbsMaxElvLoc("Vesta", besidepad.lat, besidepad.lon), 0);
+    vs.VSDisableCollisions(h);
+    EXPECT_EQ(vs.VSGetATL(h), noanswer);
+    res = step("X", h, 80, onpad);
+    EXPECT_EQ(res->status, 1);
+    EXPECT_EQ(res->td[0].y, -31.5);
+    EXPECT_EQ(res->newsize, 10);
+}
+
+// The caller's x87 precision does not reach the engine: with rounding switched off
+// (acceps 0), the surfaces loaded and the elevations found with the caller at 53-bit
+// precision are the same to the last bit as at 64-bit.
+TEST_F(FixtureBinding, LoweredCallerPrecisionChangesNoResult) {
+    sim.write("dravost\\quarvel.cfg", "acceps = 0\n");
+    bind();
+    auto run = [&] {
+        std::vector<double> out;
+        initqv();
+        describe("X");
+        for (double north = -9; north <= 9; north += 1.5)
+            for (double east = -9.25; east <= 9; east += 1.5) {
+                place p = nearpad(north, east);
+                out.push_back(vs.VSGetAbsElvLoc("Vesta", 20, p.lat, p.lon));
+                out.push_back(vs.VSGetAbsMaxElvLoc("Vesta", p.lat, p.lon));
+            }
+        mainrestyp* res = step("X", 1, 32.2, onpad);
+        for (const v3typ& v : res->td) out.insert(out.end(), {v.x, v.y, v.z});
+        out.push_back(res->restalt);
+        out.push_back(res->newsize);
+        return out;
+    };
+    const std::vector<double> full = run();
+    const uint16_t before = read_x87_control();
+    write_x87_control(static_cast<uint16_t>((before & ~x87_precision_mask) | x87_precision_53));
+    const std::vector<double> lowered = run();
+    write_x87_control(before);
+    ASSERT_EQ(full.size(), lowered.size());
+    for (size_t i = 0; i < full.size(); ++i) EXPECT_EQ(full[i], lowered[i]) << "result " << i;
+    EXPECT_NE(full[0], 0);  // the grid lies over the surfaces
 }
 
 TEST_F(Binding, CallersControlWordIsRestored) {
