@@ -6,7 +6,7 @@
 set -euo pipefail
 
 packages=(cmake make g++ libgtest-dev googletest libbenchmark-dev
-          g++-mingw-w64-i686 wine wine32:i386 xvfb xauth imagemagick x11-apps fonts-liberation)
+          g++-mingw-w64-i686 wine wine32:i386 xvfb xauth imagemagick x11-apps x11-utils fonts-liberation)
 
 missing=()
 for p in "${packages[@]}"; do

@@ -3,8 +3,12 @@
 // their records, and leave the caller's x87 control word as it was.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "dynlib.h"
 #include "fpu_control.h"
@@ -17,6 +21,27 @@ using initqv_fn = void(DRAVOST_CALL*)();
 using setfor_fn = tdsettyp*(DRAVOST_CALL*)(const setfortyp*);
 using maincall_fn = mainrestyp*(DRAVOST_CALL*)(const maincalltyp*);
 using funcs_fn = void(DRAVOST_CALL*)(int32_t);
+using regvessel_fn = int32_t(DRAVOST_CALL*)(uint32_t);
+using settd_fn = int32_t(DRAVOST_CALL*)(uint32_t, v3typ, v3typ, v3typ, double);
+using getatl_fn = double(DRAVOST_CALL*)(uint32_t);
+using getelvloc_fn = double(DRAVOST_CALL*)(uint32_t, double, double, double);
+using getabselvloc_fn = double(DRAVOST_CALL*)(const char*, double, double, double);
+using getabsmaxelvloc_fn = double(DRAVOST_CALL*)(const char*, double, double);
+using collisions_fn = int32_t(DRAVOST_CALL*)(uint32_t);
+
+// The vessel query interface, bound by name as a vessel's own add-on binds it.
+struct vsentries {
+    regvessel_fn VSRegVessel = nullptr;
+    settd_fn VSSetTouchdownPoints = nullptr;
+    getatl_fn VSGetATL = nullptr;
+    getelvloc_fn VSGetElvLoc = nullptr;
+    getabselvloc_fn VSGetAbsElvLoc = nullptr;
+    getabsmaxelvloc_fn VSGetAbsMaxElvLoc = nullptr;
+    collisions_fn VSDisableCollisions = nullptr;
+    collisions_fn VSEnableCollisions = nullptr;
+};
+
+constexpr double noanswer = -1e100;
 
 // A scratch simulator folder holding a copy of the engine in its dravost folder.
 class Binding : public ::testing::Test {
@@ -28,6 +53,7 @@ class Binding : public ::testing::Test {
     setfor_fn setfor = nullptr;
     maincall_fn maincall = nullptr;
     funcs_fn funcs = nullptr;
+    vsentries vs;
 
     void SetUp() override {
         std::filesystem::create_directories("dravost");
@@ -47,12 +73,27 @@ class Binding : public ::testing::Test {
         ASSERT_NE(setfor, nullptr);
         ASSERT_NE(maincall, nullptr);
         ASSERT_NE(funcs, nullptr);
+        bindvs();
+    }
+    template <class F> void bindone(F& f, const char* name) {
+        f = reinterpret_cast<F>(libentry(lib, name));
+        ASSERT_NE(f, nullptr) << name;
+    }
+    void bindvs() {
+        bindone(vs.VSRegVessel, "VSRegVessel");
+        bindone(vs.VSSetTouchdownPoints, "VSSetTouchdownPoints");
+        bindone(vs.VSGetATL, "VSGetATL");
+        bindone(vs.VSGetElvLoc, "VSGetElvLoc");
+        bindone(vs.VSGetAbsElvLoc, "VSGetAbsElvLoc");
+        bindone(vs.VSGetAbsMaxElvLoc, "VSGetAbsMaxElvLoc");
+        bindone(vs.VSDisableCollisions, "VSDisableCollisions");
+        bindone(vs.VSEnableCollisions, "VSEnableCollisions");
     }
 };
 
 template <class R> void putname(R& rec, const char* planet, const char* cls) {
-    std::strncpy(rec.pname, planet, qvnamelen);
-    std::strncpy(rec.cname, cls, qvnamelen);
+    std::memcpy(rec.pname, planet, std::min<size_t>(std::strlen(planet), qvnamelen));
+    std::memcpy(rec.cname, cls, std::min<size_t>(std::strlen(cls), qvnamelen));
 }
 
 TEST_F(Binding, EntriesAnswerThroughTheirRecords) {
@@ -84,6 +125,204 @@ TEST_F(Binding, EntriesAnswerThroughTheirRecords) {
     funcs(0);
 }
 
+// Points passed by value arrive in their order with the COG elevation after them:
+// the contact step answers a registered vessel over a planet without surfaces with
+// exactly the points it was given.
+TEST_F(Binding, VesselQueryInterfaceAnswersThroughTheBinding) {
+    bind();
+    EXPECT_EQ(vs.VSRegVessel(0x80000007u), -1);  // before initqv: nothing registered
+    initqv();
+    EXPECT_EQ(vs.VSGetATL(0x80000007u), noanswer);
+    EXPECT_EQ(vs.VSRegVessel(0x80000007u), 0);
+    EXPECT_EQ(vs.VSSetTouchdownPoints(0x80000007u, v3typ{0.25, -1.5, 7.75}, v3typ{-3.25, -1.5, -2.5},
+                                      v3typ{3.5, -1.75, -2.25}, 1.5),
+              0);
+    EXPECT_EQ(vs.VSSetTouchdownPoints(8, v3typ{}, v3typ{}, v3typ{}, 0), -1);
+
+    setfortyp s{};
+    putname(s, "Vesta", "X");
+    s.cogelev = 2;
+    s.vsize = 10;
+    s.pradius = 262700;
+    setfor(&s);
+    maincalltyp m{};
+    putname(m, "Vesta", "X");
+    m.vhandle = 0x80000007u;
+    m.alt = 1.5;
+    m.pcentre = v3typ{0, -262701.5, 0};
+    mainrestyp* r = maincall(&m);
+    EXPECT_EQ(r->status, 1);
+    EXPECT_EQ(r->cogelev, 1.5);
+    const v3typ expected[3] = {{0.25, -1.5, 7.75}, {-3.25, -1.5, -2.5}, {3.5, -1.75, -2.25}};
+    for (int k = 0; k < 3; ++k) {
+        EXPECT_EQ(r->td[k].x, expected[k].x) << k;
+        EXPECT_EQ(r->td[k].y, expected[k].y) << k;
+        EXPECT_EQ(r->td[k].z, expected[k].z) << k;
+    }
+
+    EXPECT_GE(vs.VSDisableCollisions(0x80000007u), 0);
+    m.alt = 100;
+    r = maincall(&m);
+    EXPECT_EQ(r->status, 1);
+    EXPECT_EQ(r->newsize, 10);
+    EXPECT_EQ(r->td[2].y, -1.75);
+    EXPECT_EQ(vs.VSGetATL(0x80000007u), noanswer);
+    EXPECT_GE(vs.VSEnableCollisions(0x80000007u), 0);
+    EXPECT_EQ(vs.VSDisableCollisions(8), -1);
+    EXPECT_EQ(vs.VSEnableCollisions(8), -1);
+
+    // No triangle tested in the vessel's last step: nothing to answer near it.
+    EXPECT_EQ(vs.VSGetElvLoc(0x80000007u, 10, 0.1, 0.2), noanswer);
+    EXPECT_EQ(vs.VSGetAbsElvLoc("Vesta", 10, 0.1, 0.2), 0);
+    EXPECT_EQ(vs.VSGetAbsMaxElvLoc("Vesta", 0.1, 0.2), 0);
+    EXPECT_EQ(vs.VSGetAbsElvLoc("Ceres", 10, 0.1, 0.2), noanswer);
+    EXPECT_EQ(vs.VSGetAbsMaxElvLoc("vesta", 0.1, 0.2), noanswer);
+}
+
+// The fixture planet Vesta: a block pad whose top lies 30 m above the sphere
+// (vessels up to 54 m) and a deck 55 m up over it (vessels from 54 m), both at
+// latitude 17.2 and longitude 28.6 degrees.
+constexpr double vestaradius = 262700;
+constexpr double degree = 3.14159265358979323846 / 180;
+struct place {
+    double lat, lon;
+};
+// A place given in metres north and east of the pad's centre.
+place nearpad(double north, double east) {
+    double lat = 17.2 * degree;
+    return place{lat + north / vestaradius, 28.6 * degree + east / (vestaradius * std::cos(lat))};
+}
+const place onpad = nearpad(2, 3);  // off the diagonals of pad and deck
+const place besidepad = nearpad(500, 500);
+
+class FixtureBinding : public Binding {
+  protected:
+    void SetUp() override {
+        Binding::SetUp();
+        sim.copyfixture("contact");
+    }
+    // setfor for a class with COG elevation 2 and size 10 on Vesta.
+    void describe(const char* cls) {
+        setfortyp s{};
+        putname(s, "Vesta", cls);
+        s.cogelev = 2;
+        s.vsize = 10;
+        s.pradius = vestaradius;
+        setfor(&s);
+    }
+    mainrestyp* step(const char* cls, uint32_t handle, double alt, place at) {
+        maincalltyp m{};
+        putname(m, "Vesta", cls);
+        m.vhandle = handle;
+        m.lat = at.lat;
+        m.lon = at.lon;
+        m.alt = alt;
+        m.pcentre = v3typ{0, -(vestaradius + alt), 0};
+        return maincall(&m);
+    }
+};
+
+// A class with COG elevation 2 and size 10 over the pad and the deck. Each case has
+// a class of its own, so that no case sees another's stored points.
+TEST_F(FixtureBinding, VesselsStandOnThePadAndTheDeck) {
+    bind();
+    initqv();
+    struct row {
+        const char* cls;
+        double alt;
+        place at;
+        int32_t status;
+        double restalt, newsize;
+        int32_t tests;
+        double lowered;  // how far the points moved down the vessel's y axis
+    };
+    const row rows[] = {
+        {"well above the pad", 50, onpad, 1, 32, 10, 2, 0},
+        {"within reach of the pad", 32.2, onpad, 2, 32, 40, 2, 30},
+        {"pad 22 m above the points", 10, onpad, 2, 32, 18.5, 2, 8.5},
+        {"on the deck", 57, onpad, 2, 57, 65, 2, 55},
+        {"between both windows' edges", 54, onpad, 2, 57, 62.5, 4, 52.5},
+        {"beside the pad", 2, besidepad, 1, 2, 10, 0, 0},
+    };
+    for (const row& r : rows) {
+        describe(r.cls);
+        mainrestyp* res = step(r.cls, 1, r.alt, r.at);
+        EXPECT_EQ(res->status, r.status) << r.cls;
+        EXPECT_EQ(res->restalt, r.restalt) << r.cls;
+        EXPECT_EQ(res->newsize, r.newsize) << r.cls;
+        EXPECT_EQ(res->cogelev, 2) << r.cls;
+        EXPECT_EQ(res->tests, r.tests) << r.cls;
+        EXPECT_EQ(res->patches, 4) << r.cls;
+        EXPECT_EQ(res->td[0].x, 0) << r.cls;
+        EXPECT_EQ(res->td[0].y, -2 - r.lowered) << r.cls;
+        EXPECT_EQ(res->td[0].z, 10) << r.cls;
+        EXPECT_EQ(res->td[1].y, -2 - r.lowered) << r.cls;
+        EXPECT_EQ(res->td[2].x, 3.5) << r.cls;
+    }
+}
+
+TEST_F(FixtureBinding, RegisteredVesselAndQueriesOverThePad) {
+    bind();
+    initqv();
+    describe("X");
+    const uint32_t h = 0x80000011u;
+    EXPECT_EQ(vs.VSRegVessel(h), 0);
+    EXPECT_EQ(vs.VSSetTouchdownPoints(h, v3typ{0, -1.5, 6}, v3typ{-2, -1.5, -2}, v3typ{2, -1.5, -2}, 1.5), 0);
+    mainrestyp* res = step("X", h, 31.7, onpad);
+    EXPECT_EQ(res->status, 2);
+    EXPECT_EQ(res->cogelev, 1.5);
+    EXPECT_EQ(res->restalt, 31.5);
+    EXPECT_EQ(res->newsize, 40);
+    EXPECT_EQ(res->td[0].y, -31.5);
+    EXPECT_EQ(res->td[1].x, -2);
+    EXPECT_EQ(res->td[2].z, -2);
+    EXPECT_EQ(vs.VSGetATL(h), 31.7 - 31.5);
+    EXPECT_EQ(vs.VSGetElvLoc(h, 20, onpad.lat, onpad.lon), 30);
+    EXPECT_EQ(vs.VSGetElvLoc(h, 100, onpad.lat, onpad.lon), 55);
+    EXPECT_EQ(vs.VSGetAbsElvLoc("Vesta", 20, onpad.lat, onpad.lon), 30);
+    EXPECT_EQ(vs.VSGetAbsElvLoc("Vesta", 400, onpad.lat, onpad.lon), 0);
+    EXPECT_EQ(vs.VSGetAbsMaxElvLoc("Vesta", onpad.lat, onpad.lon), 55);
+    EXPECT_EQ(vs.VSGetAbsMaxElvLoc("Vesta", besidepad.lat, besidepad.lon), 0);
+    vs.VSDisableCollisions(h);
+    EXPECT_EQ(vs.VSGetATL(h), noanswer);
+    res = step("X", h, 80, onpad);
+    EXPECT_EQ(res->status, 1);
+    EXPECT_EQ(res->td[0].y, -31.5);
+    EXPECT_EQ(res->newsize, 10);
+}
+
+// The caller's x87 precision does not reach the engine: with rounding switched off
+// (acceps 0), the surfaces loaded and the elevations found with the caller at 53-bit
+// precision are the same to the last bit as at 64-bit.
+TEST_F(FixtureBinding, LoweredCallerPrecisionChangesNoResult) {
+    sim.write("dravost\\quarvel.cfg", "acceps = 0\n");
+    bind();
+    auto run = [&] {
+        std::vector<double> out;
+        initqv();
+        describe("X");
+        for (double north = -9; north <= 9; north += 1.5)
+            for (double east = -9.25; east <= 9; east += 1.5) {
+                place p = nearpad(north, east);
+                out.push_back(vs.VSGetAbsElvLoc("Vesta", 20, p.lat, p.lon));
+                out.push_back(vs.VSGetAbsMaxElvLoc("Vesta", p.lat, p.lon));
+            }
+        mainrestyp* res = step("X", 1, 32.2, onpad);
+        for (const v3typ& v : res->td) out.insert(out.end(), {v.x, v.y, v.z});
+        out.push_back(res->restalt);
+        out.push_back(res->newsize);
+        return out;
+    };
+    const std::vector<double> full = run();
+    const uint16_t before = read_x87_control();
+    write_x87_control(static_cast<uint16_t>((before & ~x87_precision_mask) | x87_precision_53));
+    const std::vector<double> lowered = run();
+    write_x87_control(before);
+    ASSERT_EQ(full.size(), lowered.size());
+    for (size_t i = 0; i < full.size(); ++i) EXPECT_EQ(full[i], lowered[i]) << "result " << i;
+    EXPECT_NE(full[0], 0);  // the grid lies over the surfaces
+}
+
 TEST_F(Binding, CallersControlWordIsRestored) {
     bind();
     uint16_t before = read_x87_control();
@@ -104,12 +343,31 @@ TEST_F(Binding, CallersControlWordIsRestored) {
     uint16_t aftermaincall = read_x87_control();
     funcs(1);
     uint16_t afterfuncs = read_x87_control();
+    // Each VS export, with the word read back after it.
+    uint16_t aftervs[8];
+    vs.VSRegVessel(3);
+    aftervs[0] = read_x87_control();
+    vs.VSSetTouchdownPoints(3, v3typ{0, -1, 1}, v3typ{-1, -1, -1}, v3typ{1, -1, -1}, 1);
+    aftervs[1] = read_x87_control();
+    vs.VSGetATL(3);
+    aftervs[2] = read_x87_control();
+    vs.VSGetElvLoc(3, 0, 0, 0);
+    aftervs[3] = read_x87_control();
+    vs.VSGetAbsElvLoc("Earth", 0, 0, 0);
+    aftervs[4] = read_x87_control();
+    vs.VSGetAbsMaxElvLoc("Earth", 0, 0);
+    aftervs[5] = read_x87_control();
+    vs.VSDisableCollisions(3);
+    aftervs[6] = read_x87_control();
+    vs.VSEnableCollisions(3);
+    aftervs[7] = read_x87_control();
     write_x87_control(before);
 
     EXPECT_EQ(afterinit, lowered);
     EXPECT_EQ(aftersetfor, lowered);
     EXPECT_EQ(aftermaincall, lowered);
     EXPECT_EQ(afterfuncs, lowered);
+    for (int i = 0; i < 8; ++i) EXPECT_EQ(aftervs[i], lowered) << "VS export " << i;
 }
 
 TEST_F(Binding, FuncsFiveEndsTheHostProcess) {

@@ -1,0 +1,9 @@
+// The program's error report: a file that cannot be opened, read or written ends
+// the panel with a message box titled "Application Error" and exit code 1.
+#pragma once
+#include <string>
+
+// The message for an error number ("File not found", ..., "I/O error 32").
+std::string io_error_message(int code);
+// Shows the report and ends the program with exit code 1.
+void report_io_error(int code);

@@ -1,0 +1,33 @@
+// The panel's file access: directory listings with entry attributes, existence
+// tests, reading a whole file and replacing a file safely. Paths are the system's
+// relative paths with backslashes. Failures come back as error numbers in the
+// Windows numbering that the error report names (2 file not found, 3 path not
+// found, 4 too many open files, 5 access denied, 100 read beyond end of file,
+// 101 disk full); 0 is success. Win32 version in files_win32.cpp, POSIX in
+// files_posix.cpp.
+#pragma once
+#include <string>
+#include <vector>
+
+struct direntry {
+    std::string name;
+    bool folder = false;
+    bool hidden = false;  // on POSIX: a name that starts with "."
+    bool system = false;
+};
+
+// The entries that match a search pattern ("folder\mask", the mask with * and ?,
+// matched without regard to letter case; "*.*" matches every name), "." and ".."
+// included when the listing gives them, in the order the listing returns them.
+// A folder that does not exist or cannot be listed gives no entries.
+std::vector<direntry> listdir(const std::string& pattern);
+
+// True when a file (not a folder) exists at the path.
+bool isfile(const std::string& path);
+
+// The whole file; an error number when it cannot be opened or read.
+int readfile(const std::string& path, std::string& out);
+
+// Writes the bytes to a temporary file beside the path, then puts it in the path's
+// place; the old file stays as it was unless the new one is complete.
+int writereplace(const std::string& path, const std::string& bytes);

@@ -1,0 +1,128 @@
+// The panel's file access on Linux and other POSIX systems (see files.h): dirent
+// listings, open/write/fsync into a temporary file, rename over the old one.
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "files.h"
+#include "paths.h"
+
+// errno in the Windows numbering the error report names; others as 1000 + errno.
+static int errnumber(int e, bool creating) {
+    switch (e) {
+    case ENOENT: return creating ? 3 : 2;  // creating: a folder of the path is missing
+    case ENOTDIR:
+    case ENAMETOOLONG: return 3;
+    case EMFILE:
+    case ENFILE: return 4;
+    case EACCES:
+    case EPERM:
+    case EROFS:
+    case EISDIR:
+    case EBUSY: return 5;
+    case ENOSPC:
+#ifdef EDQUOT
+    case EDQUOT:
+#endif
+        return 101;
+    default: return 1000 + e;
+    }
+}
+
+static char lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+// Wildcard match, * and ?, letter case ignored.
+static bool matches(const char* mask, const char* name) {
+    if (*mask == 0) return *name == 0;
+    if (*mask == '*') {
+        for (const char* n = name;; ++n) {
+            if (matches(mask + 1, n)) return true;
+            if (*n == 0) return false;
+        }
+    }
+    if (*name == 0) return false;
+    if (*mask != '?' && lower(*mask) != lower(*name)) return false;
+    return matches(mask + 1, name + 1);
+}
+
+// As Windows matches a search mask: a closing ".*" may also match a name without
+// any extension, so "*.*" matches every name.
+static bool maskmatches(const std::string& mask, const std::string& name) {
+    if (matches(mask.c_str(), name.c_str())) return true;
+    size_t n = mask.size();
+    return n >= 2 && mask.compare(n - 2, 2, ".*") == 0 && matches(mask.substr(0, n - 2).c_str(), name.c_str());
+}
+
+std::vector<direntry> listdir(const std::string& pattern) {
+    std::vector<direntry> out;
+    size_t cut = pattern.rfind('\\');
+    std::string folder = cut == std::string::npos ? std::string(".") : pattern.substr(0, cut);
+    std::string mask = cut == std::string::npos ? pattern : pattern.substr(cut + 1);
+    if (folder.empty()) folder = "\\";
+    std::string sysfolder = syspath(folder);
+    DIR* d = opendir(sysfolder.c_str());
+    if (!d) return out;
+    while (dirent* e = readdir(d)) {
+        std::string name = e->d_name;
+        if (!maskmatches(mask, name)) continue;
+        struct stat st {};
+        direntry de;
+        de.name = name;
+        de.folder = stat((sysfolder + "/" + name).c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+        de.hidden = !name.empty() && name[0] == '.';
+        out.push_back(de);
+    }
+    closedir(d);
+    return out;
+}
+
+bool isfile(const std::string& path) { return fileexists(path); }
+
+int readfile(const std::string& path, std::string& out) {
+    out.clear();
+    int fd = open(syspath(path).c_str(), O_RDONLY);
+    if (fd < 0) return errnumber(errno, false);
+    char buf[65536];
+    for (;;) {
+        ssize_t got = read(fd, buf, sizeof buf);
+        if (got < 0) {
+            int e = errno;
+            close(fd);
+            out.clear();
+            return e == EISDIR ? 5 : errnumber(e, false);
+        }
+        if (got == 0) break;
+        out.append(buf, static_cast<size_t>(got));
+    }
+    close(fd);
+    return 0;
+}
+
+static int writeall(int fd, const std::string& bytes) {
+    size_t done = 0;
+    while (done < bytes.size()) {
+        ssize_t put = write(fd, bytes.data() + done, bytes.size() - done);
+        if (put < 0) {
+            if (errno == EINTR) continue;
+            return errnumber(errno, false);
+        }
+        if (put == 0) return 101;  // nothing more fits
+        done += static_cast<size_t>(put);
+    }
+    return fsync(fd) == 0 ? 0 : errnumber(errno, false);
+}
+
+int writereplace(const std::string& path, const std::string& bytes) {
+    std::string target = syspath(path);
+    std::string temp = target + ".tmp";
+    int fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
+    if (fd < 0) return errnumber(errno, true);
+    int err = writeall(fd, bytes);
+    if (close(fd) != 0 && err == 0) err = errnumber(errno, false);
+    if (err == 0 && rename(temp.c_str(), target.c_str()) != 0) err = errnumber(errno, false);
+    if (err != 0) unlink(temp.c_str());
+    return err;
+}

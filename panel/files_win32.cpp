@@ -1,0 +1,84 @@
+// The panel's file access on Windows (see files.h): FindFirstFile listings,
+// CreateFile/WriteFile into a temporary file, MoveFileEx over the old one.
+#include <windows.h>
+
+#include "files.h"
+
+// GetLastError in the numbering the error report names: the low codes are the
+// same; a full disk and reading past the end get their own numbers.
+static int errnumber(DWORD e) {
+    switch (e) {
+    case ERROR_DISK_FULL:
+    case ERROR_HANDLE_DISK_FULL: return 101;
+    case ERROR_HANDLE_EOF: return 100;
+    default: return e == 0 ? 5 : static_cast<int>(e);
+    }
+}
+
+std::vector<direntry> listdir(const std::string& pattern) {
+    std::vector<direntry> out;
+    WIN32_FIND_DATAA fd;
+    HANDLE h = FindFirstFileA(pattern.c_str(), &fd);
+    if (h == INVALID_HANDLE_VALUE) return out;
+    do {
+        direntry de;
+        de.name = fd.cFileName;
+        de.folder = (fd.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+        de.hidden = (fd.dwFileAttributes & FILE_ATTRIBUTE_HIDDEN) != 0;
+        de.system = (fd.dwFileAttributes & FILE_ATTRIBUTE_SYSTEM) != 0;
+        out.push_back(de);
+    } while (FindNextFileA(h, &fd));
+    FindClose(h);
+    return out;
+}
+
+bool isfile(const std::string& path) {
+    DWORD a = GetFileAttributesA(path.c_str());
+    return a != INVALID_FILE_ATTRIBUTES && (a & FILE_ATTRIBUTE_DIRECTORY) == 0;
+}
+
+int readfile(const std::string& path, std::string& out) {
+    out.clear();
+    HANDLE h = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                           FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (h == INVALID_HANDLE_VALUE) return errnumber(GetLastError());
+    char buf[65536];
+    int err = 0;
+    for (;;) {
+        DWORD got = 0;
+        if (!ReadFile(h, buf, sizeof buf, &got, nullptr)) {
+            err = errnumber(GetLastError());
+            break;
+        }
+        if (got == 0) break;
+        out.append(buf, got);
+    }
+    CloseHandle(h);
+    if (err != 0) out.clear();
+    return err;
+}
+
+static int writeall(HANDLE h, const std::string& bytes) {
+    size_t done = 0;
+    while (done < bytes.size()) {
+        DWORD put = 0;
+        DWORD want = static_cast<DWORD>(bytes.size() - done);
+        if (!WriteFile(h, bytes.data() + done, want, &put, nullptr)) return errnumber(GetLastError());
+        if (put == 0) return 101;  // nothing more fits
+        done += put;
+    }
+    return FlushFileBuffers(h) ? 0 : errnumber(GetLastError());
+}
+
+int writereplace(const std::string& path, const std::string& bytes) {
+    std::string temp = path + ".tmp";
+    HANDLE h = CreateFileA(temp.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL,
+                           nullptr);
+    if (h == INVALID_HANDLE_VALUE) return errnumber(GetLastError());
+    int err = writeall(h, bytes);
+    if (!CloseHandle(h) && err == 0) err = errnumber(GetLastError());
+    if (err == 0 && !MoveFileExA(temp.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+        err = errnumber(GetLastError());
+    if (err != 0) DeleteFileA(temp.c_str());
+    return err;
+}

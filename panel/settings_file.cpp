@@ -1,0 +1,95 @@
+// Load settings and save settings (see settings_file.h).
+#include "settings_file.h"
+
+#include "error_report.h"
+#include "files.h"
+#include "fpu_control.h"
+#include "number_format.h"
+#include "settings_text.h"
+#include "surface_lists.h"
+
+const char* const settings_path = "..\\dravost\\quarvel.cfg";
+
+static std::string flag(bool on) { return on ? "1" : "0"; }
+
+std::string settings_text(const panelsettings& s) {
+    const char* eol = "\r\n";
+    std::string t;
+    t += std::string("{") + eol;
+    t += std::string("Quarvel config file.") + eol;
+    t += std::string("1 is true, 0 is false, all numbers is double, string without spaces.") + eol;
+    t += std::string("}") + eol;
+    t += eol;
+    t += std::string("{General}") + eol;
+    t += "ugvspd=" + format_setting_number(s.ugvspd) +
+         "\t\t//Uprun coefficient ( [(m/ugvspd)/s]*(1/timewrap) - vertical speed of the vessel when underground)" +
+         eol;
+    t += "cfgdir=" + s.cfgdir + " \t//Config directory (Where collision cfg's, not dll, is stored)" + eol;
+    t += "acceps=" + format_setting_number(s.acceps) +
+         "\t\t//Collision accuracy (No influence on the performance - O-Core problems magnitude only)" + eol;
+    t += "altlimit=" + format_setting_number(s.altlimit) +
+         "\t\t//Altitude limit (No collisio calculations when you're above it)" + eol;
+    t += eol;
+    t += std::string("{Performance}") + eol;
+    t += "spherelock=" + flag(s.spherelock) +
+         "\t\t//Locks the sphere altitude (Cannot go below Orbiter's default sphere - removes a lot of bugs, "
+         "but looks badly with irregular asteroids)" +
+         eol;
+    t += "checklimit=" + flag(s.checklimit) + "\t\t//OBSOLETE for engine 1" + eol;
+    t += "implement=" + format_setting_number(s.implement) + "\t\t//Engine implementation" + eol;
+    t += "vtilt=" + flag(s.vtilt) + "\t\t\t//Vessel tilting (4x performance slowdown & DG only)" + eol;
+    return t;
+}
+
+double read_number_box(const std::string& text) {
+    fpuguard guard;
+    return static_cast<double>(readnum(text));
+}
+
+// Step 3: the eight keys, exactly; the last occurrence counts, others are ignored.
+static void take_settings(const preca& records, panelsettings& s) {
+    for (const parserectyp& r : records) {
+        if (r.key == "ugvspd") s.ugvspd = r.fval;
+        else if (r.key == "implement") s.implement = r.fval;
+        else if (r.key == "acceps") s.acceps = r.fval;
+        else if (r.key == "altlimit") s.altlimit = r.fval;
+        else if (r.key == "cfgdir") s.cfgdir = trimctl(r.value);
+        else if (r.key == "spherelock") s.spherelock = r.bval;
+        else if (r.key == "checklimit") s.checklimit = r.bval;
+        else if (r.key == "vtilt") s.vtilt = r.bval;
+    }
+}
+
+// Step 4: the controls show the values. Each edit box's change event runs, so the
+// number settings then hold what readnum makes of the shown text.
+static void show_settings() {
+    const panelsettings& s = pnl.set;
+    ui_settext(pnl.ui.editbox[0], format_setting_number(s.ugvspd));
+    ui_settext(pnl.ui.editbox[1], format_setting_number(s.implement));
+    ui_settext(pnl.ui.editbox[2], format_setting_number(s.altlimit));
+    ui_settext(pnl.ui.editbox[3], format_setting_number(s.acceps));
+    ui_settext(pnl.ui.editbox[4], s.cfgdir);
+    ui_setchecked(pnl.ui.spherelock, s.spherelock);
+    ui_setchecked(pnl.ui.tilting, s.vtilt);
+    ui_setchecked(pnl.ui.checklimit, s.checklimit);
+}
+
+void load_settings() {
+    // 1. No file (a folder of that name does not count): the start values stay.
+    if (isfile(settings_path)) {
+        // 2. Parse it; a file that exists but cannot be read ends the program.
+        std::string text;
+        if (int err = readfile(settings_path, text)) {
+            report_io_error(err);
+            return;
+        }
+        take_settings(parsetext(text), pnl.set);
+        show_settings();
+    }
+    // 5. The planets under the cfgdir now held.
+    scan_planets();
+}
+
+void save_settings() {
+    if (int err = writereplace(settings_path, settings_text(pnl.set))) report_io_error(err);
+}

@@ -1,0 +1,32 @@
+// The per-planet surface lists: the planet list scanned at start-up, the active and
+// inactive surfaces of the planet shown, moving a name between them and rewriting
+// the planet's manifest after each move.
+#pragma once
+#include <string>
+
+// The longest name and search pattern the panel handles; longer ones are cut.
+constexpr size_t max_name_length = 255;
+
+// Only the letters A to Z are made small.
+std::string lower_ascii(const std::string& s);
+
+// The surface root: "..\" and the cfgdir held now.
+std::string surface_root();
+
+// Fills the planet list and its list box from the surface root's folders, then
+// shows the first planet.
+void scan_planets();
+
+// Rebuilds the manifest list and both surface lists for the planet list box's
+// current item. A manifest that cannot be read ends the program.
+void show_planet();
+
+enum class movedir { to_active, to_inactive };
+
+// Moves the current item of one surface list to the end of the other, then writes
+// the manifest; nothing happens when the source list is empty.
+void move_surface(movedir dir);
+
+// Replaces the current planet's manifest with the active list, one name a line.
+// A failed write ends the program and leaves the old manifest as it was.
+void write_manifest();

@@ -1,0 +1,211 @@
+// The elevation query over small planets: the filters in their order, the altitude
+// windows of stacked layers, inclusive bounds, rounding, the test counter, and
+// crossings on the far side of the planet.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "elevation.h"
+#include "engine_state.h"
+#include "entries.h"
+#include "simfolder.h"
+#include "testplanet.h"
+
+namespace {
+
+class Elevation : public ::testing::Test {
+  protected:
+    simfolder sim;
+    int32_t planet = -1;
+    void SetUp() override {
+        releaseengine();
+        initqv();
+        planet = addplanet("Vesta");
+    }
+    // The answer at a location, with the number of triangle tests it made.
+    std::pair<double, int32_t> query(int32_t mode, location at, double alt) {
+        eng.testcount = 0;
+        double e = elevation(planet, mode, at.lon, at.lat, alt);
+        return {e, eng.testcount};
+    }
+};
+
+TEST_F(Elevation, StackedLayersApplyWithinTheirWindows) {
+    addpad(planet, padlat, padlon, 12.3, -100, 30);  // ground
+    addpad(planet, padlat, padlon, 40.0, 30, 200);   // deck above it
+    struct row {
+        int32_t mode;
+        double alt;
+        double expected;
+        int32_t tests;
+    };
+    const row rows[] = {
+        {0, 30, 40.0, 4},     // both windows hold their shared edge
+        {0, 29.99, 12.3, 2},  // below the deck's window
+        {0, -100, 12.3, 2},   // the ground window's lower edge
+        {0, 30.01, 40.0, 2},  // above the ground's window
+        {0, 200, 40.0, 2},
+        {0, 200.01, 0, 0},    // outside both windows: no surface, answer 0
+        {1, 500, 40.0, 4},    // mode 1 sees every layer whatever the altitude
+        {1, 0, 40.0, 4},
+        {2, 30, 0, 0},        // unknown mode tests nothing
+        {-1, 30, 0, 0},
+    };
+    for (const row& r : rows) {
+        auto [e, tests] = query(r.mode, onpad(), r.alt);
+        EXPECT_EQ(e, r.expected) << "mode " << r.mode << " alt " << r.alt;
+        EXPECT_EQ(tests, r.tests) << "mode " << r.mode << " alt " << r.alt;
+    }
+}
+
+TEST_F(Elevation, AltlimitStopsTheOrdinaryQueryOnly) {
+    addpad(planet, padlat, padlon, 40.0, -1e9, 1e9);
+    eng.set.altlimit = 200;
+    EXPECT_EQ(query(0, onpad(), 200), std::make_pair(0.0, 0));
+    EXPECT_EQ(query(0, onpad(), std::nextafter(200.0, 0.0)), std::make_pair(40.0, 2));
+    EXPECT_EQ(query(1, onpad(), 200), std::make_pair(40.0, 2));
+}
+
+TEST_F(Elevation, HeightsAreRoundedToTheAccuracyStep) {
+    struct row {
+        double height, acceps, expected;
+    };
+    const row rows[] = {
+        {30, 0.01, 30},
+        {-4.2, 0.01, -4.2},  // a hollow below the sphere
+        {12.344999, 0.01, 12.34},
+        {12.345001, 0.01, 12.35},
+        {12.3, 0.5, 12.5},
+        {12.3, 0, 12.3},     // a step of 0 leaves the value as found (checked loosely below)
+    };
+    for (const row& r : rows) {
+        SetUp();
+        addpad(planet, padlat, padlon, r.height, -1e9, 1e9);
+        eng.set.acceps = r.acceps;
+        double e = query(0, onpad(), 100).first;
+        if (r.acceps == 0)
+            EXPECT_NEAR(e, r.expected, 1e-6) << r.height;
+        else
+            EXPECT_EQ(e, r.expected) << r.height << " step " << r.acceps;
+    }
+}
+
+// Every filter bound is inclusive: a patch whose box, window and surface bounds all
+// end exactly at the location is tested; moving any one bound by the least step
+// away from the location leaves the patch untested.
+TEST_F(Elevation, EveryBoundIsInclusive) {
+    const location at = onpad();
+    const double alt = 25;
+    auto build = [&] {
+        SetUp();
+        addpad(planet, padlat, padlon, 40.0, alt, alt, 100);
+        srftyp& s = eng.surfaces.back();
+        s.minlat = s.maxlat = at.lat;
+        s.minlon = s.maxlon = at.lon;
+        s.minalt = s.maxalt = alt;
+        for (ptchtyp& p : eng.ahmt) {
+            p.minlat = p.maxlat = at.lat;
+            p.minlon = p.maxlon = at.lon;
+            p.minalt = p.maxalt = alt;
+        }
+    };
+    build();
+    EXPECT_EQ(query(0, at, alt), std::make_pair(40.0, 2));
+
+    const double inf = std::numeric_limits<double>::infinity();
+    struct bound {
+        const char* name;
+        double ptchtyp::*patch;
+        double srftyp::*surface;
+        double away;
+    };
+    const bound bounds[] = {
+        {"minlat", &ptchtyp::minlat, &srftyp::minlat, inf}, {"maxlat", &ptchtyp::maxlat, &srftyp::maxlat, -inf},
+        {"minlon", &ptchtyp::minlon, &srftyp::minlon, inf}, {"maxlon", &ptchtyp::maxlon, &srftyp::maxlon, -inf},
+        {"minalt", &ptchtyp::minalt, &srftyp::minalt, inf}, {"maxalt", &ptchtyp::maxalt, &srftyp::maxalt, -inf},
+        {"psa", &ptchtyp::psa, nullptr, inf},               {"pea", &ptchtyp::pea, nullptr, -inf},
+    };
+    for (const bound& b : bounds) {
+        build();
+        for (ptchtyp& p : eng.ahmt) p.*b.patch = std::nextafter(p.*b.patch, b.away);
+        EXPECT_EQ(query(0, at, alt), std::make_pair(0.0, 0)) << "patch " << b.name;
+        if (!b.surface) continue;
+        build();
+        srftyp& s = eng.surfaces.back();
+        s.*b.surface = std::nextafter(s.*b.surface, b.away);
+        EXPECT_EQ(query(0, at, alt), std::make_pair(0.0, 0)) << "surface " << b.name;
+    }
+}
+
+TEST_F(Elevation, ChecklimitOffTestsPatchesOutsideTheirBoxes) {
+    // A triangle under the location whose box lies elsewhere; the window still rules.
+    addpad(planet, padlat, padlon, 40.0, -100, 100);
+    for (ptchtyp& p : eng.ahmt) p.minlat = p.maxlat = padlat + 0.1;
+    eng.surfaces.back().minlat = padlat - 0.1;
+    eng.surfaces.back().maxlat = padlat + 0.1;
+    EXPECT_EQ(query(0, onpad(), 50), std::make_pair(0.0, 0));
+    eng.set.checklimit = false;
+    EXPECT_EQ(query(0, onpad(), 50), std::make_pair(40.0, 2));
+    EXPECT_EQ(query(1, onpad(), 500), std::make_pair(40.0, 2));
+    EXPECT_EQ(query(0, onpad(), 150), std::make_pair(0.0, 0));  // outside the window
+}
+
+TEST_F(Elevation, OtherPlanetsAndEmptySurfacesCostNoTests) {
+    int32_t other = addplanet("Ceres");
+    addpad(other, padlat, padlon, 40.0, -100, 100);
+    int32_t empty = addsurface(planet);
+    eng.surfaces[static_cast<size_t>(empty)].minlat = eng.surfaces[static_cast<size_t>(empty)].minlon = -10;
+    eng.surfaces[static_cast<size_t>(empty)].maxlat = eng.surfaces[static_cast<size_t>(empty)].maxlon = 10;
+    eng.surfaces[static_cast<size_t>(empty)].minalt = -1e9;
+    eng.surfaces[static_cast<size_t>(empty)].maxalt = 1e9;
+    eng.set.checklimit = false;
+    EXPECT_EQ(query(0, onpad(), 50), std::make_pair(0.0, 0));
+    EXPECT_EQ(query(1, onpad(), 50), std::make_pair(0.0, 0));
+}
+
+// The radial line runs on through the centre; a triangle it crosses on the far side
+// of the planet is tested but is not under the location.
+TEST_F(Elevation, CrossingsBeyondTheCentreDoNotCount) {
+    const location at = onpad();
+    struct row {
+        const char* name;
+        bool nearpad;
+        bool checklimit;
+        double expected;
+        int32_t tests;
+    };
+    const row rows[] = {
+        {"far pad alone, every patch tested", false, false, 0, 2},
+        {"far pad with a near one", true, false, 10, 4},
+        {"far pad whose box covers all longitudes", false, true, 0, 2},
+    };
+    for (const row& r : rows) {
+        SetUp();
+        eng.set.checklimit = r.checklimit;
+        addpad(planet, -at.lat, at.lon + pi, 50, -1e9, 1e9, 100);
+        for (ptchtyp& p : eng.ahmt) {
+            p.minlat = -pi / 2, p.maxlat = pi / 2;
+            p.minlon = -pi, p.maxlon = pi;
+        }
+        srftyp& s = eng.surfaces.back();
+        s.minlat = -pi / 2, s.maxlat = pi / 2, s.minlon = -pi, s.maxlon = pi;
+        if (r.nearpad) addpad(planet, padlat, padlon, 10, -1e9, 1e9);
+        for (int32_t mode : {0, 1}) {
+            auto [e, tests] = query(mode, at, 20);
+            EXPECT_EQ(e, r.expected) << r.name << ", mode " << mode;
+            EXPECT_EQ(tests, r.tests) << r.name << ", mode " << mode;
+        }
+    }
+}
+
+TEST_F(Elevation, ATriangleBelowTheLocationCountsLikeOneAbove) {
+    addpad(planet, padlat, padlon, 40.0, -1e9, 1e9);
+    addpad(planet, padlat, padlon, 55.0, -1e9, 1e9);
+    // Between the two layers and above both: the higher one answers either way.
+    EXPECT_EQ(query(0, onpad(), 45).first, 55.0);
+    EXPECT_EQ(query(0, onpad(), 90).first, 55.0);
+    EXPECT_EQ(query(0, onpad(), 0).first, 55.0);
+}
+
+}  // namespace

@@ -1,0 +1,74 @@
+// Building test planets in the engine's tables (see testplanet.h).
+#include "testplanet.h"
+
+#include <cmath>
+
+#include "engine_state.h"
+
+int32_t addplanet(const std::string& name, double radius) {
+    eng.planets.push_back(pstyp{name, radius});
+    return static_cast<int32_t>(eng.planets.size() - 1);
+}
+
+int32_t addsurface(int32_t planet) {
+    srftyp s;
+    s.planet = planet;
+    s.first = eng.patchcount;
+    s.last = eng.patchcount - 1;
+    eng.surfaces.push_back(s);
+    return static_cast<int32_t>(eng.surfaces.size() - 1);
+}
+
+int32_t addpatch(const vectyp& c1, const vectyp& c2, const vectyp& c3, double psa, double pea) {
+    srftyp& s = eng.surfaces.back();
+    const double r = eng.planets[static_cast<size_t>(s.planet)].radius;
+    ptchtyp p;
+    p.p0 = c1;
+    p.p1 = c2;
+    p.p2 = c3;
+    p.psa = psa;
+    p.pea = pea;
+    vectyp sph[3] = {c1, c2, c3};
+    for (vectyp& v : sph) tosph(v, r);
+    p.minlat = std::fmin(sph[0].x, std::fmin(sph[1].x, sph[2].x));
+    p.maxlat = std::fmax(sph[0].x, std::fmax(sph[1].x, sph[2].x));
+    p.minlon = std::fmin(sph[0].y, std::fmin(sph[1].y, sph[2].y));
+    p.maxlon = std::fmax(sph[0].y, std::fmax(sph[1].y, sph[2].y));
+    p.minalt = std::fmin(sph[0].z, std::fmin(sph[1].z, sph[2].z)) - r;
+    p.maxalt = std::fmax(sph[0].z, std::fmax(sph[1].z, sph[2].z)) + r;
+    eng.ahmt.resize(static_cast<size_t>(eng.patchcount));
+    eng.ahmt.push_back(p);
+    s.minlat = std::fmin(s.minlat, p.minlat);
+    s.minlon = std::fmin(s.minlon, p.minlon);
+    s.minalt = std::fmin(s.minalt, p.minalt);
+    s.maxlat = std::fmax(s.maxlat, p.maxlat);
+    s.maxlon = std::fmax(s.maxlon, p.maxlon);
+    s.maxalt = std::fmax(s.maxalt, p.maxalt);
+    s.last = eng.patchcount;
+    return eng.patchcount++;
+}
+
+vectyp pointabove(int32_t planet, double lat, double lon, double height) {
+    double rho = eng.planets[static_cast<size_t>(planet)].radius + height;
+    return mkvec(rho * std::cos(lat) * std::cos(lon), rho * std::cos(lat) * std::sin(lon),
+                 rho * std::sin(lat));
+}
+
+int32_t addpad(int32_t planet, double lat, double lon, double height, double psa, double pea,
+               double half) {
+    int32_t s = addsurface(planet);
+    // Centre on the sphere raised by the height; north and east unit vectors there.
+    vectyp c = pointabove(planet, lat, lon, height);
+    vectyp north = mkvec(-std::sin(lat) * std::cos(lon), -std::sin(lat) * std::sin(lon), std::cos(lat));
+    vectyp east = mkvec(-std::sin(lon), std::cos(lon), 0);
+    auto corner = [&](double n, double e) { return vadd(c, vadd(vscale(north, n), vscale(east, e))); };
+    addpatch(corner(-half, -half), corner(-half, half), corner(half, half), psa, pea);
+    addpatch(corner(-half, -half), corner(half, -half), corner(half, half), psa, pea);
+    return s;
+}
+
+location offset(double lat, double lon, double north, double east, double radius) {
+    return location{lat + north / radius, lon + east / (radius * std::cos(lat))};
+}
+
+location onpad() { return offset(padlat, padlon, 0.3, -0.2); }

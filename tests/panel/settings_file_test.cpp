@@ -1,0 +1,126 @@
+// Load settings and save settings on the in-memory window: the boxes a start
+// shows, the exact sixteen lines a Save writes, edits, and failed writes.
+#include <filesystem>
+
+#include "expected_settings.h"
+#include "panel_fixture.h"
+#include "settings_file.h"
+
+namespace {
+
+const char* const cfgfile = "dravost/quarvel.cfg";
+
+}  // namespace
+
+TEST_F(PanelTest, WithoutSettingsFileShowsCreationTextsAndSavesZeros) {
+    std::filesystem::create_directories(sim.root / "dravost");
+    start();
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(ui_text(pnl.ui.editbox[i]), "EditBox" + std::to_string(i + 1));
+    EXPECT_FALSE(ui_checked(pnl.ui.spherelock));
+    EXPECT_FALSE(ui_checked(pnl.ui.tilting));
+    EXPECT_FALSE(ui_checked(pnl.ui.checklimit));
+    mem_click(pnl.ui.save);
+    EXPECT_EQ(file(cfgfile), expected_settings_file("0", "", "0", "0", "0", "0", "0", "0"));
+    EXPECT_FALSE(mem.ended);
+}
+
+TEST_F(PanelTest, LoadsTheFileAndSavesItBackWithoutDrift) {
+    sim.write(cfgfile,
+              "{ engine settings }\r\n"
+              "ugvspd = 0.3\r\n"
+              "pleps = 1000\r\n"
+              "cfgdir =  dravost\\ \t; the surface root\r\n"
+              "acceps=0.01\r\n"
+              "altlimit = 20000\n"
+              "altlimit = 50000\n"
+              "spherelock = 1\r\n"
+              "checklimit = true\r\n"
+              "vtilt=1\r\n"
+              "implement = 1.0\r\n"
+              "UGVSPD = 9\r\n");
+    start();
+    EXPECT_EQ(ui_text(pnl.ui.editbox[0]), "0.3000");
+    EXPECT_EQ(ui_text(pnl.ui.editbox[1]), "1");
+    EXPECT_EQ(ui_text(pnl.ui.editbox[2]), "50000");  // the key's last value
+    EXPECT_EQ(ui_text(pnl.ui.editbox[3]), "0.0100");
+    EXPECT_EQ(ui_text(pnl.ui.editbox[4]), "dravost\\");  // trimmed at both ends
+    EXPECT_TRUE(ui_checked(pnl.ui.spherelock));
+    EXPECT_FALSE(ui_checked(pnl.ui.checklimit));  // "true" does not read as 1
+    EXPECT_TRUE(ui_checked(pnl.ui.tilting));
+    // The change events ran: the settings hold what readnum makes of the shown text.
+    EXPECT_EQ(pnl.set.ugvspd, read_number_box("0.3000"));
+    EXPECT_EQ(pnl.set.cfgdir, "dravost\\");
+
+    mem_click(pnl.ui.save);
+    const std::string saved = expected_settings_file("0.3000", "dravost\\", "0.0100", "50000", "1", "0", "1", "1");
+    EXPECT_EQ(file(cfgfile), saved);  // pleps and the unknown lines are gone
+
+    // Loaded and saved again without edits: the same bytes.
+    start();
+    mem_click(pnl.ui.save);
+    EXPECT_EQ(file(cfgfile), saved);
+}
+
+TEST_F(PanelTest, EditsReachTheFileAndTheNextStart) {
+    std::filesystem::create_directories(sim.root / "dravost");
+    start();
+    mem_type(pnl.ui.editbox[0], "0.75");
+    mem_type(pnl.ui.editbox[1], "1");
+    mem_type(pnl.ui.editbox[2], "abc");  // not a number: 0, the text stays as typed
+    mem_type(pnl.ui.editbox[3], "2.5e-3");
+    mem_type(pnl.ui.editbox[4], "dravost\\ ");  // a trailing blank is kept
+    mem_click(pnl.ui.tilting);
+    mem_click(pnl.ui.spherelock);
+    mem_click(pnl.ui.spherelock);  // toggled back
+    mem_click(pnl.ui.checklimit);
+    EXPECT_EQ(ui_text(pnl.ui.editbox[2]), "abc");
+    mem_click(pnl.ui.save);
+    EXPECT_EQ(file(cfgfile), expected_settings_file("0.7500", "dravost\\ ", "0.0025", "0", "0", "1", "1", "1"));
+
+    start();
+    EXPECT_EQ(ui_text(pnl.ui.editbox[4]), "dravost\\");  // the blank is gone after a load
+    EXPECT_TRUE(ui_checked(pnl.ui.tilting));
+    EXPECT_TRUE(ui_checked(pnl.ui.checklimit));
+    EXPECT_FALSE(ui_checked(pnl.ui.spherelock));
+    EXPECT_EQ(ui_text(pnl.ui.editbox[0]), "0.7500");
+}
+
+// A settings file whose name is taken by a folder is no settings file.
+TEST_F(PanelTest, FolderNamedLikeTheSettingsFileCountsAsMissing) {
+    std::filesystem::create_directories(sim.root / "dravost" / "quarvel.cfg");
+    start();
+    EXPECT_EQ(ui_text(pnl.ui.editbox[0]), "EditBox1");
+    EXPECT_FALSE(mem.ended);
+}
+
+TEST_F(PanelTest, FailedSaveReportsAndKeepsTheOldFile) {
+    struct failcase {
+        const char* name;
+        bool engine_folder;  // "..\dravost\" exists
+        bool temp_blocked;   // a folder stands where the new file is written first
+        const char* message;
+    };
+    const failcase cases[] = {
+        {"no engine folder", false, false, "Application Error: Invalid filename"},
+        {"new file cannot be created", true, true, "Application Error: File access denied"},
+    };
+    for (const failcase& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(sim.root / "dravost");
+        const std::string old = "ugvspd = 2\r\n";
+        if (c.engine_folder) sim.write(cfgfile, old);
+        if (c.temp_blocked) std::filesystem::create_directories(sim.root / "dravost" / "quarvel.cfg.tmp");
+        start();
+        mem_type(pnl.ui.editbox[0], "7");
+        mem_click(pnl.ui.save);
+        ASSERT_EQ(mem.boxes.size(), 1u);
+        EXPECT_EQ(mem.boxes[0], c.message);
+        EXPECT_TRUE(mem.ended);
+        EXPECT_EQ(mem.exitcode, 1);
+        if (c.engine_folder) EXPECT_EQ(file(cfgfile), old);
+        else EXPECT_FALSE(exists(cfgfile));
+        // The ended program takes no more events.
+        mem_click(pnl.ui.save);
+        EXPECT_EQ(mem.boxes.size(), 1u);
+    }
+}

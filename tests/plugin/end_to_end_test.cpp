@@ -1,0 +1,48 @@
+// The plug-in with the real engine over a small planet: a vessel over a 2 m block
+// gets touchdown points lowered by at most ugvspd per step until it would stand on
+// the block, and then no new points; a vessel beside the block keeps its own.
+#include <cmath>
+#include <string>
+
+#include "plugin_fixture.h"
+
+namespace {
+
+constexpr double moonradius = 1737400;
+
+class EndToEnd : public PluginRun {
+  protected:
+    void SetUp() override {
+        PluginRun::SetUp();
+        useengine(builtengine);
+        sim.write("dravost\\quarvel.cfg", "ugvspd = 0.5\r\nacceps = 0.01\r\n");
+        sim.write("dravost\\Moon\\manifest.qvres", "block\r\n");
+        sim.write("dravost\\Moon\\block.cfg", "psa = -10\r\npea = 500\r\nSCALE = 20, 2, 20\r\n!pstr(block)\r\n");
+        addplanet("Moon", moonradius);
+    }
+};
+
+TEST_F(EndToEnd, VesselOverABlockIsLiftedByUgvspdPerStep) {
+    // 3 m north and 5 m east of the block's centre, standing on the sphere.
+    int over = addvessel("Crawler", "QVCrawler", 5 / moonradius, 3 / moonradius, 2);
+    int beside = addvessel("Rover", "QVRover", 50 / moonradius, 0, 2);
+    load();
+    const double expectedy[] = {-2.5, -3.0, -3.5, -4.0};  // the points 0.5 m lower each step
+    for (double y : expectedy) {
+        step();
+        const hostvessel& v = *hostVessel(over);
+        for (const VECTOR3& p : v.td) EXPECT_DOUBLE_EQ(p.y, y);
+        EXPECT_DOUBLE_EQ(v.size, 8 + (-2 - y));
+        // What the simulator does with such points: the lowest one rests on the sphere.
+        hostVessel(over)->alt = -y;
+    }
+    EXPECT_EQ(hostVessel(over)->tdsets, 4);
+    EXPECT_EQ(line(2), "Elevation=4.00");  // the block's top plus the COG elevation
+    EXPECT_EQ(line(6), "Altitude ground level=0.00");
+    step();  // standing on the block: nothing new
+    EXPECT_EQ(hostVessel(over)->tdsets, 4);
+    EXPECT_EQ(hostVessel(beside)->tdsets, 0);
+    EXPECT_EQ(hostVessel(beside)->td[0].y, -2);
+}
+
+}  // namespace
