@@ -69,6 +69,19 @@ TEST_F(Page, FiguresComeFromTheFocusVesselsLastAnswer) {
     EXPECT_EQ(line(7), "Heading=200.1");
 }
 
+TEST_F(Page, FollowsTheFocusNotTheVesselItWasOpenedFor) {
+    addvessel("Lander", "QVLander", 0, 0, 10);
+    addvessel("Rover", "QVRover", lon45, 0, 20);
+    load();
+    MFD* p = open();  // opened for the Lander
+    hostSetFocus(1);
+    hostRepaint(p);
+    EXPECT_STREQ(hostDrawn(1).text, "You're in Rover (QVRover)");
+    EXPECT_STREQ(hostDrawn(3).text, "Longitude=45.01");
+    EXPECT_STREQ(hostDrawn(5).text, "Altitude sphere level=20.00");
+    hostClosePage(p);
+}
+
 TEST_F(Page, VesselWithoutClassAndTextsLongerThanTheBuffer) {
     addvessel("Lander", nullptr, 0, 0, 10);
     load();
