@@ -6,8 +6,8 @@
 #include "vessel_loop.h"
 
 DLLCLBK void InitModule(HINSTANCE /*hDLL*/) {
-    static MFDMODESPEC spec = {"3D Surface", 0x26, surfacepagemsg};
-    qv.modeid = oapiRegisterMFDMode(spec);
+    static MFDMODESPEC modespec = {"3D Surface", 0x26, surfacepagemsg};
+    qv.modeid = oapiRegisterMFDMode(modespec);
     qv.savemode = false;
     bindengine();
     if (qv.initqv) qv.initqv();

@@ -18,8 +18,8 @@ int Date2Int(const char* date) {
     return 0;
 }
 
-int oapiRegisterMFDMode(MFDMODESPEC& spec) {
-    world.modes.push_back(hostmode{spec.name ? spec.name : "", spec.key, spec.msgproc, true});
+int oapiRegisterMFDMode(MFDMODESPEC& modespec) {
+    world.modes.push_back(hostmode{modespec.name ? modespec.name : "", modespec.key, modespec.msgproc, true});
     return static_cast<int>(world.modes.size() - 1);
 }
 

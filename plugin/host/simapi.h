@@ -41,7 +41,7 @@ HOSTAPI void InitLib(HINSTANCE hModule);
 // A date text as the compiler writes it ("Feb  6 2005") as yyyymmdd.
 HOSTAPI int Date2Int(const char* date);
 
-HOSTAPI int oapiRegisterMFDMode(MFDMODESPEC& spec);
+HOSTAPI int oapiRegisterMFDMode(MFDMODESPEC& modespec);
 HOSTAPI bool oapiUnregisterMFDMode(int mode);
 
 HOSTAPI DWORD oapiGetVesselCount();
