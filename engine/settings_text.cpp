@@ -220,6 +220,18 @@ static parserectyp makerecord(std::string key, std::string value) {
     return r;
 }
 
+// While a brace comment is open every character is dropped and a "}" closes it;
+// a "}" that is the line's last character is the line's end event. True when the
+// character belonged to the comment.
+static bool insidecomment(char c, bool lastchar, bool& incomment, bool& endevent) {
+    if (!incomment) return false;
+    if (c == '}') {
+        incomment = false;
+        endevent = lastchar;
+    }
+    return true;
+}
+
 preca parsetext(const std::string& text) {
     preca out;
     bool incomment = false;  // the brace-comment flag, carried from line to line
@@ -234,13 +246,7 @@ preca parsetext(const std::string& text) {
         size_t i = 0;
         for (; i < n; ++i) {
             char c = line[i];
-            if (incomment) {
-                if (c == '}') {
-                    incomment = false;
-                    endevent = i == n - 1;
-                }
-                continue;
-            }
+            if (insidecomment(c, i == n - 1, incomment, endevent)) continue;
             if (isblank8(c)) continue;
             if (c == '=') {
                 hasvalue = true;
@@ -256,13 +262,7 @@ preca parsetext(const std::string& text) {
         if (hasvalue) {
             for (; i < n; ++i) {
                 char c = line[i];
-                if (incomment) {
-                    if (c == '}') {
-                        incomment = false;
-                        endevent = i == n - 1;
-                    }
-                    continue;
-                }
+                if (insidecomment(c, i == n - 1, incomment, endevent)) continue;
                 if (c == ';' || (c == '/' && i + 1 < n && line[i + 1] == '/')) break;
                 if (isblank8(c) && value.empty()) continue;
                 if (c == '{') {
