@@ -1,5 +1,5 @@
-// The exported entries the plug-in binds by name. Each is thin: it puts the x87 unit
-// into 64-bit precision for the call, keeps every exception inside the library, and
+// The exported entries the plug-in binds by name. Each is thin: it runs at the edge
+// of export_edge.h (64-bit x87 precision, no exception leaving the library) and
 // hands the work to the module that owns it.
 #include "entries.h"
 
@@ -8,21 +8,15 @@
 #include "catalogue.h"
 #include "contact.h"
 #include "engine_state.h"
-#include "fpu_control.h"
+#include "export_edge.h"
 #include "vessels.h"
 
 #if defined(_WIN32)
 #include <windows.h>
 #endif
 
-DRAVOST_API void DRAVOST_CALL initqv() {
-    fpuguard fpu;
-    try {
-        initengine();
-    } catch (...) {
-        // Out of memory while reading the settings: the defaults stay in force.
-    }
-}
+// Out of memory while reading the settings leaves the defaults in force.
+DRAVOST_API void DRAVOST_CALL initqv() { atedge([] { initengine(); }); }
 
 // Planet half, then class half; answers the class's unrounded default points.
 static void describe(const setfortyp& in) {
@@ -36,29 +30,25 @@ static void describe(const setfortyp& in) {
 }
 
 DRAVOST_API tdsettyp* DRAVOST_CALL setfor(const setfortyp* arg) {
-    fpuguard fpu;
-    try {
+    atedge([&] {
         if (arg) describe(*arg);
-    } catch (...) {
-    }
+    });
     return &eng.tdres;
 }
 
 DRAVOST_API mainrestyp* DRAVOST_CALL maincall(const maincalltyp* arg) {
-    fpuguard fpu;
     mainrestyp& res = eng.mainres;
-    res.status = 0;
-    res.tests = 0;
-    res.patches = eng.patchcount;
-    if (!arg) return &res;
-    try {
+    atedge([&] {
+        res.status = 0;
+        res.tests = 0;
+        res.patches = eng.patchcount;
+        if (!arg) return;
         int32_t planet = findplanet(fieldtext(arg->pname));
         int32_t cls = findclass(fieldtext(arg->cname));
-        if (planet < 0 || cls < 0) return &res;
+        if (planet < 0 || cls < 0) return;
         res.status = 1;
         contactstep(planet, cls, *arg, res);
-    } catch (...) {
-    }
+    });
     return &res;
 }
 

@@ -1,12 +1,12 @@
-// The vessel query interface (see vessel_api.h). Each export puts the x87 unit into
-// 64-bit precision for the call and keeps every exception inside the library.
+// The vessel query interface (see vessel_api.h). Each export runs at the edge of
+// export_edge.h: 64-bit x87 precision for the call, no exception leaving it.
 #include "vessel_api.h"
 
 #include <string>
 
 #include "elevation.h"
 #include "engine_state.h"
-#include "fpu_control.h"
+#include "export_edge.h"
 #include "vessels.h"
 
 namespace {
@@ -48,78 +48,54 @@ int32_t setcollide(uint32_t handle, bool on) {
 }  // namespace
 
 DRAVOST_API int32_t DRAVOST_CALL VSRegVessel(uint32_t handle) {
-    fpuguard fpu;
-    try {
+    return atedge(-1, [&] {
         return engineready() ? registervessel(handle) : -1;
-    } catch (...) {
-        return -1;
-    }
+    });
 }
 
 DRAVOST_API int32_t DRAVOST_CALL VSSetTouchdownPoints(uint32_t handle, v3typ p1, v3typ p2, v3typ p3,
                                                       double cogelev) {
-    fpuguard fpu;
-    try {
+    return atedge(-1, [&] {
         int32_t i = findvessel(handle);
         if (i < 0) return -1;
         const vectyp td[3] = {vfrom3(p1), vfrom3(p2), vfrom3(p3)};
         settouchdown(i, td, cogelev);
         return i;
-    } catch (...) {
-        return -1;
-    }
+    });
 }
 
 DRAVOST_API double DRAVOST_CALL VSGetATL(uint32_t handle) {
-    fpuguard fpu;
-    try {
+    return atedge(qv_noanswer, [&] {
         return heightaboveterrain(handle);
-    } catch (...) {
-        return qv_noanswer;
-    }
+    });
 }
 
 DRAVOST_API double DRAVOST_CALL VSGetElvLoc(uint32_t handle, double alt, double lat, double lon) {
-    fpuguard fpu;
-    try {
+    return atedge(qv_noanswer, [&] {
         return elevationnearvessel(handle, alt, lat, lon);
-    } catch (...) {
-        return qv_noanswer;
-    }
+    });
 }
 
 DRAVOST_API double DRAVOST_CALL VSGetAbsElvLoc(const char* planet, double alt, double lat, double lon) {
-    fpuguard fpu;
-    try {
+    return atedge(qv_noanswer, [&] {
         return elevationonplanet(planet, 0, alt, lat, lon);
-    } catch (...) {
-        return qv_noanswer;
-    }
+    });
 }
 
 DRAVOST_API double DRAVOST_CALL VSGetAbsMaxElvLoc(const char* planet, double lat, double lon) {
-    fpuguard fpu;
-    try {
+    return atedge(qv_noanswer, [&] {
         return elevationonplanet(planet, 1, 0, lat, lon);
-    } catch (...) {
-        return qv_noanswer;
-    }
+    });
 }
 
 DRAVOST_API int32_t DRAVOST_CALL VSDisableCollisions(uint32_t handle) {
-    fpuguard fpu;
-    try {
+    return atedge(-1, [&] {
         return setcollide(handle, false);
-    } catch (...) {
-        return -1;
-    }
+    });
 }
 
 DRAVOST_API int32_t DRAVOST_CALL VSEnableCollisions(uint32_t handle) {
-    fpuguard fpu;
-    try {
+    return atedge(-1, [&] {
         return setcollide(handle, true);
-    } catch (...) {
-        return -1;
-    }
+    });
 }
