@@ -42,14 +42,7 @@ class Contact : public ::testing::Test {
   protected:
     simfolder sim;
     void world(double padheight) {
-        releaseengine();
-        initqv();
-        setfortyp s{};
-        putnames(s, "Vesta", "X");
-        s.cogelev = 2;
-        s.vsize = 10;
-        s.pradius = testradius;
-        setfor(&s);
+        freshvesta();
         addpad(0, padlat, padlon, padheight, -1000, 1000);
     }
     void SetUp() override { world(30); }

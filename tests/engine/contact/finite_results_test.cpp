@@ -48,16 +48,7 @@ TEST(FiniteResults, EveryAnswerIsANumber) {
     };
     const double cogs[] = {0, 2, 1e6};
     for (const settingcase& sc : settingcases) {
-        releaseengine();
-        initqv();
-        sc.apply(eng.set);
-        setfortyp s{};
-        std::strcpy(s.pname, "Vesta");
-        std::strcpy(s.cname, "X");
-        s.cogelev = 2;
-        s.vsize = 10;
-        s.pradius = testradius;
-        setfor(&s);
+        freshvesta(sc.apply);
         addpad(0, padlat, padlon, 30, -1e9, 1e9);
         addpad(0, padlat, padlon, -7, -1e9, 1e9);
         addpad(0, pi / 2 - 1e-6, 0, 5, -1e9, 1e9, 50);  // over the north pole

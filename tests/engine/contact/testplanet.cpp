@@ -2,8 +2,10 @@
 #include "testplanet.h"
 
 #include <cmath>
+#include <cstring>
 
 #include "engine_state.h"
+#include "entries.h"
 
 int32_t addplanet(const std::string& name, double radius) {
     eng.planets.push_back(pstyp{name, radius});
@@ -72,3 +74,16 @@ location offset(double lat, double lon, double north, double east, double radius
 }
 
 location onpad() { return offset(padlat, padlon, 0.3, -0.2); }
+
+void freshvesta(void (*settings)(settingstyp&)) {
+    releaseengine();
+    initqv();
+    if (settings) settings(eng.set);
+    setfortyp s{};
+    std::strcpy(s.pname, "Vesta");
+    std::strcpy(s.cname, "X");
+    s.cogelev = 2;
+    s.vsize = 10;
+    s.pradius = testradius;
+    setfor(&s);
+}

@@ -15,6 +15,11 @@ constexpr double pi = 3.14159265358979323846;
 constexpr double padlat = 0.3;
 constexpr double padlon = 0.5;
 
+// The engine initialised afresh, its settings changed by `settings` if given, then
+// planet "Vesta" (radius testradius) and class "X" (COG elevation 2, size 10) made
+// known through setfor, as the plug-in would.
+struct settingstyp;
+void freshvesta(void (*settings)(settingstyp&) = nullptr);
 // Appends a planet record; answers its index.
 int32_t addplanet(const std::string& name, double radius = testradius);
 // Appends a surface of the planet without patches; the patches added next belong to it.

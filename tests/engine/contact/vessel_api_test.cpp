@@ -16,15 +16,7 @@ class VesselApi : public ::testing::Test {
   protected:
     simfolder sim;
     void SetUp() override {
-        releaseengine();
-        initqv();
-        setfortyp s{};
-        std::strcpy(s.pname, "Vesta");
-        std::strcpy(s.cname, "X");
-        s.cogelev = 2;
-        s.vsize = 10;
-        s.pradius = testradius;
-        setfor(&s);
+        freshvesta();
         addpad(0, padlat, padlon, 12.3, -100, 30);  // ground
         addpad(0, padlat, padlon, 40.0, 30, 200);   // deck above it
     }
