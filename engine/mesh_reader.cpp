@@ -5,6 +5,7 @@
 // the file and nothing is allocated for lines the file does not hold.
 #include "mesh_reader.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "engine_state.h"
@@ -15,8 +16,10 @@
 namespace {
 
 // The first `want` numbers of a line as texts; the ones the line lacks are empty.
+// A ";" starts a comment, also when it is stuck to a number's end ("0;"), so the
+// numbers end there.
 void splitfields(const std::string& line, size_t from, std::string* out, int want) {
-    size_t i = from, n = line.size();
+    size_t i = from, n = std::min(line.size(), line.find(';'));
     for (int k = 0; k < want; ++k) {
         while (i < n && (line[i] == ' ' || line[i] == '\t')) ++i;
         size_t start = i;

@@ -95,6 +95,8 @@ TEST_F(Mesh, GroupAndGeometryLinesAsFilesWriteThem) {
         {"index past the vertices", "GROUPS 1\nGEOM 3 2\n0 0 0\n1 0 0\n0 0 1\n0 1 3\n0 1 2\n", 1},
         {"an index of the previous group", "GROUPS 2\nGEOM 4 1\n0 0 0\n1 0 0\n0 0 1\n1 1 1\n0 1 3\n"
                                            "GEOM 3 1\n0 0 0\n1 0 0\n0 0 1\n0 1 3\n", 1},
+        {"a comment stuck to an index leaves its sign",
+         "GROUPS 1\nGEOM 3 2\n0 0 0\n1 0 0\n0 0 1\n0 1 -2;\n0 1 2\n", 1},
         {"a byte 26 ends the file", "GROUPS 1\nGEOM 3 2\n0 0 0\n1 0 0\n0 0 1\n0 1 2\n\x1a" "1 2 0\n", 1},
         {"lines end with CR LF", "GROUPS 1\r\nGEOM 3 1\r\n0 0 0\r\n1 0 0\r\n0 0 1\r\n0 1 2\r\n", 1},
         {"an empty file", "", 0},
@@ -119,6 +121,7 @@ TEST_F(Mesh, VerticesTakeTheirFirstThreeNumbersWhateverSurroundsThem) {
         "\t1\t2\t3\t; note",
         "1.0 2.0e+000 3 0 1",
         "1 2 3;",
+        "1 2 3;v0.5",
         "10e-001 20.0e-001 0.3e1 7 7 7 7 7",
     };
     int n = 0;
