@@ -29,5 +29,6 @@ bool isfile(const std::string& path);
 int readfile(const std::string& path, std::string& out);
 
 // Writes the bytes to a temporary file beside the path, then puts it in the path's
-// place; the old file stays as it was unless the new one is complete.
+// place; the old file stays as it was unless the new one is complete. On Windows a
+// file marked read-only is refused (5) and kept.
 int writereplace(const std::string& path, const std::string& bytes);

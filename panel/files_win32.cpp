@@ -71,6 +71,10 @@ static int writeall(HANDLE h, const std::string& bytes) {
 }
 
 int writereplace(const std::string& path, const std::string& bytes) {
+    // A file marked read-only stays as it is, refused as writing it in place would
+    // be: not every file system refuses to rename over a read-only file.
+    DWORD attrs = GetFileAttributesA(path.c_str());
+    if (attrs != INVALID_FILE_ATTRIBUTES && (attrs & FILE_ATTRIBUTE_READONLY) != 0) return 5;
     std::string temp = path + ".tmp";
     HANDLE h = CreateFileA(temp.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL,
                            nullptr);

@@ -1,6 +1,6 @@
 // Windows only: a settings file or manifest that exists but is held open without
-// sharing by another program cannot be read; the panel then shows the error report
-// and ends with exit code 1.
+// sharing by another program cannot be read, and one marked read-only cannot be
+// replaced; the panel then shows the error report and ends with exit code 1.
 #include <windows.h>
 
 #include "panel_fixture.h"
@@ -33,5 +33,32 @@ TEST_F(PanelTest, FileThatCannotBeReadEndsTheProgram) {
         EXPECT_EQ(mem.boxes, std::vector<std::string>{"Application Error: I/O error 32"});  // sharing violation
         EXPECT_EQ(mem.exitcode, 1);
         EXPECT_EQ(ui_listcount(pnl.ui.activelist), 0);  // the action stopped there
+    }
+}
+
+TEST_F(PanelTest, ReadOnlyFileIsNotReplaced) {
+    struct readonlycase {
+        const char* file;
+        const char* old;
+        bool move;  // replaced by a move (the manifest), else by "Save"
+    };
+    const readonlycase cases[] = {
+        {"dravost/quarvel.cfg", "cfgdir = dravost\\\r\n", false},
+        {"dravost/earth/manifest.qvres", "pad\r\n", true},
+    };
+    for (const readonlycase& c : cases) {
+        SCOPED_TRACE(c.file);
+        sim.write("dravost/quarvel.cfg", "cfgdir = dravost\\\r\n");
+        sim.write("dravost/earth/pad.cfg", "");
+        sim.write("dravost/earth/hill.cfg", "");
+        sim.write("dravost/earth/manifest.qvres", "pad\r\n");
+        const std::wstring path = (sim.root / c.file).wstring();
+        ASSERT_TRUE(SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_READONLY));
+        start();
+        mem_click(c.move ? pnl.ui.toactive : pnl.ui.save);
+        EXPECT_EQ(mem.boxes, std::vector<std::string>{"Application Error: File access denied"});
+        EXPECT_EQ(mem.exitcode, 1);
+        EXPECT_EQ(file(c.file), c.old);
+        SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_NORMAL);
     }
 }
