@@ -55,7 +55,9 @@ double elevation(int32_t planet, int32_t mode, double lon, double lat, double al
     const vectyp b = mkvec(0, 0, 0);
 
     double best = nohit;
-    const bool lookatall = mode == 1 || alt < eng.set.altlimit;
+    // Mode 0 looks at nothing at or above the limit (a limit that is not a number
+    // stops nothing).
+    const bool lookatall = !(mode == 0 && alt >= eng.set.altlimit);
     for (size_t si = 0; lookatall && si < eng.surfaces.size(); ++si) {
         const srftyp& s = eng.surfaces[si];
         if (!surfacequalifies(s, planet, mode, lon, lat, alt)) continue;

@@ -67,6 +67,16 @@ TEST_F(Elevation, AltlimitStopsTheOrdinaryQueryOnly) {
     EXPECT_EQ(query(1, onpad(), 200), std::make_pair(40.0, 2));
 }
 
+// 'altlimit = 0e99999' reads as 0 times an infinite power of ten, which is not a
+// number. No altitude is at or above it, so the limit stops nothing.
+TEST_F(Elevation, AltlimitThatIsNotANumberStopsNothing) {
+    sim.write("dravost\\quarvel.cfg", "altlimit = 0e99999\r\n");
+    SetUp();
+    ASSERT_TRUE(std::isnan(eng.set.altlimit));
+    addpad(planet, padlat, padlon, 40.0, -1e9, 1e9);
+    EXPECT_EQ(query(0, onpad(), 200), std::make_pair(40.0, 2));
+}
+
 TEST_F(Elevation, HeightsAreRoundedToTheAccuracyStep) {
     struct row {
         double height, acceps, expected;
