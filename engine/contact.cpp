@@ -46,6 +46,9 @@ double clampelevation(double e, double h, double alt) {
     if (e >= 0 && e + h + 5 < alt) e = 0;
     if (eng.set.spherelock && e < -h) e = -h;
     if (e > alt - h + eng.set.ugvspd) e = alt - h + eng.set.ugvspd;
+    // A settings file can make ugvspd infinite ("1e99999"); the lift limit is then
+    // no distance at all, and the points stay where they are.
+    if (!std::isfinite(e)) e = 0;
     return e;
 }
 

@@ -29,6 +29,10 @@ const settingcase settingcases[] = {
     {"acceps -0.01", [](settingstyp& s) { s.acceps = -0.01; }},
     {"no sphere lock, no box test", [](settingstyp& s) { s.spherelock = false, s.checklimit = false; }},
     {"ugvspd 0, altlimit 1e300", [](settingstyp& s) { s.ugvspd = 0, s.altlimit = 1e300; }},
+    // Infinite values as the settings file can hold them ("1e99999" reads as infinity).
+    {"ugvspd -inf", [](settingstyp& s) { s.ugvspd = -HUGE_VAL; }},
+    {"ugvspd +inf", [](settingstyp& s) { s.ugvspd = HUGE_VAL; }},
+    {"acceps inf, altlimit inf", [](settingstyp& s) { s.acceps = HUGE_VAL, s.altlimit = HUGE_VAL; }},
 };
 
 bool finite3(const v3typ& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
