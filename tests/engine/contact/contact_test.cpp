@@ -14,11 +14,6 @@
 
 namespace {
 
-template <class R> void putnames(R& rec, const char* planet, const char* cls) {
-    std::strncpy(rec.pname, planet, qvnamelen);
-    std::strncpy(rec.cname, cls, qvnamelen);
-}
-
 // The vessel frame's points as a plain triple for comparisons.
 struct pts {
     v3typ p[3];
@@ -48,14 +43,7 @@ class Contact : public ::testing::Test {
     void SetUp() override { world(30); }
     // A vessel of class X standing upright at a location and altitude.
     static maincalltyp vessel(double alt, location at = onpad(), uint32_t handle = 1) {
-        maincalltyp m{};
-        putnames(m, "Vesta", "X");
-        m.vhandle = handle;
-        m.lon = at.lon;
-        m.lat = at.lat;
-        m.alt = alt;
-        m.pcentre = v3typ{0, -(testradius + alt), 0};
-        return m;
+        return vestavessel(handle, alt, at);
     }
     static mainrestyp* step(const maincalltyp& m) { return maincall(&m); }
 };

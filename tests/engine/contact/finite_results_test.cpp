@@ -67,14 +67,7 @@ TEST(FiniteResults, EveryAnswerIsANumber) {
                         for (const location& at : places)
                             for (const v3typ& c : centres)
                                 for (uint32_t handle : {9u, 1u}) {
-                                    maincalltyp m{};
-                                    std::strcpy(m.pname, "Vesta");
-                                    std::strcpy(m.cname, "X");
-                                    m.vhandle = handle;
-                                    m.lat = at.lat;
-                                    m.lon = at.lon;
-                                    m.alt = alt;
-                                    m.pcentre = c;
+                                    maincalltyp m = vestavessel(handle, alt, at, c);
                                     const mainrestyp* r = maincall(&m);
                                     auto where = [&] {
                                         std::ostringstream o;

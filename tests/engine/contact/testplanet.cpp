@@ -87,3 +87,19 @@ void freshvesta(void (*settings)(settingstyp&)) {
     s.pradius = testradius;
     setfor(&s);
 }
+
+maincalltyp vestavessel(uint32_t handle, double alt, location at, const v3typ& centre) {
+    maincalltyp m{};
+    std::strcpy(m.pname, "Vesta");
+    std::strcpy(m.cname, "X");
+    m.vhandle = handle;
+    m.lat = at.lat;
+    m.lon = at.lon;
+    m.alt = alt;
+    m.pcentre = centre;
+    return m;
+}
+
+maincalltyp vestavessel(uint32_t handle, double alt, location at) {
+    return vestavessel(handle, alt, at, v3typ{0, -(testradius + alt), 0});
+}

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "geometry.h"
+#include "records.h"
 
 // The radius of the test planets: large enough that a pad of a few metres is flat
 // to well within the accuracy step.
@@ -43,3 +44,8 @@ struct location {
 location offset(double lat, double lon, double north, double east, double radius = testradius);
 // The location on the standard pad where most tests stand: off its diagonal.
 location onpad();
+
+// A maincall record for a vessel of class "X" on "Vesta" at a location and altitude,
+// with the planet centre straight below it unless given.
+maincalltyp vestavessel(uint32_t handle, double alt, location at, const v3typ& centre);
+maincalltyp vestavessel(uint32_t handle, double alt, location at);

@@ -22,14 +22,7 @@ class VesselApi : public ::testing::Test {
     }
     // One contact step of vessel `handle` (class X) at an altitude over the pads.
     static mainrestyp* step(uint32_t handle, double alt, location at = onpad()) {
-        maincalltyp m{};
-        std::strcpy(m.pname, "Vesta");
-        std::strcpy(m.cname, "X");
-        m.vhandle = handle;
-        m.lat = at.lat;
-        m.lon = at.lon;
-        m.alt = alt;
-        m.pcentre = v3typ{0, -testradius, 0};
+        maincalltyp m = vestavessel(handle, alt, at, v3typ{0, -testradius, 0});
         return maincall(&m);
     }
 };
