@@ -3,6 +3,8 @@
 // hands the work to the module that owns it.
 #include "entries.h"
 
+#include "engine_contract.h"
+
 #include <cstdlib>
 
 #include "catalogue.h"
@@ -53,7 +55,7 @@ DRAVOST_API mainrestyp* DRAVOST_CALL maincall(const maincalltyp* arg) {
 }
 
 DRAVOST_API void DRAVOST_CALL funcs(int32_t code) {
-    if (code != 5) return;
+    if (code != funcs_quit_code) return;
     releaseengine();
 #if defined(_WIN32)
     ExitProcess(0);

@@ -2,8 +2,8 @@
 // the engine, laid out byte for byte as both sides expect on 32-bit Windows; the
 // layout is checked at compile time on every target.
 #pragma once
-#include <cstddef>
-#include <cstdint>
+#include <stddef.h>
+#include <stdint.h>
 
 // Calling convention and visibility of everything the engine exports.
 #if defined(_WIN32)

@@ -19,23 +19,23 @@ rvstyp* registered(uint32_t handle) {
 
 double heightaboveterrain(uint32_t handle) {
     const rvstyp* v = registered(handle);
-    if (!v || !v->collide || !v->tested) return qv_noanswer;
+    if (!v || !v->collide || !v->tested) return no_answer;
     return v->atl;
 }
 
 // The altitude-bounded elevation on the planet of the vessel's last contact step.
 double elevationnearvessel(uint32_t handle, double alt, double lat, double lon) {
     const rvstyp* v = registered(handle);
-    if (!v || !v->collide || !v->tested) return qv_noanswer;
-    if (v->planet < 0 || static_cast<size_t>(v->planet) >= eng.planets.size()) return qv_noanswer;
+    if (!v || !v->collide || !v->tested) return no_answer;
+    if (v->planet < 0 || static_cast<size_t>(v->planet) >= eng.planets.size()) return no_answer;
     return elevation(v->planet, 0, lon, lat, alt);
 }
 
 // The elevation on a planet named by the caller, in the given query mode.
 double elevationonplanet(const char* name, int32_t mode, double alt, double lat, double lon) {
-    if (!engineready() || !name) return qv_noanswer;
+    if (!engineready() || !name) return no_answer;
     int32_t planet = findplanet(std::string(name));
-    if (planet < 0) return qv_noanswer;
+    if (planet < 0) return no_answer;
     return elevation(planet, mode, lon, lat, alt);
 }
 
@@ -65,25 +65,25 @@ DRAVOST_API int32_t DRAVOST_CALL VSSetTouchdownPoints(uint32_t handle, v3typ p1,
 }
 
 DRAVOST_API double DRAVOST_CALL VSGetATL(uint32_t handle) {
-    return atedge(qv_noanswer, [&] {
+    return atedge(no_answer, [&] {
         return heightaboveterrain(handle);
     });
 }
 
 DRAVOST_API double DRAVOST_CALL VSGetElvLoc(uint32_t handle, double alt, double lat, double lon) {
-    return atedge(qv_noanswer, [&] {
+    return atedge(no_answer, [&] {
         return elevationnearvessel(handle, alt, lat, lon);
     });
 }
 
 DRAVOST_API double DRAVOST_CALL VSGetAbsElvLoc(const char* planet, double alt, double lat, double lon) {
-    return atedge(qv_noanswer, [&] {
+    return atedge(no_answer, [&] {
         return elevationonplanet(planet, 0, alt, lat, lon);
     });
 }
 
 DRAVOST_API double DRAVOST_CALL VSGetAbsMaxElvLoc(const char* planet, double lat, double lon) {
-    return atedge(qv_noanswer, [&] {
+    return atedge(no_answer, [&] {
         return elevationonplanet(planet, 1, 0, lat, lon);
     });
 }

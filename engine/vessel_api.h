@@ -1,13 +1,12 @@
 // The vessel query interface that the add-ons of single vessels bind by name: register
 // a vessel, give it its own touchdown points, switch its collisions, and ask for
-// heights above terrain and surface elevations. Queries answer qv_noanswer, and the
+// heights above terrain and surface elevations. Queries answer no_answer, and the
 // handle-taking changes -1, when they cannot answer.
 #pragma once
 #include <cstdint>
 
-#include "records.h"
+#include "engine_contract.h"
 
-constexpr double qv_noanswer = -1e100;
 
 // Index of the new registration, or -1 when the engine is not initialised.
 DRAVOST_API int32_t DRAVOST_CALL VSRegVessel(uint32_t handle);

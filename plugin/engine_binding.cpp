@@ -1,39 +1,36 @@
-// Loading the contact engine (see engine_binding.h). The engine lies at
-// "dravost\dravost.dll" relative to the simulator's main folder; on Linux the
-// same place is "dravost/dravost.so". The messages name the Windows path.
+// Loading the contact engine (see engine_binding.h) from its place in the
+// simulator folder and binding its entries by name.
 #include "engine_binding.h"
 
-#include "libload.h"
+#include "dynamic_library.h"
 #include "message_box.h"
 #include "quarvel_state.h"
 
 namespace {
 
-#if defined(_WIN32)
-const char* const enginepath = "dravost\\dravost.dll";
-#else
-const char* const enginepath = "dravost/dravost.so";
-#endif
-
-const char* const errorcaption = "Error!";
+const char* const error_caption = "Error!";
 
 // The entry's address, or a message box and none.
 template <class F> F bind(const char* name) {
-    auto f = reinterpret_cast<F>(dynentry(qv.engine, name));
-    if (!f) hostMessageBox("dravost\\dravost.dll error", errorcaption);
+    auto f = reinterpret_cast<F>(library_entry(qv.engine_library, name));
+    if (!f) hostMessageBox(DRAVOST_LIBRARY_WINDOWS_PATH " error", error_caption);
     return f;
 }
 
-}  // namespace
-
-void bindengine() {
+void forget_entries() {
     qv.maincall = nullptr;
     qv.initqv = nullptr;
     qv.setfor = nullptr;
     qv.funcs = nullptr;
-    qv.engine = dynopen(enginepath);
-    if (!qv.engine) {
-        hostMessageBox("dravost\\dravost.dll Not Found!", errorcaption);
+}
+
+}  // namespace
+
+void bind_engine() {
+    forget_entries();
+    qv.engine_library = library_open(DRAVOST_LIBRARY_PATH);
+    if (!qv.engine_library) {
+        hostMessageBox(DRAVOST_LIBRARY_WINDOWS_PATH " Not Found!", error_caption);
         return;
     }
     qv.maincall = bind<maincall_fn>("maincall");
@@ -42,11 +39,8 @@ void bindengine() {
     qv.funcs = bind<funcs_fn>("funcs");
 }
 
-void unbindengine() {
-    qv.maincall = nullptr;
-    qv.initqv = nullptr;
-    qv.setfor = nullptr;
-    qv.funcs = nullptr;
-    if (qv.engine) dynclose(qv.engine);
-    qv.engine = nullptr;
+void unbind_engine() {
+    forget_entries();
+    if (qv.engine_library) library_close(qv.engine_library);
+    qv.engine_library = nullptr;
 }

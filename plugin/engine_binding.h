@@ -3,6 +3,6 @@
 
 // Loads the engine and binds maincall, initqv, setfor and funcs in that order,
 // with one message box for a missing library or for each missing entry.
-void bindengine();
+void bind_engine();
 // Forgets the entries and unloads the engine.
-void unbindengine();
+void unbind_engine();

@@ -1,4 +1,4 @@
 // The plug-in's module state (see quarvel_state.h).
 #include "quarvel_state.h"
 
-quarveltyp qv;
+plugin_state qv;

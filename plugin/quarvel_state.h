@@ -1,38 +1,25 @@
-// The plug-in's one module state: the page mode, the bound engine, save mode, and
-// what the step loop keeps for itself and for the display page.
+// The plug-in's one module state: what must outlive a simulation step. The page
+// mode, the bound engine and save mode live from InitModule to ExitModule; the page
+// figures and the step's counts are what the "3D Surface" page shows. Everything a
+// step builds for one vessel lives in that vessel's call (vessel_loop.cpp).
 #pragma once
-#include <cstdint>
+#include "engine_contract.h"
 
-#include "records.h"
-#include "simapi.h"
-
-using initqv_fn = void(DRAVOST_CALL*)();
-using setfor_fn = tdsettyp*(DRAVOST_CALL*)(const setfortyp*);
-using maincall_fn = mainrestyp*(DRAVOST_CALL*)(const maincalltyp*);
-using funcs_fn = void(DRAVOST_CALL*)(int32_t);
-
-struct quarveltyp {
-    int modeid = -1;            // the id the simulator gave the "3D Surface" mode
-    void* engine = nullptr;     // the loaded engine library, or none
-    maincall_fn maincall = nullptr;
+struct plugin_state {
+    int mode_id = -1;                // the id the simulator gave the "3D Surface" mode
+    void* engine_library = nullptr;  // the loaded engine, or none
+    maincall_fn maincall = nullptr;  // the bound entries, each may be none
     initqv_fn initqv = nullptr;
     setfor_fn setfor = nullptr;
     funcs_fn funcs = nullptr;
-    bool savemode = false;      // apply every answer whose status is not 0
-
-    setfortyp sf{};             // reused for every vessel
-    maincalltyp mc{};           // reused for every vessel
-    VECTOR3 classtd[3]{};       // copy of the last setfor answer
-    mainrestyp answer{};        // copy of the last maincall answer
-    VESSEL* current = nullptr;  // the vessel being handled
-    VECTOR3 appliedtd[3]{};     // points last taken from an answer
+    bool save_mode = false;          // apply every answer whose status is not 0
 
     // Page figures of the focus vessel: its last answer with a status other than 0.
-    double pageelev = 0;
-    double pageheading = 0;
-    double pagecogelev = 0;
-    int32_t testsum = 0;        // tests over the vessels of the last step
-    int32_t patchcount = 0;     // patches of the last answer of the last step
+    double page_elevation = 0;
+    double page_heading = 0;
+    double page_cog_elevation = 0;
+    int32_t step_tests = 0;    // triangle tests over the vessels of the last step
+    int32_t step_patches = 0;  // the patch count of the last answer of the last step
 };
 
-extern quarveltyp qv;
+extern plugin_state qv;

@@ -58,17 +58,17 @@ void SurfacePage::Update(HDC hDC) {
     const char* cls = v->GetClassName();
     formatline(buf, "You're in %s (%s)", v->GetName(), cls ? cls : "");
     drawline(hDC, 1, buf);
-    formatline(buf, "Elevation=%.2f", qv.pageelev);
+    formatline(buf, "Elevation=%.2f", qv.page_elevation);
     drawline(hDC, 2, buf);
     formatline(buf, "Longitude=%.2f", degrees(lon));
     drawline(hDC, 3, buf);
     formatline(buf, "Latitude=%.2f", degrees(lat));
     drawline(hDC, 4, buf);
-    formatline(buf, "Altitude sphere level=%.2f", alt - qv.pagecogelev);
+    formatline(buf, "Altitude sphere level=%.2f", alt - qv.page_cog_elevation);
     drawline(hDC, 5, buf);
-    formatline(buf, "Altitude ground level=%.2f", alt - qv.pageelev);
+    formatline(buf, "Altitude ground level=%.2f", alt - qv.page_elevation);
     drawline(hDC, 6, buf);
-    formatline(buf, "Heading=%.1f", degrees(qv.pageheading));
+    formatline(buf, "Heading=%.1f", degrees(qv.page_heading));
     drawline(hDC, 7, buf);
     formatline(buf, "Pitch=%.1f", degrees(pitch));
     drawline(hDC, 8, buf);
@@ -76,9 +76,9 @@ void SurfacePage::Update(HDC hDC) {
     drawline(hDC, 9, buf);
     formatline(buf, "AOA=%.1f", degrees(aoa));
     drawline(hDC, 10, buf);
-    formatline(buf, "Calc count=%d/%d", static_cast<int>(qv.testsum), static_cast<int>(qv.patchcount));
+    formatline(buf, "Calc count=%d/%d", static_cast<int>(qv.step_tests), static_cast<int>(qv.step_patches));
     drawline(hDC, 11, buf);
-    if (qv.savemode) drawline(hDC, 12, "Save mode on");
+    if (qv.save_mode) drawline(hDC, 12, "Save mode on");
 }
 
 bool SurfacePage::ConsumeButton(int bt, int event) {
@@ -86,10 +86,10 @@ bool SurfacePage::ConsumeButton(int bt, int event) {
     switch (bt) {
     case 0:
         // The engine ends the simulator's process; without funcs nothing happens.
-        if (qv.funcs) qv.funcs(5);
+        if (qv.funcs) qv.funcs(funcs_quit_code);
         return true;
     case 1:
-        qv.savemode = !qv.savemode;
+        qv.save_mode = !qv.save_mode;
         return true;
     default:
         return false;
@@ -109,7 +109,7 @@ int SurfacePage::ButtonMenu(const MFDBUTTONMENU** menu) const {
     return 2;
 }
 
-intptr_t surfacepagemsg(UINT msg, UINT /*mfd*/, WPARAM wparam, LPARAM lparam) {
+intptr_t surface_page_message(UINT msg, UINT /*mfd*/, WPARAM wparam, LPARAM lparam) {
     if (msg != OAPI_MSG_MFD_OPENED) return 0;
     auto w = static_cast<DWORD>(wparam & 0xFFFF);
     auto h = static_cast<DWORD>((wparam >> 16) & 0xFFFF);

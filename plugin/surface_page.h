@@ -15,4 +15,4 @@ class SurfacePage : public MFD {
 };
 
 // The mode's message callback: makes a page when a display opens the mode.
-intptr_t surfacepagemsg(UINT msg, UINT mfd, WPARAM wparam, LPARAM lparam);
+intptr_t surface_page_message(UINT msg, UINT mfd, WPARAM wparam, LPARAM lparam);

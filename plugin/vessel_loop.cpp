@@ -1,8 +1,9 @@
-// The per-step vessel loop (see vessel_loop.h). Everything lives in the module
-// state's records; nothing is allocated per step.
+// The per-step vessel loop (see vessel_loop.h). Each vessel's records, the engine's
+// answer and the points applied are built in that vessel's call and passed on; the
+// module state only receives the page figures and the step's counts.
 #include "vessel_loop.h"
 
-#include <cstring>
+#include <string.h>
 
 #include "quarvel_state.h"
 #include "vessel.h"
@@ -11,87 +12,95 @@ namespace {
 
 // Class names reach the engine cut to this many bytes, so the text always ends
 // inside its 256-byte field.
-constexpr size_t classnamecut = 254;
+constexpr size_t class_name_cut = 254;
 
-v3typ tov3(const VECTOR3& v) { return v3typ{v.x, v.y, v.z}; }
-VECTOR3 fromv3(const v3typ& v) { return VECTOR3{v.x, v.y, v.z}; }
+v3typ to_record(const VECTOR3& v) { return v3typ{v.x, v.y, v.z}; }
+VECTOR3 from_record(const v3typ& v) { return VECTOR3{v.x, v.y, v.z}; }
 
-// Steps 3.2 and 3.3: the setfor record, the names of both records.
-void describeforsetfor(VESSEL& v, OBJHANDLE planet) {
-    qv.sf.pradius = oapiGetSize(planet);
-    oapiGetObjectName(planet, qv.sf.pname, qvnamelen);
-    oapiGetObjectName(planet, qv.mc.pname, qvnamelen);
-    std::memset(qv.sf.cname, 0, qvnamelen);
-    std::memset(qv.mc.cname, 0, qvnamelen);
+// The setfor record, and the names the maincall record shares with it: the planet
+// as the simulator names it, the class name (empty when the vessel has none).
+void describe_for_setfor(VESSEL& v, OBJHANDLE planet, setfortyp& sf, maincalltyp& mc) {
+    sf.pradius = oapiGetSize(planet);
+    oapiGetObjectName(planet, sf.pname, qvnamelen);
+    oapiGetObjectName(planet, mc.pname, qvnamelen);
+    memset(sf.cname, 0, qvnamelen);
+    memset(mc.cname, 0, qvnamelen);
     if (const char* cls = v.GetClassName()) {
-        std::strncpy(qv.sf.cname, cls, classnamecut);
-        std::strncpy(qv.mc.cname, cls, classnamecut);
+        strncpy(sf.cname, cls, class_name_cut);
+        strncpy(mc.cname, cls, class_name_cut);
     }
-    qv.sf.cogelev = v.GetCOG_elev();
-    qv.sf.vsize = v.GetSize();
+    sf.cogelev = v.GetCOG_elev();
+    sf.vsize = v.GetSize();
 }
 
-// Step 3.5: position, heading, planet centre and class points for maincall.
-void describeformaincall(VESSEL& v, OBJHANDLE hv, OBJHANDLE planet) {
-    double rad = 0;
-    v.GetEquPos(qv.mc.lon, qv.mc.lat, rad);
-    qv.mc.alt = v.GetAltitude();
-    oapiGetHeading(hv, &qv.mc.heading);
-    VECTOR3 pglobal{}, plocal{};
-    oapiGetGlobalPos(planet, &pglobal);
-    v.Global2Local(pglobal, plocal);
-    qv.mc.pcentre = tov3(plocal);
-    VECTOR3 vpos{};
-    v.GetGlobalPos(vpos);
+// The rest of the maincall record: position, heading, the planet centre in the
+// vessel's frame and the class points in the global frame.
+void describe_for_maincall(VESSEL& v, OBJHANDLE vessel, OBJHANDLE planet, const VECTOR3 class_points[3],
+                           maincalltyp& mc) {
+    double radius = 0;
+    v.GetEquPos(mc.lon, mc.lat, radius);
+    mc.alt = v.GetAltitude();
+    oapiGetHeading(vessel, &mc.heading);
+    VECTOR3 planet_global{}, planet_local{};
+    oapiGetGlobalPos(planet, &planet_global);
+    v.Global2Local(planet_global, planet_local);
+    mc.pcentre = to_record(planet_local);
+    VECTOR3 vessel_global{};
+    v.GetGlobalPos(vessel_global);
     for (int k = 0; k < 3; ++k) {
         VECTOR3 g{};
-        v.Local2Global(qv.classtd[k], g);
-        qv.mc.tdglobal[k] = v3typ{g.x - vpos.x, g.y - vpos.y, g.z - vpos.z};
+        v.Local2Global(class_points[k], g);
+        mc.tdglobal[k] = v3typ{g.x - vessel_global.x, g.y - vessel_global.y, g.z - vessel_global.z};
     }
-    qv.mc.vhandle = static_cast<uint32_t>(reinterpret_cast<uintptr_t>(v.GetHandle()));
+    mc.vhandle = static_cast<uint32_t>(reinterpret_cast<uintptr_t>(v.GetHandle()));
 }
 
-// The answer's points and size given to the current vessel; the camera is put
-// back at the distance it had, since a new size moves it.
-void applyanswer() {
+// The answer's points and size given to the vessel; the camera is put back at the
+// distance it had, since a new size moves it.
+void apply_answer(VESSEL& v, const VECTOR3 points[3], double new_size) {
     double before = oapiCameraTargetDist();
-    qv.current->SetTouchdownPoints(qv.appliedtd[0], qv.appliedtd[1], qv.appliedtd[2]);
-    qv.current->SetSize(qv.answer.newsize);
+    v.SetTouchdownPoints(points[0], points[1], points[2]);
+    v.SetSize(new_size);
     double after = oapiCameraTargetDist();
     oapiCameraScaleDist(before / after);
 }
 
-void handlevessel(int index) {
-    OBJHANDLE hv = oapiGetVesselByIndex(index);
-    qv.current = oapiGetVesselInterface(hv);
-    VESSEL& v = *qv.current;
+void handle_vessel(int index) {
+    OBJHANDLE vessel = oapiGetVesselByIndex(index);
+    VESSEL& v = *oapiGetVesselInterface(vessel);
     OBJHANDLE planet = v.GetSurfaceRef();
-    describeforsetfor(v, planet);
-    const tdsettyp* td = qv.setfor(&qv.sf);
-    for (int k = 0; k < 3; ++k) qv.classtd[k] = fromv3(td->td[k]);
-    describeformaincall(v, hv, planet);
-    std::memcpy(&qv.answer, qv.maincall(&qv.mc), sizeof qv.answer);
 
-    if (qv.answer.status != 0) {
-        for (int k = 0; k < 3; ++k) qv.appliedtd[k] = fromv3(qv.answer.td[k]);
-        if (hv == oapiGetFocusObject()) {
-            qv.pageelev = qv.answer.restalt;
-            qv.pageheading = qv.mc.heading;
-            qv.pagecogelev = qv.answer.cogelev;
+    setfortyp sf{};
+    maincalltyp mc{};
+    describe_for_setfor(v, planet, sf, mc);
+    const tdsettyp* class_answer = qv.setfor(&sf);
+    VECTOR3 class_points[3];
+    for (int k = 0; k < 3; ++k) class_points[k] = from_record(class_answer->td[k]);
+    describe_for_maincall(v, vessel, planet, class_points, mc);
+    mainrestyp answer;
+    memcpy(&answer, qv.maincall(&mc), sizeof answer);
+
+    if (answer.status != 0) {
+        VECTOR3 points[3];
+        for (int k = 0; k < 3; ++k) points[k] = from_record(answer.td[k]);
+        if (vessel == oapiGetFocusObject()) {
+            qv.page_elevation = answer.restalt;
+            qv.page_heading = mc.heading;
+            qv.page_cog_elevation = answer.cogelev;
         }
-        if (qv.answer.status == 2 || qv.savemode) applyanswer();
+        if (answer.status == 2 || qv.save_mode) apply_answer(v, points, answer.newsize);
     }
-    qv.testsum += qv.answer.tests;
-    qv.patchcount = qv.answer.patches;
+    qv.step_tests += answer.tests;
+    qv.step_patches = answer.patches;
 }
 
 }  // namespace
 
-void runstep() {
-    qv.testsum = 0;
-    qv.patchcount = 0;
+void run_step() {
+    qv.step_tests = 0;
+    qv.step_patches = 0;
     // Without setfor or maincall no vessel can be described to the engine.
     if (!qv.setfor || !qv.maincall) return;
     int count = static_cast<int>(oapiGetVesselCount());
-    for (int i = 0; i < count; ++i) handlevessel(i);
+    for (int i = 0; i < count; ++i) handle_vessel(i);
 }

@@ -2,4 +2,4 @@
 // applied when it brings new points (or always, in save mode).
 #pragma once
 
-void runstep();
+void run_step();

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <string>
 
+#include "engine_contract.h"
 #include "engine_query.h"
 #include "world.h"
 
@@ -14,7 +15,7 @@ namespace {
 std::string elevationtext(int vessel) {
     if (!enginequeryready()) return "-";
     double e = engineelevation(vessel);
-    if (e <= -1e99) return "unknown";
+    if (e == no_answer) return "unknown";
     char buf[32];
     std::snprintf(buf, sizeof buf, "%.2f", e);
     return buf;
@@ -23,7 +24,7 @@ std::string elevationtext(int vessel) {
 const char* statustext(int vessel, bool newpoints) {
     if (newpoints) return "2";
     if (!enginequeryready()) return "-";
-    return engineelevation(vessel) <= -1e99 ? "0" : "1";
+    return engineelevation(vessel) == no_answer ? "0" : "1";
 }
 
 const char* statetext(const motion& m) {
@@ -60,7 +61,7 @@ void printfinal(const std::vector<motion>& motions) {
         const hostvessel& v = *hostVessel(i);
         std::string surface = elevationtext(i);
         char ground[32] = "-";
-        if (enginequeryready() && engineelevation(i) > -1e99)
+        if (enginequeryready() && engineelevation(i) != no_answer)
             std::snprintf(ground, sizeof ground, "%.2f", v.alt - engineelevation(i));
         std::printf("  %-16s %10.2f %10s %12s  %s\n", v.name, v.alt, surface.c_str(), ground,
                     statetext(motions[static_cast<size_t>(i)]));

@@ -1,15 +1,15 @@
 // Loading a plug-in module the way the simulator does, stepping it, and the page
 // modes it registered.
-#include "libload.h"
+#include "dynamic_library.h"
 #include "world_state.h"
 
 bool hostLoadModule(const char* path) {
     if (world.module || !path) return false;
-    void* lib = dynopen(path);
+    void* lib = library_open(path);
     if (!lib) return false;
-    auto init = reinterpret_cast<void (*)(HINSTANCE)>(dynentry(lib, "InitModule"));
+    auto init = reinterpret_cast<void (*)(HINSTANCE)>(library_entry(lib, "InitModule"));
     if (!init) {
-        dynclose(lib);
+        library_close(lib);
         return false;
     }
     world.module = lib;
@@ -19,13 +19,13 @@ bool hostLoadModule(const char* path) {
 
 void hostTimestep(double simt, double simdt, double mjd) {
     if (!world.module) return;
-    auto step = reinterpret_cast<void (*)(double, double, double)>(dynentry(world.module, "opcTimestep"));
+    auto step = reinterpret_cast<void (*)(double, double, double)>(library_entry(world.module, "opcTimestep"));
     if (step) step(simt, simdt, mjd);
 }
 
 void hostUnloadModule() {
     if (!world.module) return;
-    dynclose(world.module);
+    library_close(world.module);
     world.module = nullptr;
 }
 

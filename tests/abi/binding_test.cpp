@@ -10,45 +10,31 @@
 #include <string>
 #include <vector>
 
-#include "dynlib.h"
+#include "dynamic_library.h"
 #include "fpu_control.h"
-#include "records.h"
+#include "engine_contract.h"
 #include "simfolder.h"
 
 namespace {
 
-using initqv_fn = void(DRAVOST_CALL*)();
-using setfor_fn = tdsettyp*(DRAVOST_CALL*)(const setfortyp*);
-using maincall_fn = mainrestyp*(DRAVOST_CALL*)(const maincalltyp*);
-using funcs_fn = void(DRAVOST_CALL*)(int32_t);
-using regvessel_fn = int32_t(DRAVOST_CALL*)(uint32_t);
-using settd_fn = int32_t(DRAVOST_CALL*)(uint32_t, v3typ, v3typ, v3typ, double);
-using getatl_fn = double(DRAVOST_CALL*)(uint32_t);
-using getelvloc_fn = double(DRAVOST_CALL*)(uint32_t, double, double, double);
-using getabselvloc_fn = double(DRAVOST_CALL*)(const char*, double, double, double);
-using getabsmaxelvloc_fn = double(DRAVOST_CALL*)(const char*, double, double);
-using collisions_fn = int32_t(DRAVOST_CALL*)(uint32_t);
-
 // The vessel query interface, bound by name as a vessel's own add-on binds it.
 struct vsentries {
-    regvessel_fn VSRegVessel = nullptr;
-    settd_fn VSSetTouchdownPoints = nullptr;
-    getatl_fn VSGetATL = nullptr;
-    getelvloc_fn VSGetElvLoc = nullptr;
-    getabselvloc_fn VSGetAbsElvLoc = nullptr;
-    getabsmaxelvloc_fn VSGetAbsMaxElvLoc = nullptr;
-    collisions_fn VSDisableCollisions = nullptr;
-    collisions_fn VSEnableCollisions = nullptr;
+    VSRegVessel_fn VSRegVessel = nullptr;
+    VSSetTouchdownPoints_fn VSSetTouchdownPoints = nullptr;
+    VSGetATL_fn VSGetATL = nullptr;
+    VSGetElvLoc_fn VSGetElvLoc = nullptr;
+    VSGetAbsElvLoc_fn VSGetAbsElvLoc = nullptr;
+    VSGetAbsMaxElvLoc_fn VSGetAbsMaxElvLoc = nullptr;
+    VSDisableCollisions_fn VSDisableCollisions = nullptr;
+    VSEnableCollisions_fn VSEnableCollisions = nullptr;
 };
-
-constexpr double noanswer = -1e100;
 
 // A scratch simulator folder holding a copy of the engine in its dravost folder.
 class Binding : public ::testing::Test {
   protected:
-    std::filesystem::path built = std::filesystem::current_path() / "dravost" / enginefile;
+    std::filesystem::path built = std::filesystem::current_path() / "dravost" / DRAVOST_LIBRARY_FILE;
     simfolder sim;
-    libhandle lib = nullptr;
+    void* lib = nullptr;
     initqv_fn initqv = nullptr;
     setfor_fn setfor = nullptr;
     maincall_fn maincall = nullptr;
@@ -57,18 +43,18 @@ class Binding : public ::testing::Test {
 
     void SetUp() override {
         std::filesystem::create_directories("dravost");
-        std::filesystem::copy_file(built, std::filesystem::path("dravost") / enginefile);
+        std::filesystem::copy_file(built, std::filesystem::path("dravost") / DRAVOST_LIBRARY_FILE);
     }
     void TearDown() override {
-        if (lib) closelib(lib);
+        if (lib) library_close(lib);
     }
     void bind() {
-        lib = openlib(enginepath);
+        lib = library_open(DRAVOST_LIBRARY_PATH);
         ASSERT_NE(lib, nullptr);
-        initqv = reinterpret_cast<initqv_fn>(libentry(lib, "initqv"));
-        setfor = reinterpret_cast<setfor_fn>(libentry(lib, "setfor"));
-        maincall = reinterpret_cast<maincall_fn>(libentry(lib, "maincall"));
-        funcs = reinterpret_cast<funcs_fn>(libentry(lib, "funcs"));
+        initqv = reinterpret_cast<initqv_fn>(library_entry(lib, "initqv"));
+        setfor = reinterpret_cast<setfor_fn>(library_entry(lib, "setfor"));
+        maincall = reinterpret_cast<maincall_fn>(library_entry(lib, "maincall"));
+        funcs = reinterpret_cast<funcs_fn>(library_entry(lib, "funcs"));
         ASSERT_NE(initqv, nullptr);
         ASSERT_NE(setfor, nullptr);
         ASSERT_NE(maincall, nullptr);
@@ -76,7 +62,7 @@ class Binding : public ::testing::Test {
         bindvs();
     }
     template <class F> void bindone(F& f, const char* name) {
-        f = reinterpret_cast<F>(libentry(lib, name));
+        f = reinterpret_cast<F>(library_entry(lib, name));
         ASSERT_NE(f, nullptr) << name;
     }
     void bindvs() {
@@ -132,7 +118,7 @@ TEST_F(Binding, VesselQueryInterfaceAnswersThroughTheBinding) {
     bind();
     EXPECT_EQ(vs.VSRegVessel(0x80000007u), -1);  // before initqv: nothing registered
     initqv();
-    EXPECT_EQ(vs.VSGetATL(0x80000007u), noanswer);
+    EXPECT_EQ(vs.VSGetATL(0x80000007u), no_answer);
     EXPECT_EQ(vs.VSRegVessel(0x80000007u), 0);
     EXPECT_EQ(vs.VSSetTouchdownPoints(0x80000007u, v3typ{0.25, -1.5, 7.75}, v3typ{-3.25, -1.5, -2.5},
                                       v3typ{3.5, -1.75, -2.25}, 1.5),
@@ -166,17 +152,17 @@ TEST_F(Binding, VesselQueryInterfaceAnswersThroughTheBinding) {
     EXPECT_EQ(r->status, 1);
     EXPECT_EQ(r->newsize, 10);
     EXPECT_EQ(r->td[2].y, -1.75);
-    EXPECT_EQ(vs.VSGetATL(0x80000007u), noanswer);
+    EXPECT_EQ(vs.VSGetATL(0x80000007u), no_answer);
     EXPECT_GE(vs.VSEnableCollisions(0x80000007u), 0);
     EXPECT_EQ(vs.VSDisableCollisions(8), -1);
     EXPECT_EQ(vs.VSEnableCollisions(8), -1);
 
     // No triangle tested in the vessel's last step: nothing to answer near it.
-    EXPECT_EQ(vs.VSGetElvLoc(0x80000007u, 10, 0.1, 0.2), noanswer);
+    EXPECT_EQ(vs.VSGetElvLoc(0x80000007u, 10, 0.1, 0.2), no_answer);
     EXPECT_EQ(vs.VSGetAbsElvLoc("Vesta", 10, 0.1, 0.2), 0);
     EXPECT_EQ(vs.VSGetAbsMaxElvLoc("Vesta", 0.1, 0.2), 0);
-    EXPECT_EQ(vs.VSGetAbsElvLoc("Ceres", 10, 0.1, 0.2), noanswer);
-    EXPECT_EQ(vs.VSGetAbsMaxElvLoc("vesta", 0.1, 0.2), noanswer);
+    EXPECT_EQ(vs.VSGetAbsElvLoc("Ceres", 10, 0.1, 0.2), no_answer);
+    EXPECT_EQ(vs.VSGetAbsMaxElvLoc("vesta", 0.1, 0.2), no_answer);
 }
 
 // The fixture planet Vesta: a block pad whose top lies 30 m above the sphere
@@ -284,7 +270,7 @@ TEST_F(FixtureBinding, RegisteredVesselAndQueriesOverThePad) {
     EXPECT_EQ(vs.VSGetAbsMaxElvLoc("Vesta", onpad.lat, onpad.lon), 55);
     EXPECT_EQ(vs.VSGetAbsMaxElvLoc("Vesta", besidepad.lat, besidepad.lon), 0);
     vs.VSDisableCollisions(h);
-    EXPECT_EQ(vs.VSGetATL(h), noanswer);
+    EXPECT_EQ(vs.VSGetATL(h), no_answer);
     res = step("X", h, 80, onpad);
     EXPECT_EQ(res->status, 1);
     EXPECT_EQ(res->td[0].y, -31.5);
@@ -374,7 +360,7 @@ TEST_F(Binding, FuncsFiveEndsTheHostProcess) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     bind();
     initqv();
-    EXPECT_EXIT(funcs(5), ::testing::ExitedWithCode(0), "");
+    EXPECT_EXIT(funcs(funcs_quit_code), ::testing::ExitedWithCode(0), "");
 }
 
 }  // namespace

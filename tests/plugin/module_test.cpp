@@ -78,12 +78,12 @@ TEST_F(Module, EngineWithoutFuncsIsUsedButHltDoesNothing) {
 TEST_F(Module, ReportsItsVersionFromItsDate) {
     useengine(fakefull);
     load();
-    void* self = dynopen(pluginpath);  // the loaded module: one more reference
+    void* self = library_open(pluginpath);  // the loaded module: one more reference
     ASSERT_NE(self, nullptr);
-    auto version = reinterpret_cast<int (*)()>(dynentry(self, "GetModuleVersion"));
+    auto version = reinterpret_cast<int (*)()>(library_entry(self, "GetModuleVersion"));
     ASSERT_NE(version, nullptr);
     EXPECT_EQ(version(), 20050206);
-    dynclose(self);
+    library_close(self);
 }
 
 }  // namespace

@@ -14,12 +14,8 @@ const char* const fakenone = QV_FAKE_NONE;
 
 #if defined(_WIN32)
 const char* const pluginpath = "Modules\\Plugin\\Quarvel.dll";
-const char* const enginepath = "dravost\\dravost.dll";
-const char* const enginefile = "dravost.dll";
 #else
 const char* const pluginpath = "Modules/Plugin/Quarvel.so";
-const char* const enginepath = "dravost/dravost.so";
-const char* const enginefile = "dravost.so";
 #endif
 
 namespace {
@@ -41,13 +37,13 @@ void PluginRun::TearDown() {
 
 void PluginRun::useengine(const char* built) {
     fs::create_directories("dravost");
-    fs::copy_file(built, fs::path("dravost") / enginefile, fs::copy_options::overwrite_existing);
+    fs::copy_file(built, fs::path("dravost") / DRAVOST_LIBRARY_FILE, fs::copy_options::overwrite_existing);
 }
 
 void PluginRun::load() { ASSERT_TRUE(hostLoadModule(pluginpath)); }
 
 void PluginRun::unload() {
-    if (fake) dynclose(fake);
+    if (fake) library_close(fake);
     fake = nullptr;
     hostUnloadModule();
 }
@@ -98,19 +94,19 @@ std::string PluginRun::line(int n) {
 }
 
 void PluginRun::bindfake() {
-    fake = dynopen(enginepath);  // the plug-in loaded it: this adds a reference
+    fake = library_open(DRAVOST_LIBRARY_PATH);  // the plug-in loaded it: this adds a reference
     ASSERT_NE(fake, nullptr);
 }
 
-int PluginRun::callcount() { return reinterpret_cast<fake_callcount_fn>(dynentry(fake, "fake_callcount"))(); }
+int PluginRun::callcount() { return reinterpret_cast<fake_callcount_fn>(library_entry(fake, "fake_callcount"))(); }
 
-const fakecall& PluginRun::call(int i) { return *reinterpret_cast<fake_call_fn>(dynentry(fake, "fake_call"))(i); }
+const fakecall& PluginRun::call(int i) { return *reinterpret_cast<fake_call_fn>(library_entry(fake, "fake_call"))(i); }
 
 void PluginRun::pushanswer(const mainrestyp& a) {
-    reinterpret_cast<fake_pushanswer_fn>(dynentry(fake, "fake_pushanswer"))(&a);
+    reinterpret_cast<fake_pushanswer_fn>(library_entry(fake, "fake_pushanswer"))(&a);
 }
 
-void PluginRun::settd(const tdsettyp& td) { reinterpret_cast<fake_settd_fn>(dynentry(fake, "fake_settd"))(&td); }
+void PluginRun::settd(const tdsettyp& td) { reinterpret_cast<fake_settd_fn>(library_entry(fake, "fake_settd"))(&td); }
 
 mainrestyp answer(int32_t status, double restalt, double newsize, double cogelev, int32_t tests, int32_t patches,
                   double tdy) {

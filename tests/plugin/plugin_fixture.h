@@ -8,7 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "libload.h"  // the layer's: plain pointers, no platform headers
+#include "dynamic_library.h"  // plain pointers, no platform headers
+#include "engine_contract.h"
 #include "fake_engine.h"
 #include "simfolder.h"
 #include "world.h"
@@ -19,10 +20,8 @@ extern const char* const builtengine;
 extern const char* const fakefull;
 extern const char* const fakenofuncs;
 extern const char* const fakenone;
-// Where the plug-in and the engine lie in a simulator folder.
+// Where the plug-in lies in a simulator folder.
 extern const char* const pluginpath;
-extern const char* const enginepath;
-extern const char* const enginefile;
 
 class PluginRun : public ::testing::Test {
   protected:

@@ -35,14 +35,14 @@ TEST_F(VesselApi, NothingWorksWhileTheEngineIsNotInitialised) {
     EXPECT_EQ(VSRegVessel(7), -1);
     EXPECT_TRUE(eng.vessels.empty());
     EXPECT_EQ(VSSetTouchdownPoints(5, v3typ{}, v3typ{}, v3typ{}, 1), -1);
-    EXPECT_EQ(VSGetATL(5), qv_noanswer);
-    EXPECT_EQ(VSGetElvLoc(5, 20, at.lat, at.lon), qv_noanswer);
-    EXPECT_EQ(VSGetAbsElvLoc("Vesta", 20, at.lat, at.lon), qv_noanswer);
-    EXPECT_EQ(VSGetAbsMaxElvLoc("Vesta", at.lat, at.lon), qv_noanswer);
+    EXPECT_EQ(VSGetATL(5), no_answer);
+    EXPECT_EQ(VSGetElvLoc(5, 20, at.lat, at.lon), no_answer);
+    EXPECT_EQ(VSGetAbsElvLoc("Vesta", 20, at.lat, at.lon), no_answer);
+    EXPECT_EQ(VSGetAbsMaxElvLoc("Vesta", at.lat, at.lon), no_answer);
     EXPECT_EQ(VSDisableCollisions(5), -1);
     EXPECT_EQ(VSEnableCollisions(5), -1);
     initqv();
-    EXPECT_EQ(VSGetATL(7), qv_noanswer);  // the early registration made nothing
+    EXPECT_EQ(VSGetATL(7), no_answer);  // the early registration made nothing
     EXPECT_EQ(VSDisableCollisions(7), -1);
 }
 
@@ -51,8 +51,8 @@ TEST_F(VesselApi, UnregisteredHandlesAreRefused) {
     const location at = onpad();
     for (uint32_t handle : {0u, 4u, 6u, 0xFFFFFFFFu}) {
         EXPECT_EQ(VSSetTouchdownPoints(handle, v3typ{}, v3typ{}, v3typ{}, 1), -1) << handle;
-        EXPECT_EQ(VSGetATL(handle), qv_noanswer) << handle;
-        EXPECT_EQ(VSGetElvLoc(handle, 20, at.lat, at.lon), qv_noanswer) << handle;
+        EXPECT_EQ(VSGetATL(handle), no_answer) << handle;
+        EXPECT_EQ(VSGetElvLoc(handle, 20, at.lat, at.lon), no_answer) << handle;
         EXPECT_EQ(VSDisableCollisions(handle), -1) << handle;
         EXPECT_EQ(VSEnableCollisions(handle), -1) << handle;
     }
@@ -76,7 +76,7 @@ TEST_F(VesselApi, RegistrationAppendsARecordWithDefaults) {
     EXPECT_EQ(v.lasttd[1].y, -2.53);
     EXPECT_GE(VSDisableCollisions(0x80000001u), 0);
     EXPECT_FALSE(eng.vessels[0].collide);
-    EXPECT_EQ(VSGetATL(0x80000001u), qv_noanswer);  // registered a moment ago
+    EXPECT_EQ(VSGetATL(0x80000001u), no_answer);  // registered a moment ago
 }
 
 // Points arrive by value in their order, the COG elevation beside them; the change
@@ -103,7 +103,7 @@ TEST_F(VesselApi, HeightAboveTerrainFollowsTheContactSteps) {
     step(5, 25);
     EXPECT_EQ(VSGetATL(5), 25 - (12.3 + 2));
     VSDisableCollisions(5);
-    EXPECT_EQ(VSGetATL(5), qv_noanswer);
+    EXPECT_EQ(VSGetATL(5), no_answer);
     step(5, 100);  // collisions off: the height stays as it was
     VSEnableCollisions(5);
     EXPECT_EQ(VSGetATL(5), 25 - (12.3 + 2));
@@ -111,15 +111,15 @@ TEST_F(VesselApi, HeightAboveTerrainFollowsTheContactSteps) {
     EXPECT_EQ(VSGetATL(5), 100 - (40 + 2));
     // A step that tests no triangle leaves no height to answer.
     step(5, 2, offset(padlat, padlon, 500, 500));
-    EXPECT_EQ(VSGetATL(5), qv_noanswer);
+    EXPECT_EQ(VSGetATL(5), no_answer);
 }
 
 TEST_F(VesselApi, ElevationNearTheVesselNeedsATestedStep) {
     const location at = onpad();
     VSRegVessel(5);
-    EXPECT_EQ(VSGetElvLoc(5, 20, at.lat, at.lon), qv_noanswer);
+    EXPECT_EQ(VSGetElvLoc(5, 20, at.lat, at.lon), no_answer);
     step(5, 2, offset(padlat, padlon, 500, 500));  // no surface within reach
-    EXPECT_EQ(VSGetElvLoc(5, 20, at.lat, at.lon), qv_noanswer);
+    EXPECT_EQ(VSGetElvLoc(5, 20, at.lat, at.lon), no_answer);
     step(5, 20);
     EXPECT_EQ(VSGetElvLoc(5, 20, at.lat, at.lon), 12.3);
     EXPECT_EQ(VSGetElvLoc(5, 100, at.lat, at.lon), 40.0);
@@ -129,11 +129,11 @@ TEST_F(VesselApi, ElevationNearTheVesselNeedsATestedStep) {
     EXPECT_EQ(eng.testcount, 2);
     EXPECT_EQ(step(5, 20)->tests, 2);
     VSDisableCollisions(5);
-    EXPECT_EQ(VSGetElvLoc(5, 20, at.lat, at.lon), qv_noanswer);
+    EXPECT_EQ(VSGetElvLoc(5, 20, at.lat, at.lon), no_answer);
     VSEnableCollisions(5);
     // After a new initqv the planet the vessel last stood on is gone.
     initqv();
-    EXPECT_EQ(VSGetElvLoc(5, 20, at.lat, at.lon), qv_noanswer);
+    EXPECT_EQ(VSGetElvLoc(5, 20, at.lat, at.lon), no_answer);
 }
 
 TEST_F(VesselApi, ElevationsOnANamedPlanet) {
@@ -150,9 +150,9 @@ TEST_F(VesselApi, ElevationsOnANamedPlanet) {
         {"Vesta", 100, at, 40.0, 40.0},
         {"Vesta", 500, at, 0, 40.0},
         {"Vesta", 20, beside, 0, 0},
-        {"vesta", 20, at, qv_noanswer, qv_noanswer},  // names are compared exactly
-        {"Ceres", 20, at, qv_noanswer, qv_noanswer},  // no vessel has been near it
-        {nullptr, 20, at, qv_noanswer, qv_noanswer},
+        {"vesta", 20, at, no_answer, no_answer},  // names are compared exactly
+        {"Ceres", 20, at, no_answer, no_answer},  // no vessel has been near it
+        {nullptr, 20, at, no_answer, no_answer},
     };
     for (const row& r : rows) {
         const char* name = r.planet ? r.planet : "(null)";
