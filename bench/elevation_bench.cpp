@@ -12,6 +12,8 @@
 #include "engine_state.h"
 #include "catalogue.h"
 
+using namespace dravost;
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -42,9 +44,9 @@ void loadterrain(int n) {
 
     fs::path previous = fs::current_path();
     fs::current_path(root);
-    initengine();
-    eng.planets.push_back(pstyp{"Bench", radius});
-    loadsurfaces(0);
+    init_engine();
+    eng.planets.push_back(planet_record{"Bench", radius});
+    load_planet_surfaces(0, "Bench", radius, eng.surfaces, eng.patches);
     fs::current_path(previous);
     fs::remove_all(root);
 }
@@ -53,7 +55,7 @@ void BM_ElevationOnTerrain(benchmark::State& state) {
     loadterrain(static_cast<int>(state.range(0)));
     const double lon = 3.3 / radius, lat = 2.1 / radius;  // over the grid's middle
     for (auto _ : state) benchmark::DoNotOptimize(elevation(0, 0, lon, lat, 20));
-    state.counters["patches"] = eng.patchcount;
+    state.counters["patches"] = static_cast<double>(eng.patches.size());
 }
 BENCHMARK(BM_ElevationOnTerrain)->Arg(10)->Arg(50)->Arg(100);
 

@@ -3,10 +3,18 @@
 #pragma once
 #include <cstdint>
 
-// Height of the highest crossed triangle above the planet's radius, rounded to the
-// accuracy step; 0 when nothing is crossed. Mode 0 considers only the patches whose
-// altitude window holds the altitude (and nothing at or above altlimit); mode 1
-// considers every patch, the altitude only placing the ray's start. Any other mode
-// tests nothing and answers 0. The planet index must name a planet record. Every
-// triangle test adds one to eng.testcount.
-double elevation(int32_t planet, int32_t mode, double lon, double lat, double alt);
+namespace dravost {
+
+// What one query found, and the work it took.
+struct elevation_result {
+    double height;   // above the planet's radius, rounded to the accuracy step; 0 when nothing is crossed
+    int32_t tests;   // triangle tests made
+};
+
+// Mode 0 considers only the patches whose altitude window holds the altitude (and
+// nothing at or above altlimit); mode 1 considers every patch, the altitude only
+// placing the ray's start. Any other mode tests nothing and answers 0. The planet
+// index must name a planet record.
+elevation_result elevation(int32_t planet, int32_t mode, double lon, double lat, double alt);
+
+}  // namespace dravost

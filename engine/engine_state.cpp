@@ -3,47 +3,51 @@
 
 #include <cstring>
 
-enginetyp eng;
+namespace dravost {
+
+engine_state eng;
 
 const char* const engine_marker = "dravost contact engine";
 
-bool engineready() { return eng.marker == engine_marker; }
+bool engine_ready() { return eng.marker == engine_marker; }
 
-std::string fieldtext(const char* field) {
+std::string name_field(const char* field) {
     const void* zero = std::memchr(field, 0, qvnamelen);
     size_t n = zero ? static_cast<size_t>(static_cast<const char*>(zero) - field) : qvnamelen;
     return std::string(field, n);
 }
 
-void initengine() {
-    eng.ahmt.clear();
-    eng.patchcount = 0;
+void init_engine() {
+    eng.patches.clear();
     eng.surfaces.clear();
     eng.planets.clear();
     eng.classes.clear();
-    eng.classcache.clear();
-    eng.set = settingstyp{};
+    eng.class_cache.clear();
+    eng.settings = engine_settings{};
     eng.marker = engine_marker;
-    eng.set = loadsettings();
+    eng.settings = read_settings_file();
 }
 
 template <class T> static void release(std::vector<T>& v) { std::vector<T>().swap(v); }
 
-void releaseengine() {
+void release_engine() {
     eng.marker.clear();
     eng.marker.shrink_to_fit();
-    release(eng.vessels);
-    std::string().swap(eng.set.cfgdir);
-    release(eng.classcache);
+    release(eng.registered);
+    std::string().swap(eng.settings.cfgdir);
+    release(eng.class_cache);
     release(eng.classes);
     release(eng.planets);
     release(eng.surfaces);
-    release(eng.ahmt);
-    eng.patchcount = 0;
+    release(eng.patches);
 }
 
-int32_t findplanet(const std::string& name) {
+int32_t find_planet(const std::string& name) {
     for (size_t i = 0; i < eng.planets.size(); ++i)
         if (eng.planets[i].name == name) return static_cast<int32_t>(i);
     return -1;
 }
+
+int32_t patch_count() { return static_cast<int32_t>(eng.patches.size()); }
+
+}  // namespace dravost

@@ -1,6 +1,6 @@
 // The one engine state of the library: settings, the tables that only grow by
 // appending, the two result areas and the marker. Records refer to each other by
-// index into these tables.
+// index into these tables; initqv empties all but the registered vessels.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -10,83 +10,91 @@
 #include "records.h"
 #include "settings.h"
 
-// One planet.
-struct pstyp {
+namespace dravost {
+
+// One planet, added by the first setfor that names it.
+struct planet_record {
     std::string name;  // as the simulator names it; compared exactly
     double radius = 0; // mean radius of the call that first named it
 };
 
-// One surface: its bounds folded in from its patches and its patch range.
-struct srftyp {
-    double minlat = 2147483647.0, minlon = 2147483647.0, minalt = 2147483647.0;
-    double maxlat = -2147483647.0, maxlon = -2147483647.0, maxalt = -2147483647.0;
+// Bounds of a surface that has no patch yet: no location lies inside them.
+constexpr double empty_bound = 2147483647.0;
+
+// One surface: its bounds folded in from its patches, and its patch range.
+struct surface_record {
+    double minlat = empty_bound, minlon = empty_bound, minalt = empty_bound;
+    double maxlat = -empty_bound, maxlon = -empty_bound, maxalt = -empty_bound;
     int32_t first = 0;  // index of its first patch
     int32_t last = -1;  // index of its last patch; first - 1 when it has none
     int32_t planet = 0; // index in the planet table
 };
 
 // One placed triangle with its vessel-altitude window and bounding box.
-struct ptchtyp {
-    vectyp p0, p1, p2;  // planet-centred corners, metres
+struct patch_record {
+    vec3 p0, p1, p2;  // planet-centred corners, metres
     double psa = 0, pea = 0;
     double minlat = 0, minlon = 0, minalt = 0;
     double maxlat = 0, maxlon = 0, maxalt = 0;
 };
 
 // One vessel class, made by the first setfor that names it.
-struct vstyp {
+struct class_record {
     std::string name;
     double cogelev = 0;
     double vsize = 0;
-    vectyp td[3];       // default touchdown points, not rounded
+    vec3 td[3];       // default touchdown points, not rounded
     bool collide = true;
 };
 
-// Class cache element, index-parallel to the class table.
-struct tdptyp {
-    vectyp lasttd[3];   // last rounded points produced for the class
+// The class cache, index-parallel to the class table: the last rounded points
+// produced for the unregistered vessels of the class.
+struct class_cache_entry {
+    vec3 lasttd[3];
 };
 
 // One registered vessel (a VSRegVessel call).
-struct rvstyp {
+struct registered_vessel {
     uint32_t vhandle = 0;
     double cogelev = 0;
     int32_t planet = 0;
-    vectyp td[3];
-    vectyp lasttd[3];
+    vec3 td[3];
+    vec3 lasttd[3];
     double atl = 0;
     bool tested = false;
     bool collide = true;
 };
 
-struct enginetyp {
-    std::string marker;           // empty until initqv; see engineready()
-    settingstyp set;
-    std::vector<pstyp> planets;
-    std::vector<srftyp> surfaces;
-    std::vector<ptchtyp> ahmt;    // patch table; may hold open slots beyond patchcount
-    int32_t patchcount = 0;
-    std::vector<vstyp> classes;
-    std::vector<tdptyp> classcache;
-    std::vector<rvstyp> vessels;  // registered vessels; initqv leaves them
-    int32_t testcount = 0;        // triangle tests made by elevation queries
-    tdsettyp tdres{};             // setfor's result area
-    mainrestyp mainres{};         // maincall's result area
+struct engine_state {
+    std::string marker;  // empty until initqv; see engine_ready()
+    engine_settings settings;
+    std::vector<planet_record> planets;
+    std::vector<surface_record> surfaces;
+    std::vector<patch_record> patches;  // the patch table; its size is the patch count
+    std::vector<class_record> classes;
+    std::vector<class_cache_entry> class_cache;
+    std::vector<registered_vessel> registered;  // initqv leaves them
+    tdsettyp setfor_result{};                   // setfor's result area
+    mainrestyp maincall_result{};               // maincall's result area
 };
 
-extern enginetyp eng;
+extern engine_state eng;
 
 // The fixed text initqv puts into the marker.
 extern const char* const engine_marker;
-bool engineready();
+bool engine_ready();
 
 // A name field of an exchange record: the bytes before the first zero, or all 256.
-std::string fieldtext(const char* field);
+std::string name_field(const char* field);
 
 // initqv: empties the planet, surface, patch and class tables, puts the defaults in
 // force, sets the marker and reads the settings file.
-void initengine();
+void init_engine();
 // Releases every table and text the engine holds (unload, funcs 5).
-void releaseengine();
+void release_engine();
 
-int32_t findplanet(const std::string& name);
+int32_t find_planet(const std::string& name);
+// The patch count as the exchange records carry it.
+int32_t patch_count();
+
+}  // namespace dravost

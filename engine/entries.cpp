@@ -3,12 +3,11 @@
 // hands the work to the module that owns it.
 #include "entries.h"
 
-#include "engine_contract.h"
-
 #include <cstdlib>
 
 #include "catalogue.h"
 #include "contact.h"
+#include "engine_contract.h"
 #include "engine_state.h"
 #include "export_edge.h"
 #include "vessels.h"
@@ -17,46 +16,49 @@
 #include <windows.h>
 #endif
 
+using namespace dravost;
+
 // Out of memory while reading the settings leaves the defaults in force.
-DRAVOST_API void DRAVOST_CALL initqv() { atedge([] { initengine(); }); }
+DRAVOST_API void DRAVOST_CALL initqv() { at_edge([] { init_engine(); }); }
 
 // Planet half, then class half; answers the class's unrounded default points.
-static void describe(const setfortyp& in) {
-    std::string pname = fieldtext(in.pname);
-    if (findplanet(pname) < 0) {
-        eng.planets.push_back(pstyp{pname, in.pradius});
-        loadsurfaces(static_cast<int32_t>(eng.planets.size() - 1));
+static void describe_vessel(const setfortyp& in) {
+    std::string pname = name_field(in.pname);
+    if (find_planet(pname) < 0) {
+        eng.planets.push_back(planet_record{pname, in.pradius});
+        load_planet_surfaces(static_cast<int32_t>(eng.planets.size() - 1), pname, in.pradius, eng.surfaces,
+                             eng.patches);
     }
-    int32_t c = ensureclass(fieldtext(in.cname), in.cogelev, in.vsize);
-    for (int k = 0; k < 3; ++k) eng.tdres.td[k] = vto3(eng.classes[static_cast<size_t>(c)].td[k]);
+    int32_t c = ensure_class(name_field(in.cname), in.cogelev, in.vsize);
+    for (int k = 0; k < 3; ++k) eng.setfor_result.td[k] = vto3(eng.classes[static_cast<size_t>(c)].td[k]);
 }
 
 DRAVOST_API tdsettyp* DRAVOST_CALL setfor(const setfortyp* arg) {
-    atedge([&] {
-        if (arg) describe(*arg);
+    at_edge([&] {
+        if (arg) describe_vessel(*arg);
     });
-    return &eng.tdres;
+    return &eng.setfor_result;
 }
 
 DRAVOST_API mainrestyp* DRAVOST_CALL maincall(const maincalltyp* arg) {
-    mainrestyp& res = eng.mainres;
-    atedge([&] {
+    mainrestyp& res = eng.maincall_result;
+    at_edge([&] {
         res.status = 0;
         res.tests = 0;
-        res.patches = eng.patchcount;
+        res.patches = patch_count();
         if (!arg) return;
-        int32_t planet = findplanet(fieldtext(arg->pname));
-        int32_t cls = findclass(fieldtext(arg->cname));
+        int32_t planet = find_planet(name_field(arg->pname));
+        int32_t cls = find_class(name_field(arg->cname));
         if (planet < 0 || cls < 0) return;
         res.status = 1;
-        contactstep(planet, cls, *arg, res);
+        contact_step(planet, cls, *arg, res);
     });
     return &res;
 }
 
 DRAVOST_API void DRAVOST_CALL funcs(int32_t code) {
     if (code != funcs_quit_code) return;
-    releaseengine();
+    release_engine();
 #if defined(_WIN32)
     ExitProcess(0);
 #else

@@ -4,8 +4,10 @@
 #pragma once
 #include "fpu_control.h"
 
-template <class R, class F> R atedge(R fallback, F work) {
-    fpuguard fpu;
+namespace dravost {
+
+template <class R, class F> R at_edge(R fallback, F work) {
+    fpu_guard fpu;
     try {
         return work();
     } catch (...) {
@@ -13,10 +15,12 @@ template <class R, class F> R atedge(R fallback, F work) {
     }
 }
 
-template <class F> void atedge(F work) {
-    fpuguard fpu;
+template <class F> void at_edge(F work) {
+    fpu_guard fpu;
     try {
         work();
     } catch (...) {
     }
 }
+
+}  // namespace dravost

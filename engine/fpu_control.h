@@ -19,17 +19,18 @@ inline void write_x87_control(uint16_t cw) {
 constexpr uint16_t x87_precision_mask = 0x0300;
 constexpr uint16_t x87_precision_64 = 0x0300;
 constexpr uint16_t x87_precision_53 = 0x0200;
-constexpr uint16_t x87_precision_24 = 0x0000;
 constexpr uint16_t x87_rounding_mask = 0x0C00;
 
+// The control word with 64-bit precision and round-to-nearest, other bits kept.
+inline uint16_t x87_extended_nearest(uint16_t cw) {
+    return static_cast<uint16_t>((cw & ~(x87_precision_mask | x87_rounding_mask)) | x87_precision_64);
+}
+
 // Scope guard: 64-bit precision, round to nearest; the caller's word is restored.
-struct fpuguard {
+struct fpu_guard {
     uint16_t saved;
-    fpuguard() : saved(read_x87_control()) {
-        write_x87_control(static_cast<uint16_t>((saved & ~(x87_precision_mask | x87_rounding_mask)) |
-                                                x87_precision_64));
-    }
-    ~fpuguard() { write_x87_control(saved); }
-    fpuguard(const fpuguard&) = delete;
-    fpuguard& operator=(const fpuguard&) = delete;
+    fpu_guard() : saved(read_x87_control()) { write_x87_control(x87_extended_nearest(saved)); }
+    ~fpu_guard() { write_x87_control(saved); }
+    fpu_guard(const fpu_guard&) = delete;
+    fpu_guard& operator=(const fpu_guard&) = delete;
 };

@@ -1,20 +1,20 @@
-// Surface patches: placing a triangle from its surface frame on the planet, its
-// altitude window and bounding box, and the patch table's open slot.
+// Surface patches: a triangle moved from its surface's frame onto the planet, with
+// the vessel-altitude window and the latitude/longitude/altitude box that let the
+// elevation query reject it cheaply.
 #pragma once
-#include <cstdint>
+#include "surface_definition.h"
 
-#include "engine_state.h"
+namespace dravost {
 
-// The patch at the patch count, made room for when the table has none there yet:
-// the slot that the next finished patch takes. Its contents are left as they are.
-ptchtyp& patchslot();
+// Places a triangle given in the surface frame with the placement values in force
+// on a planet of radius r, and sets its window and box. In planet mode the
+// placement values are first put to those of a body given in radii, and stay so.
+// False when a placed corner (or r) is not a finite number: such a patch must not
+// be made.
+bool place_triangle(const vec3 corners[3], placement_values& place, double radius, patch_record& out);
 
-// Places the triangle of patch `index` (corners in the surface frame) with the
-// placement values in force and the radius of the planet being loaded, sets its
-// window and box and folds the box into the surface being built. False, with the
-// surface untouched, when a placed corner is not a finite number: such a patch must
-// not be counted. The patch count is the caller's.
-bool finishpatch(int32_t index);
+// Places a triangle of the file being loaded; a finite one is appended to the
+// patch table and folded into the bounds of the surface being built.
+void add_patch(surface_load& load, const vec3 corners[3]);
 
-// Finishes the patch at the patch count and counts it when it is finite.
-void addpatch();
+}  // namespace dravost

@@ -1,28 +1,34 @@
 // Reading the engine's settings file (see settings.h).
 #include "settings.h"
 
-#include "paths.h"
+#include "file_access.h"
+#include "settings_keys.h"
 
-const char* const settingsfile = "dravost\\quarvel.cfg";
+namespace dravost {
 
-void applysettings(settingstyp& s, const preca& records) {
-    for (const parserectyp& r : records) {
+const char* const settings_file_path = "dravost\\quarvel.cfg";
+
+void apply_settings(engine_settings& s, const parsed_lines& lines) {
+    namespace key = settings_key;
+    for (const parsed_line& r : lines) {
         const std::string& k = r.key;
-        if (k == "ugvspd") s.ugvspd = r.fval;
-        else if (k == "pleps") s.pleps = r.fval;
-        else if (k == "cfgdir") s.cfgdir = r.value;
-        else if (k == "acceps") s.acceps = r.fval;
-        else if (k == "altlimit") s.altlimit = r.fval;
-        else if (k == "spherelock") s.spherelock = r.bval;
-        else if (k == "checklimit") s.checklimit = r.bval;
-        else if (k == "vtilt") s.vtilt = r.bval;
-        else if (k == "implement") s.implement = r.ival;
+        if (k == key::ugvspd) s.ugvspd = r.fval;
+        else if (k == key::pleps) s.pleps = r.fval;
+        else if (k == key::cfgdir) s.cfgdir = r.value;
+        else if (k == key::acceps) s.acceps = r.fval;
+        else if (k == key::altlimit) s.altlimit = r.fval;
+        else if (k == key::spherelock) s.spherelock = r.bval;
+        else if (k == key::checklimit) s.checklimit = r.bval;
+        else if (k == key::vtilt) s.vtilt = r.bval;
+        else if (k == key::implement) s.implement = r.ival;
     }
 }
 
-settingstyp loadsettings() {
-    settingstyp s;
-    if (fileexists(settingsfile)) applysettings(s, parseset(settingsfile));
+engine_settings read_settings_file() {
+    engine_settings s;
+    if (file_exists(settings_file_path)) apply_settings(s, parse_file(settings_file_path));
     s.vtilt = false;
     return s;
 }
+
+}  // namespace dravost

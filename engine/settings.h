@@ -1,11 +1,13 @@
-// The engine's settings: keys, defaults and reading the settings file.
+// The engine's settings: their defaults and reading the settings file.
 #pragma once
 #include <cstdint>
 #include <string>
 
 #include "settings_text.h"
 
-struct settingstyp {
+namespace dravost {
+
+struct engine_settings {
     double ugvspd = 0.5;        // how far one contact step may lift the points above the vessel
     double pleps = 1000;        // stored only
     std::string cfgdir = "dravost\\";  // stored only; the control panel's surface root
@@ -15,14 +17,16 @@ struct settingstyp {
     bool checklimit = true;     // test a patch only inside its bounding box
     bool vtilt = false;         // read and then always cleared
     int32_t implement = 0;      // how the contact step moves the points (0 or 1)
-    double raystart = 1000;     // height above the queried altitude where the query's ray starts
+    double ray_start = 1000;    // height above the queried altitude where the query's ray starts
 };
 
 // Path of the settings file, relative to the simulator's main folder.
-extern const char* const settingsfile;
+extern const char* const settings_file_path;
 
-// The records of a parsed settings text put in force over the current values;
+// The lines of a parsed settings text put in force over the current values;
 // unknown keys are ignored and a repeated key takes its last value.
-void applysettings(settingstyp& s, const preca& records);
+void apply_settings(engine_settings& s, const parsed_lines& lines);
 // Defaults, then the settings file if it exists, then vtilt cleared.
-settingstyp loadsettings();
+engine_settings read_settings_file();
+
+}  // namespace dravost

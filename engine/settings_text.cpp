@@ -3,9 +3,11 @@
 
 #include <cstdlib>
 
-#include "paths.h"
+#include "file_access.h"
 
-std::vector<std::string> splitlines(const std::string& text) {
+namespace dravost {
+
+std::vector<std::string> split_lines(const std::string& text) {
     std::vector<std::string> lines;
     std::string cur;
     bool open = false;  // the current line has consumed at least one byte
@@ -34,36 +36,43 @@ std::vector<std::string> splitlines(const std::string& text) {
     return lines;
 }
 
-static bool isblank8(char c) { return c == ' ' || c == '\t'; }
-static bool isdigit8(char c) { return c >= '0' && c <= '9'; }
+static bool is_blank(char c) { return c == ' ' || c == '\t'; }
+static bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
-static int hexdigit(char c) {
+static int hex_digit(char c) {
     if (c >= '0' && c <= '9') return c - '0';
     if (c >= 'a' && c <= 'f') return c - 'a' + 10;
     if (c >= 'A' && c <= 'F') return c - 'A' + 10;
     return -1;
 }
 
-int findchar(const std::string& s, char c) {
+int find_char(const std::string& s, char c) {
     size_t p = s.find(c);
     return p == std::string::npos ? 0 : static_cast<int>(p) + 1;
 }
 
-int findlastchar(const std::string& s, char c) {
+int find_last_char(const std::string& s, char c) {
     size_t p = s.rfind(c);
     return p == std::string::npos ? 0 : static_cast<int>(p) + 1;
 }
 
-std::string trimctl(const std::string& s) {
+std::string lower_ascii(const std::string& s) {
+    std::string r = s;
+    for (char& c : r)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return r;
+}
+
+std::string trim_controls(const std::string& s) {
     size_t b = 0, e = s.size();
     while (b < e && static_cast<unsigned char>(s[b]) <= 32) ++b;
     while (e > b && static_cast<unsigned char>(s[e - 1]) <= 32) --e;
     return s.substr(b, e - b);
 }
 
-int32_t readint(const std::string& s) {
+int32_t read_int(const std::string& s) {
     size_t i = 0, n = s.size();
-    while (i < n && isblank8(s[i])) ++i;
+    while (i < n && is_blank(s[i])) ++i;
     bool neg = false;
     if (i < n && (s[i] == '-' || s[i] == '+')) {
         neg = s[i] == '-';
@@ -84,7 +93,7 @@ int32_t readint(const std::string& s) {
     uint32_t v = 0;
     size_t digits = 0;
     for (; i < n; ++i) {
-        int d = base == 16 ? hexdigit(s[i]) : (isdigit8(s[i]) ? s[i] - '0' : -1);
+        int d = base == 16 ? hex_digit(s[i]) : (is_digit(s[i]) ? s[i] - '0' : -1);
         if (d < 0) break;
         v = v * base + static_cast<uint32_t>(d);
         ++digits;
@@ -97,16 +106,16 @@ int32_t readint(const std::string& s) {
 // Plain decimal text: blanks, a sign, digits with an optional point, an exponent
 // after "E" or "e". Reads the longest such prefix; 0 when it holds no digit.
 // Hexadecimal, "inf" and "nan" are not part of this syntax.
-static long double readdecimal(const std::string& s) {
+static long double read_decimal(const std::string& s) {
     size_t i = 0, n = s.size();
-    while (i < n && isblank8(s[i])) ++i;
+    while (i < n && is_blank(s[i])) ++i;
     size_t start = i;
     if (i < n && (s[i] == '+' || s[i] == '-')) ++i;
     size_t digits = 0;
-    while (i < n && isdigit8(s[i])) ++i, ++digits;
+    while (i < n && is_digit(s[i])) ++i, ++digits;
     if (i < n && s[i] == '.') {
         size_t j = i + 1, frac = 0;
-        while (j < n && isdigit8(s[j])) ++j, ++frac;
+        while (j < n && is_digit(s[j])) ++j, ++frac;
         if (digits + frac > 0) i = j;
         digits += frac;
     }
@@ -116,7 +125,7 @@ static long double readdecimal(const std::string& s) {
         size_t j = i + 1;
         if (j < n && (s[j] == '+' || s[j] == '-')) ++j;
         size_t expdigits = 0;
-        while (j < n && isdigit8(s[j])) ++j, ++expdigits;
+        while (j < n && is_digit(s[j])) ++j, ++expdigits;
         if (expdigits > 0) end = j;
     }
     std::string num = s.substr(start, end - start);
@@ -128,7 +137,7 @@ long double power(long double base, long double exponent) {
     return x87_exp(exponent * x87_ln(base));
 }
 
-long double readnum(const std::string& s) {
+long double read_number(const std::string& s) {
     size_t i = 0, n = s.size();
     bool neg = false;
     if (i < n && (s[i] == '-' || s[i] == '+')) {
@@ -153,9 +162,9 @@ long double readnum(const std::string& s) {
         exppart = s.substr(intend + 1);
     }
 
-    long double whole = readdecimal(intpart);
+    long double whole = read_decimal(intpart);
 
-    long double frac = readdecimal("1" + fracpart);
+    long double frac = read_decimal("1" + fracpart);
     for (int k = 0; frac >= 1 && k < 1001; ++k) frac = frac / 10;
     frac = frac * 10 - 1;
 
@@ -168,7 +177,7 @@ long double readnum(const std::string& s) {
             else if (c == '+') expneg = false;
             else expdigits += c;
         }
-        exponent = readint(expdigits);
+        exponent = read_int(expdigits);
         if (expneg) exponent = -exponent;
     }
 
@@ -176,54 +185,40 @@ long double readnum(const std::string& s) {
     return neg ? -v : v;
 }
 
-void readpair(const std::string& s, double& a, double& b) {
-    int c = findchar(s, ',');
-    if (c == 0) {
-        a = 0;
-        b = static_cast<double>(readnum(trimctl(s)));
-        return;
-    }
-    a = static_cast<double>(readnum(trimctl(s.substr(0, static_cast<size_t>(c) - 1))));
-    b = static_cast<double>(readnum(trimctl(s.substr(static_cast<size_t>(c)))));
-}
-
-vectyp readvec(const std::string& s) {
-    int first = findchar(s, ',');
-    int last = findlastchar(s, ',');
+vec3 read_vec(const std::string& s) {
+    int first = find_char(s, ',');
+    int last = find_last_char(s, ',');
     if (first == 0) {
-        first = findchar(s, ' ');
-        last = findlastchar(s, ' ');
+        first = find_char(s, ' ');
+        last = find_last_char(s, ' ');
     }
-    vectyp v;
+    vec3 v;
     if (first == 0) {
-        v.z = static_cast<double>(readnum(trimctl(s)));
+        v.z = static_cast<double>(read_number(trim_controls(s)));
         return v;
     }
     auto f = static_cast<size_t>(first), l = static_cast<size_t>(last);
-    v.x = static_cast<double>(readnum(trimctl(s.substr(0, f - 1))));
-    v.y = l > f ? static_cast<double>(readnum(trimctl(s.substr(f, l - f - 1)))) : 0.0;
-    v.z = static_cast<double>(readnum(trimctl(s.substr(l))));
+    v.x = static_cast<double>(read_number(trim_controls(s.substr(0, f - 1))));
+    v.y = l > f ? static_cast<double>(read_number(trim_controls(s.substr(f, l - f - 1)))) : 0.0;
+    v.z = static_cast<double>(read_number(trim_controls(s.substr(l))));
     return v;
 }
 
-static parserectyp makerecord(std::string key, std::string value) {
-    parserectyp r;
+static parsed_line make_line(std::string key, std::string value) {
+    parsed_line r;
     r.key = std::move(key);
     r.value = std::move(value);
-    r.ival = readint(r.value);
+    r.ival = read_int(r.value);
     r.bval = r.ival == 1;
-    r.fval = static_cast<double>(readnum(r.value));
-    readpair(r.value, r.pair[0], r.pair[1]);
-    r.pair[2] = 0;
-    r.vec = readvec(r.value);
-    r.vec.w = 0;
+    r.fval = static_cast<double>(read_number(r.value));
+    r.vec = read_vec(r.value);
     return r;
 }
 
 // While a brace comment is open every character is dropped and a "}" closes it;
 // a "}" that is the line's last character is the line's end event. True when the
 // character belonged to the comment.
-static bool insidecomment(char c, bool lastchar, bool& incomment, bool& endevent) {
+static bool inside_comment(char c, bool lastchar, bool& incomment, bool& endevent) {
     if (!incomment) return false;
     if (c == '}') {
         incomment = false;
@@ -232,10 +227,10 @@ static bool insidecomment(char c, bool lastchar, bool& incomment, bool& endevent
     return true;
 }
 
-preca parsetext(const std::string& text) {
-    preca out;
+parsed_lines parse_text(const std::string& text) {
+    parsed_lines out;
     bool incomment = false;  // the brace-comment flag, carried from line to line
-    for (const std::string& line : splitlines(text)) {
+    for (const std::string& line : split_lines(text)) {
         size_t n = line.size();
         if (n < 3) continue;
         if ((line[0] == '/' && line[1] == '/') || line[0] == ';') continue;
@@ -246,8 +241,8 @@ preca parsetext(const std::string& text) {
         size_t i = 0;
         for (; i < n; ++i) {
             char c = line[i];
-            if (insidecomment(c, i == n - 1, incomment, endevent)) continue;
-            if (isblank8(c)) continue;
+            if (inside_comment(c, i == n - 1, incomment, endevent)) continue;
+            if (is_blank(c)) continue;
             if (c == '=') {
                 hasvalue = true;
                 ++i;
@@ -262,9 +257,9 @@ preca parsetext(const std::string& text) {
         if (hasvalue) {
             for (; i < n; ++i) {
                 char c = line[i];
-                if (insidecomment(c, i == n - 1, incomment, endevent)) continue;
+                if (inside_comment(c, i == n - 1, incomment, endevent)) continue;
                 if (c == ';' || (c == '/' && i + 1 < n && line[i + 1] == '/')) break;
-                if (isblank8(c) && value.empty()) continue;
+                if (is_blank(c) && value.empty()) continue;
                 if (c == '{') {
                     incomment = true;
                     endevent = i == n - 1;
@@ -273,13 +268,15 @@ preca parsetext(const std::string& text) {
                 value += c;
             }
         }
-        if (incomment == endevent) out.push_back(makerecord(std::move(key), std::move(value)));
+        if (incomment == endevent) out.push_back(make_line(std::move(key), std::move(value)));
     }
     return out;
 }
 
-preca parseset(const std::string& path) {
+parsed_lines parse_file(const std::string& path) {
     std::string text;
-    if (!readtextfile(path, text)) return {};
-    return parsetext(text);
+    if (!read_file(path, text)) return {};
+    return parse_text(text);
 }
+
+}  // namespace dravost

@@ -1,6 +1,7 @@
 // The line grammar of the engine's plain-text files (settings file, surface
-// definition files) and its number syntax. The control panel compiles this module
-// in as well, so both read the settings file alike.
+// definition files), its number syntax and the small text operations the mesh
+// reader and the manifests use. The control panel compiles this module in as well,
+// so both read the settings file alike.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -8,40 +9,44 @@
 
 #include "geometry.h"
 
+namespace dravost {
+
 // One accepted line, with its value in every view; callers pick the view that suits
 // the key.
-struct parserectyp {
+struct parsed_line {
     std::string key;
     std::string value;
     int32_t ival = 0;
     bool bval = false;
     double fval = 0;
-    double pair[3] = {0, 0, 0};
-    vectyp vec;
+    vec3 vec;
 };
 
 // The accepted lines of one file, in file order.
-using preca = std::vector<parserectyp>;
+using parsed_lines = std::vector<parsed_line>;
 
 // Splits a text into lines: LF or CR LF ends a line, a lone CR is dropped, a byte 26
 // ends the text, the last line needs no line end.
-std::vector<std::string> splitlines(const std::string& text);
+std::vector<std::string> split_lines(const std::string& text);
 
-// The records of a text, by the line grammar.
-preca parsetext(const std::string& text);
-// The records of a file; an empty list when it cannot be opened or read.
-preca parseset(const std::string& path);
+// The lines of a text the grammar accepts.
+parsed_lines parse_text(const std::string& text);
+// The accepted lines of a file; none when it cannot be opened or read.
+parsed_lines parse_file(const std::string& path);
 
 // 1-based position of the first / last occurrence of c, 0 when there is none.
-int findchar(const std::string& s, char c);
-int findlastchar(const std::string& s, char c);
+int find_char(const std::string& s, char c);
+int find_last_char(const std::string& s, char c);
 
-int32_t readint(const std::string& s);
-long double readnum(const std::string& s);
-void readpair(const std::string& s, double& a, double& b);
-vectyp readvec(const std::string& s);
+int32_t read_int(const std::string& s);
+long double read_number(const std::string& s);
+vec3 read_vec(const std::string& s);
 // e^(exponent * ln base) in extended precision; exactly 1 when base <= 0.
 long double power(long double base, long double exponent);
 
 // The text without the characters of code 32 or below at both ends.
-std::string trimctl(const std::string& s);
+std::string trim_controls(const std::string& s);
+// The text with only the letters A to Z made small (manifest lines, file names).
+std::string lower_ascii(const std::string& s);
+
+}  // namespace dravost

@@ -6,17 +6,21 @@
 
 #include "geometry.h"
 
-int32_t findclass(const std::string& name);
+namespace dravost {
+
+int32_t find_class(const std::string& name);
 // Class half of setfor: the index of the class record for the name, appended with
 // its default touchdown points (and its cache element) when the class is new.
-int32_t ensureclass(const std::string& name, double cogelev, double vsize);
+int32_t ensure_class(const std::string& name, double cogelev, double vsize);
 
 // The record a handle names: the last one registered for it; -1 when there is none
 // or the engine is not initialised. The contact step and the exports both use it,
 // so a handle registered twice is one vessel to both.
-int32_t findvessel(uint32_t handle);
+int32_t find_vessel(uint32_t handle);
 // Appends a registration with the default points; answers its index.
-int32_t registervessel(uint32_t handle);
+int32_t register_vessel(uint32_t handle);
 // New starting points and COG elevation for a record; its change-detection copy
 // becomes the points rounded to the accuracy step.
-void settouchdown(int32_t index, const vectyp td[3], double cogelev);
+void set_touchdown_points(int32_t index, const vec3 td[3], double cogelev);
+
+}  // namespace dravost

@@ -1,10 +1,8 @@
 // The panel's file access: directory listings with entry attributes, existence
 // tests, reading a whole file and replacing a file safely. Paths are the system's
-// relative paths with backslashes. Failures come back as error numbers in the
-// Windows numbering that the error report names (2 file not found, 3 path not
-// found, 4 too many open files, 5 access denied, 100 read beyond end of file,
-// 101 disk full); 0 is success. Win32 version in files_win32.cpp, POSIX in
-// files_posix.cpp.
+// relative paths with backslashes. Failures come back as the error numbers of
+// io_errors.h, which the error report names; io_ok (0) is success. Win32 version
+// in files_win32.cpp, POSIX in files_posix.cpp.
 #pragma once
 #include <string>
 #include <vector>
@@ -30,5 +28,5 @@ int readfile(const std::string& path, std::string& out);
 
 // Writes the bytes to a temporary file beside the path, then puts it in the path's
 // place; the old file stays as it was unless the new one is complete. On Windows a
-// file marked read-only is refused (5) and kept.
+// file marked read-only is refused (io_access_denied) and kept.
 int writereplace(const std::string& path, const std::string& bytes);

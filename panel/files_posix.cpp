@@ -7,28 +7,30 @@
 
 #include <cerrno>
 
+#include "file_access.h"
 #include "files.h"
-#include "paths.h"
+#include "io_errors.h"
+#include "system_path.h"
 
-// errno in the Windows numbering the error report names; others as 1000 + errno.
+// errno in the numbering the error report names; others as io_posix_base + errno.
 static int errnumber(int e, bool creating) {
     switch (e) {
-    case ENOENT: return creating ? 3 : 2;  // creating: a folder of the path is missing
+    case ENOENT: return creating ? io_path_not_found : io_file_not_found;  // creating: a folder is missing
     case ENOTDIR:
-    case ENAMETOOLONG: return 3;
+    case ENAMETOOLONG: return io_path_not_found;
     case EMFILE:
-    case ENFILE: return 4;
+    case ENFILE: return io_too_many_open_files;
     case EACCES:
     case EPERM:
     case EROFS:
     case EISDIR:
-    case EBUSY: return 5;
+    case EBUSY: return io_access_denied;
     case ENOSPC:
 #ifdef EDQUOT
     case EDQUOT:
 #endif
-        return 101;
-    default: return 1000 + e;
+        return io_disk_full;
+    default: return io_posix_base + e;
     }
 }
 
@@ -62,7 +64,7 @@ std::vector<direntry> listdir(const std::string& pattern) {
     std::string folder = cut == std::string::npos ? std::string(".") : pattern.substr(0, cut);
     std::string mask = cut == std::string::npos ? pattern : pattern.substr(cut + 1);
     if (folder.empty()) folder = "\\";
-    std::string sysfolder = syspath(folder);
+    std::string sysfolder = system_path(folder);
     DIR* d = opendir(sysfolder.c_str());
     if (!d) return out;
     while (dirent* e = readdir(d)) {
@@ -79,11 +81,11 @@ std::vector<direntry> listdir(const std::string& pattern) {
     return out;
 }
 
-bool isfile(const std::string& path) { return fileexists(path); }
+bool isfile(const std::string& path) { return dravost::file_exists(path); }
 
 int readfile(const std::string& path, std::string& out) {
     out.clear();
-    int fd = open(syspath(path).c_str(), O_RDONLY);
+    int fd = open(system_path(path).c_str(), O_RDONLY);
     if (fd < 0) return errnumber(errno, false);
     char buf[65536];
     for (;;) {
@@ -92,13 +94,13 @@ int readfile(const std::string& path, std::string& out) {
             int e = errno;
             close(fd);
             out.clear();
-            return e == EISDIR ? 5 : errnumber(e, false);
+            return e == EISDIR ? io_access_denied : errnumber(e, false);
         }
         if (got == 0) break;
         out.append(buf, static_cast<size_t>(got));
     }
     close(fd);
-    return 0;
+    return io_ok;
 }
 
 static int writeall(int fd, const std::string& bytes) {
@@ -109,14 +111,14 @@ static int writeall(int fd, const std::string& bytes) {
             if (errno == EINTR) continue;
             return errnumber(errno, false);
         }
-        if (put == 0) return 101;  // nothing more fits
+        if (put == 0) return io_disk_full;  // nothing more fits
         done += static_cast<size_t>(put);
     }
-    return fsync(fd) == 0 ? 0 : errnumber(errno, false);
+    return fsync(fd) == 0 ? io_ok : errnumber(errno, false);
 }
 
 int writereplace(const std::string& path, const std::string& bytes) {
-    std::string target = syspath(path);
+    std::string target = system_path(path);
     std::string temp = target + ".tmp";
     int fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
     if (fd < 0) return errnumber(errno, true);

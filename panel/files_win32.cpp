@@ -3,15 +3,16 @@
 #include <windows.h>
 
 #include "files.h"
+#include "io_errors.h"
 
 // GetLastError in the numbering the error report names: the low codes are the
 // same; a full disk and reading past the end get their own numbers.
 static int errnumber(DWORD e) {
     switch (e) {
     case ERROR_DISK_FULL:
-    case ERROR_HANDLE_DISK_FULL: return 101;
-    case ERROR_HANDLE_EOF: return 100;
-    default: return e == 0 ? 5 : static_cast<int>(e);
+    case ERROR_HANDLE_DISK_FULL: return io_disk_full;
+    case ERROR_HANDLE_EOF: return io_read_past_end;
+    default: return e == 0 ? io_access_denied : static_cast<int>(e);
     }
 }
 
@@ -43,7 +44,7 @@ int readfile(const std::string& path, std::string& out) {
                            FILE_ATTRIBUTE_NORMAL, nullptr);
     if (h == INVALID_HANDLE_VALUE) return errnumber(GetLastError());
     char buf[65536];
-    int err = 0;
+    int err = io_ok;
     for (;;) {
         DWORD got = 0;
         if (!ReadFile(h, buf, sizeof buf, &got, nullptr)) {
@@ -64,17 +65,17 @@ static int writeall(HANDLE h, const std::string& bytes) {
         DWORD put = 0;
         DWORD want = static_cast<DWORD>(bytes.size() - done);
         if (!WriteFile(h, bytes.data() + done, want, &put, nullptr)) return errnumber(GetLastError());
-        if (put == 0) return 101;  // nothing more fits
+        if (put == 0) return io_disk_full;  // nothing more fits
         done += put;
     }
-    return FlushFileBuffers(h) ? 0 : errnumber(GetLastError());
+    return FlushFileBuffers(h) ? io_ok : errnumber(GetLastError());
 }
 
 int writereplace(const std::string& path, const std::string& bytes) {
     // A file marked read-only stays as it is, refused as writing it in place would
     // be: not every file system refuses to rename over a read-only file.
     DWORD attrs = GetFileAttributesA(path.c_str());
-    if (attrs != INVALID_FILE_ATTRIBUTES && (attrs & FILE_ATTRIBUTE_READONLY) != 0) return 5;
+    if (attrs != INVALID_FILE_ATTRIBUTES && (attrs & FILE_ATTRIBUTE_READONLY) != 0) return io_access_denied;
     std::string temp = path + ".tmp";
     HANDLE h = CreateFileA(temp.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL,
                            nullptr);

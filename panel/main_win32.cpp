@@ -7,6 +7,6 @@
 #include "panel_window.h"
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
-    fpuguard extended_precision;
+    fpu_guard extended_precision;
     return panel_main();
 }

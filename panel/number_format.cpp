@@ -40,22 +40,22 @@ static std::string integer_digits(long double v) {
 }
 
 std::string format_setting_number(long double x) {
-    fpuguard guard;  // 64-bit mantissa and round-to-nearest, whatever the caller runs at
+    fpu_guard guard;  // 64-bit mantissa and round-to-nearest, whatever the caller runs at
     if (!std::isfinite(x)) return "0";
-    // 1. The integer part, cut toward zero; x minus it is exact.
+    // The integer part, cut toward zero; x minus it is exact.
     long double whole = std::trunc(x);
-    // 2. The fraction in units of 0.0001, the product in 80-bit, rounded to the
-    //    nearest whole unit with ties to even; a full 10000 carries over.
+    // The fraction in units of 0.0001, the product in 80-bit, rounded to the
+    // nearest whole unit with ties to even; a full 10000 carries over.
     long double frac = std::nearbyint((x - whole) * 10000.0L);
     if (std::fabs(frac) >= 10000.0L) {
         whole += frac > 0 ? 1.0L : -1.0L;
         frac = 0;
     }
-    // 3. The sign; both parts then count as non-negative (a zero result gets none).
+    // The sign; both parts then count as non-negative (a zero result gets none).
     bool negative = whole < 0 || frac < 0;
     whole = std::fabs(whole);
     frac = std::fabs(frac);
-    // 4.-6. Digits, the point and four fraction digits, the sign.
+    // Digits, the point and four fraction digits only when the fraction is not zero.
     std::string text = integer_digits(whole);
     if (frac != 0) {
         char buf[16];

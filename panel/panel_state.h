@@ -19,7 +19,7 @@ struct panelsettings {
 };
 
 // A list of names of at most 255 characters each.
-using astr = std::vector<std::string>;
+using name_list = std::vector<std::string>;
 
 // The controls the panel's actions use; the labels, group boxes and the divider are
 // only created.
@@ -35,10 +35,10 @@ struct panelcontrols {
 
 struct panelstate {
     panelsettings set;
-    astr planets;   // the surface root's subfolders, lower-cased, as scanned at start-up
-    astr manifest;  // the current planet's manifest lines whose definition file exists
-    astr active;
-    astr inactive;
+    name_list planets;   // the surface root's subfolders, lower-cased, as scanned at start-up
+    name_list manifest;  // the current planet's manifest lines whose definition file exists
+    name_list active;
+    name_list inactive;
     int curplanet = -1;
     panelcontrols ui;
 };

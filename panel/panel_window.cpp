@@ -59,7 +59,7 @@ void create_controls() {
     }
 }
 
-// Events. The number boxes store readnum of their whole text; the cfgdir box its
+// Events. The number boxes store their whole text read as a number; the cfgdir box its
 // text as it stands; the check boxes their state after the click has toggled it.
 void ugvspd_changed() { pnl.set.ugvspd = read_number_box(ui_text(pnl.ui.editbox[0])); }
 void implement_changed() { pnl.set.implement = read_number_box(ui_text(pnl.ui.editbox[1])); }

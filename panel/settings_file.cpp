@@ -5,8 +5,11 @@
 #include "files.h"
 #include "fpu_control.h"
 #include "number_format.h"
+#include "settings_keys.h"
 #include "settings_text.h"
 #include "surface_lists.h"
+
+namespace key = dravost::settings_key;
 
 const char* const settings_path = "..\\dravost\\quarvel.cfg";
 
@@ -21,47 +24,49 @@ std::string settings_text(const panelsettings& s) {
     t += std::string("}") + eol;
     t += eol;
     t += std::string("{General}") + eol;
-    t += "ugvspd=" + format_setting_number(s.ugvspd) +
+    t += std::string(key::ugvspd) + "=" + format_setting_number(s.ugvspd) +
          "\t\t//Uprun coefficient ( [(m/ugvspd)/s]*(1/timewrap) - vertical speed of the vessel when underground)" +
          eol;
-    t += "cfgdir=" + s.cfgdir + " \t//Config directory (Where collision cfg's, not dll, is stored)" + eol;
-    t += "acceps=" + format_setting_number(s.acceps) +
+    t += std::string(key::cfgdir) + "=" + s.cfgdir + " \t//Config directory (Where collision cfg's, not dll, is stored)" + eol;
+    t += std::string(key::acceps) + "=" + format_setting_number(s.acceps) +
          "\t\t//Collision accuracy (No influence on the performance - O-Core problems magnitude only)" + eol;
-    t += "altlimit=" + format_setting_number(s.altlimit) +
+    t += std::string(key::altlimit) + "=" + format_setting_number(s.altlimit) +
          "\t\t//Altitude limit (No collisio calculations when you're above it)" + eol;
     t += eol;
     t += std::string("{Performance}") + eol;
-    t += "spherelock=" + flag(s.spherelock) +
+    t += std::string(key::spherelock) + "=" + flag(s.spherelock) +
          "\t\t//Locks the sphere altitude (Cannot go below Orbiter's default sphere - removes a lot of bugs, "
          "but looks badly with irregular asteroids)" +
          eol;
-    t += "checklimit=" + flag(s.checklimit) + "\t\t//OBSOLETE for engine 1" + eol;
-    t += "implement=" + format_setting_number(s.implement) + "\t\t//Engine implementation" + eol;
-    t += "vtilt=" + flag(s.vtilt) + "\t\t\t//Vessel tilting (4x performance slowdown & DG only)" + eol;
+    t += std::string(key::checklimit) + "=" + flag(s.checklimit) + "\t\t//OBSOLETE for engine 1" + eol;
+    t += std::string(key::implement) + "=" + format_setting_number(s.implement) + "\t\t//Engine implementation" + eol;
+    t += std::string(key::vtilt) + "=" + flag(s.vtilt) + "\t\t\t//Vessel tilting (4x performance slowdown & DG only)" + eol;
     return t;
 }
 
 double read_number_box(const std::string& text) {
-    fpuguard guard;
-    return static_cast<double>(readnum(text));
+    fpu_guard guard;
+    return static_cast<double>(dravost::read_number(text));
 }
 
-// Step 3: the eight keys, exactly; the last occurrence counts, others are ignored.
-static void take_settings(const preca& records, panelsettings& s) {
-    for (const parserectyp& r : records) {
-        if (r.key == "ugvspd") s.ugvspd = r.fval;
-        else if (r.key == "implement") s.implement = r.fval;
-        else if (r.key == "acceps") s.acceps = r.fval;
-        else if (r.key == "altlimit") s.altlimit = r.fval;
-        else if (r.key == "cfgdir") s.cfgdir = trimctl(r.value);
-        else if (r.key == "spherelock") s.spherelock = r.bval;
-        else if (r.key == "checklimit") s.checklimit = r.bval;
-        else if (r.key == "vtilt") s.vtilt = r.bval;
+// The eight keys the panel edits, matched exactly; the last occurrence counts and
+// other keys are ignored, as the engine reads them. "implement" is kept as a number
+// so that the panel writes back what it read.
+static void take_settings(const dravost::parsed_lines& lines, panelsettings& s) {
+    for (const dravost::parsed_line& r : lines) {
+        if (r.key == key::ugvspd) s.ugvspd = r.fval;
+        else if (r.key == key::implement) s.implement = r.fval;
+        else if (r.key == key::acceps) s.acceps = r.fval;
+        else if (r.key == key::altlimit) s.altlimit = r.fval;
+        else if (r.key == key::cfgdir) s.cfgdir = dravost::trim_controls(r.value);
+        else if (r.key == key::spherelock) s.spherelock = r.bval;
+        else if (r.key == key::checklimit) s.checklimit = r.bval;
+        else if (r.key == key::vtilt) s.vtilt = r.bval;
     }
 }
 
-// Step 4: the controls show the values. Each edit box's change event runs, so the
-// number settings then hold what readnum makes of the shown text.
+// The controls show the values. Each edit box's change event runs, so the number
+// settings then hold what the number syntax makes of the shown text.
 static void show_settings() {
     const panelsettings& s = pnl.set;
     ui_settext(pnl.ui.editbox[0], format_setting_number(s.ugvspd));
@@ -75,18 +80,18 @@ static void show_settings() {
 }
 
 void load_settings() {
-    // 1. No file (a folder of that name does not count): the start values stay.
+    // No file (a folder of that name does not count): the start values stay.
     if (isfile(settings_path)) {
-        // 2. Parse it; a file that exists but cannot be read ends the program.
+        // A file that exists but cannot be read ends the program.
         std::string text;
         if (int err = readfile(settings_path, text)) {
             report_io_error(err);
             return;
         }
-        take_settings(parsetext(text), pnl.set);
+        take_settings(dravost::parse_text(text), pnl.set);
         show_settings();
     }
-    // 5. The planets under the cfgdir now held.
+    // The planets under the cfgdir now held.
     scan_planets();
 }
 

@@ -11,8 +11,8 @@ extern const char* const settings_path;
 // The sixteen lines that save settings writes, each ending with CR LF.
 std::string settings_text(const panelsettings& s);
 
-// What a number box's text holds: its whole text read by readnum (80-bit), stored
-// as a double.
+// What a number box's text holds: its whole text read by the number syntax
+// (80-bit), stored as a double.
 double read_number_box(const std::string& text);
 
 // Fills the working settings and the controls from the settings file (a missing

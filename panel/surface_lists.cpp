@@ -6,12 +6,7 @@
 #include "panel_state.h"
 #include "settings_text.h"
 
-std::string lower_ascii(const std::string& s) {
-    std::string out = s;
-    for (char& c : out)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return out;
-}
+using dravost::lower_ascii;
 
 static std::string cut(const std::string& s) { return s.size() > max_name_length ? s.substr(0, max_name_length) : s; }
 
@@ -24,20 +19,20 @@ static std::string definition_file(const std::string& folder, const std::string&
 }
 
 void scan_planets() {
-    // 1. Folders of the surface root, without hidden and system ones, "." and "..".
+    // Folders of the surface root, without hidden and system ones, "." and "..".
     for (const direntry& e : listdir(cut(surface_root() + "*.*"))) {
         if (!e.folder || e.hidden || e.system || e.name == "." || e.name == "..") continue;
-        // 2. Lower-cased into the list and the list box.
+        // Lower-cased into the list and the list box.
         std::string name = cut(lower_ascii(e.name));
         pnl.planets.push_back(name);
         ui_listadd(pnl.ui.planetlist, name);
     }
-    // 3. The list box's current item is its first.
+    // The list box's current item is its first.
     show_planet();
 }
 
-// Step 4 of show planet: the manifest's lines, as read, whose definition file
-// exists. False when the manifest could not be read (the program has ended).
+// The manifest's lines, as read, whose definition file exists. False when the
+// manifest could not be read (the program has ended).
 static bool read_manifest(const std::string& folder) {
     std::string path = folder + "\\manifest.qvres";
     if (!isfile(path)) return true;
@@ -46,7 +41,7 @@ static bool read_manifest(const std::string& folder) {
         report_io_error(err);
         return false;
     }
-    for (const std::string& line : splitlines(text)) {
+    for (const std::string& line : dravost::split_lines(text)) {
         std::string name = cut(line);
         if (isfile(definition_file(folder, name))) pnl.manifest.push_back(name);
     }
@@ -61,18 +56,18 @@ static bool in_manifest(const std::string& surface) {
 }
 
 void show_planet() {
-    // 1.-2. The current planet; everything of the planet shown before is dropped.
+    // The current planet; everything of the planet shown before is dropped.
     pnl.curplanet = ui_listcurrent(pnl.ui.planetlist);
     pnl.manifest.clear();
     pnl.active.clear();
     pnl.inactive.clear();
     ui_listclear(pnl.ui.activelist);
     ui_listclear(pnl.ui.inactivelist);
-    // 3. No planet to show.
+    // No planet to show.
     if (pnl.curplanet < 0 || static_cast<size_t>(pnl.curplanet) >= pnl.planets.size()) return;
     std::string folder = planet_folder(pnl.curplanet);
     if (!read_manifest(folder)) return;
-    // 5. Every "*.cfg" entry, files and folders, hidden ones too, in listing order.
+    // Every "*.cfg" entry, files and folders, hidden ones too, in listing order.
     for (const direntry& e : listdir(cut(folder + "\\*.cfg"))) {
         std::string name = cut(e.name.substr(0, e.name.size() >= 4 ? e.name.size() - 4 : 0));
         bool active = in_manifest(name);
@@ -81,8 +76,8 @@ void show_planet() {
     }
 }
 
-// Step 4 of move surface: the last entry that equals the name exactly goes.
-static void remove_last(astr& list, const std::string& name) {
+// The last entry that equals the name exactly goes.
+static void remove_last(name_list& list, const std::string& name) {
     for (size_t i = list.size(); i-- > 0;) {
         if (list[i] == name) {
             list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
@@ -95,19 +90,18 @@ void move_surface(movedir dir) {
     bool toactive = dir == movedir::to_active;
     uictl from = toactive ? pnl.ui.inactivelist : pnl.ui.activelist;
     uictl to = toactive ? pnl.ui.activelist : pnl.ui.inactivelist;
-    astr& source = toactive ? pnl.inactive : pnl.active;
-    astr& target = toactive ? pnl.active : pnl.inactive;
-    // 1.-2. The source list box's current item.
+    name_list& source = toactive ? pnl.inactive : pnl.active;
+    name_list& target = toactive ? pnl.active : pnl.inactive;
+    // The source list box's current item.
     if (ui_listcount(from) == 0) return;
     std::string name = ui_listitem(from, ui_listcurrent(from));
-    // 3. At the end of the other list.
+    // At the end of the other list.
     ui_listadd(to, name);
     target.push_back(name);
-    // 4.-5. Out of the source list, whose box is filled again.
+    // Out of the source list, whose box is filled again.
     remove_last(source, name);
     ui_listclear(from);
     for (const std::string& s : source) ui_listadd(from, s);
-    // 6.
     write_manifest();
 }
 

@@ -7,9 +7,6 @@
 // The longest name and search pattern the panel handles; longer ones are cut.
 constexpr size_t max_name_length = 255;
 
-// Only the letters A to Z are made small.
-std::string lower_ascii(const std::string& s);
-
 // The surface root: "..\" and the cfgdir held now.
 std::string surface_root();
 

@@ -8,6 +8,8 @@
 #include "entries.h"
 #include "simfolder.h"
 
+using namespace dravost;
+
 namespace {
 
 setfortyp describe(const std::string& planet, const std::string& cls, double cog, double size,
@@ -79,9 +81,9 @@ TEST_F(Entries, NamesAreExactFieldsOfUpTo256Bytes) {
 TEST_F(Entries, MaincallForUnknownPlanetOrClassAnswersStatusZero) {
     setfortyp s = describe("Earth", "X", 2, 10);
     setfor(&s);
-    eng.mainres.td[0] = v3typ{7, 8, 9};
-    eng.mainres.status = 2;
-    eng.mainres.tests = 5;
+    eng.maincall_result.td[0] = v3typ{7, 8, 9};
+    eng.maincall_result.status = 2;
+    eng.maincall_result.tests = 5;
 
     struct unknown {
         const char* planet;
@@ -92,13 +94,13 @@ TEST_F(Entries, MaincallForUnknownPlanetOrClassAnswersStatusZero) {
         mainrestyp* r = maincall(&m);
         EXPECT_EQ(r->status, 0) << u.planet << "/" << u.cls;
         EXPECT_EQ(r->tests, 0);
-        EXPECT_EQ(r->patches, eng.patchcount);
+        EXPECT_EQ(r->patches, patch_count());
         EXPECT_EQ(r->td[0].x, 7);  // left as the previous call left it
     }
     maincalltyp known = vessel("Earth", "X");
     mainrestyp* r = maincall(&known);
     EXPECT_NE(r->status, 0);
-    EXPECT_EQ(r, &eng.mainres);
+    EXPECT_EQ(r, &eng.maincall_result);
     EXPECT_EQ(r->reserved1[0], 0);
     EXPECT_EQ(r->reserved1[1], 0);
     EXPECT_EQ(r->reserved2, 0);
@@ -109,7 +111,7 @@ TEST_F(Entries, FuncsDoesNothingButForCodeFive) {
     setfor(&s);
     for (int32_t code : {0, 1, 4, 6, -5}) funcs(code);
     EXPECT_EQ(eng.planets.size(), 1u);
-    EXPECT_TRUE(engineready());
+    EXPECT_TRUE(engine_ready());
 }
 
 TEST_F(Entries, FuncsFiveEndsTheProcessWithExitCodeZero) {

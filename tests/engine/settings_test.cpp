@@ -5,15 +5,17 @@
 #include "entries.h"
 #include "simfolder.h"
 
+using namespace dravost;
+
 namespace {
 
-settingstyp withfile(const std::string& text) {
+engine_settings withfile(const std::string& text) {
     simfolder sim;
     sim.write("dravost\\quarvel.cfg", text);
-    return loadsettings();
+    return read_settings_file();
 }
 
-void expectdefaults(const settingstyp& s) {
+void expectdefaults(const engine_settings& s) {
     EXPECT_EQ(s.ugvspd, 0.5);
     EXPECT_EQ(s.pleps, 1000);
     EXPECT_EQ(s.cfgdir, "dravost\\");
@@ -23,20 +25,20 @@ void expectdefaults(const settingstyp& s) {
     EXPECT_TRUE(s.checklimit);
     EXPECT_FALSE(s.vtilt);
     EXPECT_EQ(s.implement, 0);
-    EXPECT_EQ(s.raystart, 1000);
+    EXPECT_EQ(s.ray_start, 1000);
 }
 
 TEST(Settings, DefaultsWithoutFileEmptyFileOrOnlyComments) {
     {
         simfolder sim;
-        expectdefaults(loadsettings());
+        expectdefaults(read_settings_file());
     }
     expectdefaults(withfile(""));
     expectdefaults(withfile("// ugvspd = 3\n{ altlimit = 1 }\n; acceps=2\n"));
 }
 
 TEST(Settings, KeysAndViews) {
-    settingstyp s = withfile(
+    engine_settings s = withfile(
         "ugvspd = 2\n"
         "UGVSPD = 7\n"
         "ugvspd = 3\n"
@@ -65,33 +67,32 @@ TEST(Settings, KeysAndViews) {
 TEST(Settings, FolderInPlaceOfTheFileKeepsDefaults) {
     simfolder sim;
     sim.write("dravost\\quarvel.cfg\\x", "");
-    expectdefaults(loadsettings());
+    expectdefaults(read_settings_file());
 }
 
 TEST(Initqv, EmptiesTablesKeepsRegisteredVesselsReadsSettings) {
     simfolder sim;
     sim.write("dravost\\quarvel.cfg", "ugvspd = 4\nvtilt = 1\n");
-    eng.vessels.push_back(rvstyp{});
-    eng.planets.push_back(pstyp{"Earth", 1});
-    eng.classes.push_back(vstyp{});
-    eng.classcache.push_back(tdptyp{});
-    eng.surfaces.push_back(srftyp{});
-    eng.ahmt.push_back(ptchtyp{});
-    eng.patchcount = 1;
+    eng.registered.push_back(registered_vessel{});
+    eng.planets.push_back(planet_record{"Earth", 1});
+    eng.classes.push_back(class_record{});
+    eng.class_cache.push_back(class_cache_entry{});
+    eng.surfaces.push_back(surface_record{});
+    eng.patches.push_back(patch_record{});
     eng.marker.clear();
 
     initqv();
 
-    EXPECT_TRUE(engineready());
+    EXPECT_TRUE(engine_ready());
     EXPECT_TRUE(eng.planets.empty());
     EXPECT_TRUE(eng.surfaces.empty());
     EXPECT_TRUE(eng.classes.empty());
-    EXPECT_TRUE(eng.classcache.empty());
-    EXPECT_EQ(eng.patchcount, 0);
-    EXPECT_EQ(eng.vessels.size(), 1u);
-    EXPECT_EQ(eng.set.ugvspd, 4);
-    EXPECT_FALSE(eng.set.vtilt);
-    eng.vessels.clear();
+    EXPECT_TRUE(eng.class_cache.empty());
+    EXPECT_TRUE(eng.patches.empty());
+    EXPECT_EQ(eng.registered.size(), 1u);
+    EXPECT_EQ(eng.settings.ugvspd, 4);
+    EXPECT_FALSE(eng.settings.vtilt);
+    eng.registered.clear();
 }
 
 }  // namespace

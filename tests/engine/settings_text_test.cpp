@@ -8,13 +8,15 @@
 #include "fpu_control.h"
 #include "settings_text.h"
 
+using namespace dravost;
+
 namespace {
 
 using kv = std::pair<std::string, std::string>;
 
 std::vector<kv> keysvalues(const std::string& text) {
     std::vector<kv> out;
-    for (const parserectyp& r : parsetext(text)) out.emplace_back(r.key, r.value);
+    for (const parsed_line& r : parse_text(text)) out.emplace_back(r.key, r.value);
     return out;
 }
 
@@ -53,13 +55,11 @@ TEST(LineGrammar, AcceptsAndSplitsLines) {
 }
 
 TEST(LineGrammar, EveryViewIsComputed) {
-    preca r = parsetext("POS = 10, 2, 5\nflag = 01\nf = 1.5\nt = true\nn = 2");
+    parsed_lines r = parse_text("POS = 10, 2, 5\nflag = 01\nf = 1.5\nt = true\nn = 2");
     ASSERT_EQ(r.size(), 5u);
     EXPECT_EQ(r[0].vec.x, 10);
     EXPECT_EQ(r[0].vec.y, 2);
     EXPECT_EQ(r[0].vec.z, 5);
-    EXPECT_EQ(r[0].pair[0], 10);
-    EXPECT_EQ(r[0].pair[1], 2);  // the text after the first comma reads as 2
     EXPECT_EQ(r[0].fval, 10);
     EXPECT_TRUE(r[1].bval);
     EXPECT_TRUE(r[2].bval);
@@ -68,9 +68,9 @@ TEST(LineGrammar, EveryViewIsComputed) {
 }
 
 TEST(LineGrammar, FileThatCannotBeReadGivesNothing) {
-    EXPECT_TRUE(parseset("no-such-file.cfg").empty());
+    EXPECT_TRUE(parse_file("no-such-file.cfg").empty());
     // A folder exists but cannot be read as a file.
-    EXPECT_TRUE(parseset(".").empty());
+    EXPECT_TRUE(parse_file(".").empty());
 }
 
 TEST(NumberSyntax, ReadNum) {
@@ -85,9 +85,9 @@ TEST(NumberSyntax, ReadNum) {
         {"12abc", 12},      {"0.75  ", 0.75},  {"  7", 7},          {"3e+-2", 0.03},   {"4e2-", 0.04},
         {" -3.5", -2.5},  // the sign is only seen in the first column; " -3" and ".5" add up
     };
-    for (const auto& c : cases) EXPECT_DOUBLE_EQ(static_cast<double>(readnum(c.text)), c.expected) << c.text;
-    EXPECT_TRUE(std::isinf(static_cast<double>(readnum("1e99999"))));
-    EXPECT_EQ(static_cast<double>(readnum("1e-99999")), 0.0);
+    for (const auto& c : cases) EXPECT_DOUBLE_EQ(static_cast<double>(read_number(c.text)), c.expected) << c.text;
+    EXPECT_TRUE(std::isinf(static_cast<double>(read_number("1e99999"))));
+    EXPECT_EQ(static_cast<double>(read_number("1e-99999")), 0.0);
 }
 
 TEST(NumberSyntax, ReadInt) {
@@ -100,18 +100,10 @@ TEST(NumberSyntax, ReadInt) {
         {"0X10", 16}, {"12abc", 12}, {"1.5", 1},  {"-1 ", 1},   {"abc", 0},   {"", 0},     {"1.0", 1},
         {"-$10", -16}, {"0", 0},
     };
-    for (const auto& c : cases) EXPECT_EQ(readint(c.text), c.expected) << c.text;
+    for (const auto& c : cases) EXPECT_EQ(read_int(c.text), c.expected) << c.text;
 }
 
-TEST(NumberSyntax, PairAndVector) {
-    double a = -1, b = -1;
-    readpair("1.5, -2", a, b);
-    EXPECT_EQ(a, 1.5);
-    EXPECT_EQ(b, -2);
-    readpair("7", a, b);
-    EXPECT_EQ(a, 0);
-    EXPECT_EQ(b, 7);
-
+TEST(NumberSyntax, Vector) {
     struct veccase {
         const char* text;
         double x, y, z;
@@ -121,7 +113,7 @@ TEST(NumberSyntax, PairAndVector) {
         {"4", 0, 0, 4},     {"1,2,3,4", 1, 2, 4},  // cut at the first and the last comma
     };
     for (const auto& c : cases) {
-        vectyp v = readvec(c.text);
+        vec3 v = read_vec(c.text);
         EXPECT_EQ(v.x, c.x) << c.text;
         EXPECT_EQ(v.y, c.y) << c.text;
         EXPECT_EQ(v.z, c.z) << c.text;
@@ -133,10 +125,10 @@ TEST(NumberSyntax, PowerAndFind) {
     EXPECT_EQ(power(-8, 1.0L / 3), 1.0L);
     EXPECT_NEAR(static_cast<double>(power(10, 2)), 100.0, 1e-12);
     EXPECT_EQ(power(10, 0), 1.0L);
-    EXPECT_EQ(findchar("a,b,c", ','), 2);
-    EXPECT_EQ(findlastchar("a,b,c", ','), 4);
-    EXPECT_EQ(findchar("", 'x'), 0);
-    EXPECT_EQ(findlastchar("abc", 'x'), 0);
+    EXPECT_EQ(find_char("a,b,c", ','), 2);
+    EXPECT_EQ(find_last_char("a,b,c", ','), 4);
+    EXPECT_EQ(find_char("", 'x'), 0);
+    EXPECT_EQ(find_last_char("abc", 'x'), 0);
 }
 
 // The number syntax works in extended precision. A host that runs the x87 unit at
@@ -145,7 +137,7 @@ TEST(NumberSyntax, PowerAndFind) {
 TEST(NumberSyntax, ExtendedPrecisionSurvivesALoweredControlWord) {
     const char* texts[] = {"0.1", "0.3", "12.345", "-7.77e-3", "0.7", "1.1"};
     std::vector<double> reference;
-    for (const char* t : texts) reference.push_back(static_cast<double>(readnum(t)));
+    for (const char* t : texts) reference.push_back(static_cast<double>(read_number(t)));
 
     uint16_t before = read_x87_control();
     auto lowered = static_cast<uint16_t>((before & ~x87_precision_mask) | x87_precision_53);
@@ -153,10 +145,10 @@ TEST(NumberSyntax, ExtendedPrecisionSurvivesALoweredControlWord) {
     std::vector<double> guarded, unguarded;
     for (const char* t : texts) {
         {
-            fpuguard g;
-            guarded.push_back(static_cast<double>(readnum(t)));
+            fpu_guard g;
+            guarded.push_back(static_cast<double>(read_number(t)));
         }
-        unguarded.push_back(static_cast<double>(readnum(t)));
+        unguarded.push_back(static_cast<double>(read_number(t)));
     }
     uint16_t after = read_x87_control();
     write_x87_control(before);

@@ -67,7 +67,7 @@ TEST(SettingsNumberFormat, WritesZeroForValuesThatAreNotFinite) {
     EXPECT_EQ(format_setting_number(std::numeric_limits<long double>::quiet_NaN()), "0");
 }
 
-// Load shows the format of the file's value and the box then holds readnum of that
+// Load shows the format of the file's value and the box then holds read_number of that
 // text; Save formats that again. The text must not drift.
 TEST(SettingsNumberFormat, ShownTextReadsBackToTheSameText) {
     const double values[] = {0.3,   0.7,      0.1,   0.2999, 1.0001,     12345.6789, -0.3,

@@ -47,7 +47,7 @@ TEST_F(PanelTest, LoadsTheFileAndSavesItBackWithoutDrift) {
     EXPECT_TRUE(ui_checked(pnl.ui.spherelock));
     EXPECT_FALSE(ui_checked(pnl.ui.checklimit));  // "true" does not read as 1
     EXPECT_TRUE(ui_checked(pnl.ui.tilting));
-    // The change events ran: the settings hold what readnum makes of the shown text.
+    // The change events ran: the settings hold what read_number makes of the shown text.
     EXPECT_EQ(pnl.set.ugvspd, read_number_box("0.3000"));
     EXPECT_EQ(pnl.set.cfgdir, "dravost\\");
 

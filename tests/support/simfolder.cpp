@@ -6,6 +6,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "system_path.h"
+
 namespace fs = std::filesystem;
 
 simfolder::simfolder() {
@@ -24,15 +26,8 @@ simfolder::~simfolder() {
     fs::remove_all(root, ec);
 }
 
-static fs::path native(const std::string& rel) {
-    std::string p = rel;
-    for (char& c : p)
-        if (c == '\\') c = '/';
-    return fs::path(p);
-}
-
 void simfolder::write(const std::string& relpath, const std::string& bytes) const {
-    fs::path p = root / native(relpath);
+    fs::path p = root / system_path(relpath);
     fs::create_directories(p.parent_path());
     std::ofstream f(p, std::ios::binary | std::ios::trunc);
     f << bytes;

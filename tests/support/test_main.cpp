@@ -6,8 +6,7 @@
 #include "fpu_control.h"
 
 int main(int argc, char** argv) {
-    write_x87_control(static_cast<uint16_t>((read_x87_control() & ~(x87_precision_mask | x87_rounding_mask)) |
-                                            x87_precision_64));
+    write_x87_control(x87_extended_nearest(read_x87_control()));
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

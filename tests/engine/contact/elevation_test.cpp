@@ -12,6 +12,8 @@
 #include "simfolder.h"
 #include "testplanet.h"
 
+using namespace dravost;
+
 namespace {
 
 class Elevation : public ::testing::Test {
@@ -19,15 +21,14 @@ class Elevation : public ::testing::Test {
     simfolder sim;
     int32_t planet = -1;
     void SetUp() override {
-        releaseengine();
+        release_engine();
         initqv();
         planet = addplanet("Vesta");
     }
     // The answer at a location, with the number of triangle tests it made.
     std::pair<double, int32_t> query(int32_t mode, location at, double alt) {
-        eng.testcount = 0;
-        double e = elevation(planet, mode, at.lon, at.lat, alt);
-        return {e, eng.testcount};
+        elevation_result r = elevation(planet, mode, at.lon, at.lat, alt);
+        return {r.height, r.tests};
     }
 };
 
@@ -61,7 +62,7 @@ TEST_F(Elevation, StackedLayersApplyWithinTheirWindows) {
 
 TEST_F(Elevation, AltlimitStopsTheOrdinaryQueryOnly) {
     addpad(planet, padlat, padlon, 40.0, -1e9, 1e9);
-    eng.set.altlimit = 200;
+    eng.settings.altlimit = 200;
     EXPECT_EQ(query(0, onpad(), 200), std::make_pair(0.0, 0));
     EXPECT_EQ(query(0, onpad(), std::nextafter(200.0, 0.0)), std::make_pair(40.0, 2));
     EXPECT_EQ(query(1, onpad(), 200), std::make_pair(40.0, 2));
@@ -72,7 +73,7 @@ TEST_F(Elevation, AltlimitStopsTheOrdinaryQueryOnly) {
 TEST_F(Elevation, AltlimitThatIsNotANumberStopsNothing) {
     sim.write("dravost\\quarvel.cfg", "altlimit = 0e99999\r\n");
     SetUp();
-    ASSERT_TRUE(std::isnan(eng.set.altlimit));
+    ASSERT_TRUE(std::isnan(eng.settings.altlimit));
     addpad(planet, padlat, padlon, 40.0, -1e9, 1e9);
     EXPECT_EQ(query(0, onpad(), 200), std::make_pair(40.0, 2));
 }
@@ -92,7 +93,7 @@ TEST_F(Elevation, HeightsAreRoundedToTheAccuracyStep) {
     for (const row& r : rows) {
         SetUp();
         addpad(planet, padlat, padlon, r.height, -1e9, 1e9);
-        eng.set.acceps = r.acceps;
+        eng.settings.acceps = r.acceps;
         double e = query(0, onpad(), 100).first;
         if (r.acceps == 0)
             EXPECT_NEAR(e, r.expected, 1e-6) << r.height;
@@ -110,11 +111,11 @@ TEST_F(Elevation, EveryBoundIsInclusive) {
     auto build = [&] {
         SetUp();
         addpad(planet, padlat, padlon, 40.0, alt, alt, 100);
-        srftyp& s = eng.surfaces.back();
+        surface_record& s = eng.surfaces.back();
         s.minlat = s.maxlat = at.lat;
         s.minlon = s.maxlon = at.lon;
         s.minalt = s.maxalt = alt;
-        for (ptchtyp& p : eng.ahmt) {
+        for (patch_record& p : eng.patches) {
             p.minlat = p.maxlat = at.lat;
             p.minlon = p.maxlon = at.lon;
             p.minalt = p.maxalt = alt;
@@ -126,23 +127,23 @@ TEST_F(Elevation, EveryBoundIsInclusive) {
     const double inf = std::numeric_limits<double>::infinity();
     struct bound {
         const char* name;
-        double ptchtyp::*patch;
-        double srftyp::*surface;
+        double patch_record::*patch;
+        double surface_record::*surface;
         double away;
     };
     const bound bounds[] = {
-        {"minlat", &ptchtyp::minlat, &srftyp::minlat, inf}, {"maxlat", &ptchtyp::maxlat, &srftyp::maxlat, -inf},
-        {"minlon", &ptchtyp::minlon, &srftyp::minlon, inf}, {"maxlon", &ptchtyp::maxlon, &srftyp::maxlon, -inf},
-        {"minalt", &ptchtyp::minalt, &srftyp::minalt, inf}, {"maxalt", &ptchtyp::maxalt, &srftyp::maxalt, -inf},
-        {"psa", &ptchtyp::psa, nullptr, inf},               {"pea", &ptchtyp::pea, nullptr, -inf},
+        {"minlat", &patch_record::minlat, &surface_record::minlat, inf}, {"maxlat", &patch_record::maxlat, &surface_record::maxlat, -inf},
+        {"minlon", &patch_record::minlon, &surface_record::minlon, inf}, {"maxlon", &patch_record::maxlon, &surface_record::maxlon, -inf},
+        {"minalt", &patch_record::minalt, &surface_record::minalt, inf}, {"maxalt", &patch_record::maxalt, &surface_record::maxalt, -inf},
+        {"psa", &patch_record::psa, nullptr, inf},               {"pea", &patch_record::pea, nullptr, -inf},
     };
     for (const bound& b : bounds) {
         build();
-        for (ptchtyp& p : eng.ahmt) p.*b.patch = std::nextafter(p.*b.patch, b.away);
+        for (patch_record& p : eng.patches) p.*b.patch = std::nextafter(p.*b.patch, b.away);
         EXPECT_EQ(query(0, at, alt), std::make_pair(0.0, 0)) << "patch " << b.name;
         if (!b.surface) continue;
         build();
-        srftyp& s = eng.surfaces.back();
+        surface_record& s = eng.surfaces.back();
         s.*b.surface = std::nextafter(s.*b.surface, b.away);
         EXPECT_EQ(query(0, at, alt), std::make_pair(0.0, 0)) << "surface " << b.name;
     }
@@ -151,11 +152,11 @@ TEST_F(Elevation, EveryBoundIsInclusive) {
 TEST_F(Elevation, ChecklimitOffTestsPatchesOutsideTheirBoxes) {
     // A triangle under the location whose box lies elsewhere; the window still rules.
     addpad(planet, padlat, padlon, 40.0, -100, 100);
-    for (ptchtyp& p : eng.ahmt) p.minlat = p.maxlat = padlat + 0.1;
+    for (patch_record& p : eng.patches) p.minlat = p.maxlat = padlat + 0.1;
     eng.surfaces.back().minlat = padlat - 0.1;
     eng.surfaces.back().maxlat = padlat + 0.1;
     EXPECT_EQ(query(0, onpad(), 50), std::make_pair(0.0, 0));
-    eng.set.checklimit = false;
+    eng.settings.checklimit = false;
     EXPECT_EQ(query(0, onpad(), 50), std::make_pair(40.0, 2));
     EXPECT_EQ(query(1, onpad(), 500), std::make_pair(40.0, 2));
     EXPECT_EQ(query(0, onpad(), 150), std::make_pair(0.0, 0));  // outside the window
@@ -169,7 +170,7 @@ TEST_F(Elevation, OtherPlanetsAndEmptySurfacesCostNoTests) {
     eng.surfaces[static_cast<size_t>(empty)].maxlat = eng.surfaces[static_cast<size_t>(empty)].maxlon = 10;
     eng.surfaces[static_cast<size_t>(empty)].minalt = -1e9;
     eng.surfaces[static_cast<size_t>(empty)].maxalt = 1e9;
-    eng.set.checklimit = false;
+    eng.settings.checklimit = false;
     EXPECT_EQ(query(0, onpad(), 50), std::make_pair(0.0, 0));
     EXPECT_EQ(query(1, onpad(), 50), std::make_pair(0.0, 0));
 }
@@ -192,13 +193,13 @@ TEST_F(Elevation, CrossingsBeyondTheCentreDoNotCount) {
     };
     for (const row& r : rows) {
         SetUp();
-        eng.set.checklimit = r.checklimit;
+        eng.settings.checklimit = r.checklimit;
         addpad(planet, -at.lat, at.lon + pi, 50, -1e9, 1e9, 100);
-        for (ptchtyp& p : eng.ahmt) {
+        for (patch_record& p : eng.patches) {
             p.minlat = -pi / 2, p.maxlat = pi / 2;
             p.minlon = -pi, p.maxlon = pi;
         }
-        srftyp& s = eng.surfaces.back();
+        surface_record& s = eng.surfaces.back();
         s.minlat = -pi / 2, s.maxlat = pi / 2, s.minlon = -pi, s.maxlon = pi;
         if (r.nearpad) addpad(planet, padlat, padlon, 10, -1e9, 1e9);
         for (int32_t mode : {0, 1}) {

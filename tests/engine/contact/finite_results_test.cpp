@@ -14,25 +14,27 @@
 #include "testplanet.h"
 #include "vessel_api.h"
 
+using namespace dravost;
+
 namespace {
 
 struct settingcase {
     const char* name;
-    void (*apply)(settingstyp&);
+    void (*apply)(engine_settings&);
 };
 
 const settingcase settingcases[] = {
-    {"defaults", [](settingstyp&) {}},
-    {"acceps 0", [](settingstyp& s) { s.acceps = 0; }},
-    {"acceps 1e-300", [](settingstyp& s) { s.acceps = 1e-300; }},
-    {"acceps 1e300", [](settingstyp& s) { s.acceps = 1e300; }},
-    {"acceps -0.01", [](settingstyp& s) { s.acceps = -0.01; }},
-    {"no sphere lock, no box test", [](settingstyp& s) { s.spherelock = false, s.checklimit = false; }},
-    {"ugvspd 0, altlimit 1e300", [](settingstyp& s) { s.ugvspd = 0, s.altlimit = 1e300; }},
+    {"defaults", [](engine_settings&) {}},
+    {"acceps 0", [](engine_settings& s) { s.acceps = 0; }},
+    {"acceps 1e-300", [](engine_settings& s) { s.acceps = 1e-300; }},
+    {"acceps 1e300", [](engine_settings& s) { s.acceps = 1e300; }},
+    {"acceps -0.01", [](engine_settings& s) { s.acceps = -0.01; }},
+    {"no sphere lock, no box test", [](engine_settings& s) { s.spherelock = false, s.checklimit = false; }},
+    {"ugvspd 0, altlimit 1e300", [](engine_settings& s) { s.ugvspd = 0, s.altlimit = 1e300; }},
     // Infinite values as the settings file can hold them ("1e99999" reads as infinity).
-    {"ugvspd -inf", [](settingstyp& s) { s.ugvspd = -HUGE_VAL; }},
-    {"ugvspd +inf", [](settingstyp& s) { s.ugvspd = HUGE_VAL; }},
-    {"acceps inf, altlimit inf", [](settingstyp& s) { s.acceps = HUGE_VAL, s.altlimit = HUGE_VAL; }},
+    {"ugvspd -inf", [](engine_settings& s) { s.ugvspd = -HUGE_VAL; }},
+    {"ugvspd +inf", [](engine_settings& s) { s.ugvspd = HUGE_VAL; }},
+    {"acceps inf, altlimit inf", [](engine_settings& s) { s.acceps = HUGE_VAL, s.altlimit = HUGE_VAL; }},
 };
 
 bool finite3(const v3typ& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
@@ -59,7 +61,7 @@ TEST(FiniteResults, EveryAnswerIsANumber) {
         addpad(0, 0, pi, 5, -1e9, 1e9, 50);             // across the date line
         VSRegVessel(9);
         for (int32_t implement : {0, 1, 2}) {
-            eng.set.implement = implement;
+            eng.settings.implement = implement;
             for (const auto& tri : triangles)
                 for (double cog : cogs) {
                     VSSetTouchdownPoints(9, tri[0], tri[1], tri[2], cog);

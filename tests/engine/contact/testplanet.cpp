@@ -7,50 +7,51 @@
 #include "engine_state.h"
 #include "entries.h"
 
+using namespace dravost;
+
 int32_t addplanet(const std::string& name, double radius) {
-    eng.planets.push_back(pstyp{name, radius});
+    eng.planets.push_back(planet_record{name, radius});
     return static_cast<int32_t>(eng.planets.size() - 1);
 }
 
 int32_t addsurface(int32_t planet) {
-    srftyp s;
+    surface_record s;
     s.planet = planet;
-    s.first = eng.patchcount;
-    s.last = eng.patchcount - 1;
+    s.first = patch_count();
+    s.last = patch_count() - 1;
     eng.surfaces.push_back(s);
     return static_cast<int32_t>(eng.surfaces.size() - 1);
 }
 
-int32_t addpatch(const vectyp& c1, const vectyp& c2, const vectyp& c3, double psa, double pea) {
-    srftyp& s = eng.surfaces.back();
+int32_t addpatch(const vec3& c1, const vec3& c2, const vec3& c3, double psa, double pea) {
+    surface_record& s = eng.surfaces.back();
     const double r = eng.planets[static_cast<size_t>(s.planet)].radius;
-    ptchtyp p;
+    patch_record p;
     p.p0 = c1;
     p.p1 = c2;
     p.p2 = c3;
     p.psa = psa;
     p.pea = pea;
-    vectyp sph[3] = {c1, c2, c3};
-    for (vectyp& v : sph) tosph(v, r);
+    vec3 sph[3] = {c1, c2, c3};
+    for (vec3& v : sph) to_spherical(v, r);
     p.minlat = std::fmin(sph[0].x, std::fmin(sph[1].x, sph[2].x));
     p.maxlat = std::fmax(sph[0].x, std::fmax(sph[1].x, sph[2].x));
     p.minlon = std::fmin(sph[0].y, std::fmin(sph[1].y, sph[2].y));
     p.maxlon = std::fmax(sph[0].y, std::fmax(sph[1].y, sph[2].y));
     p.minalt = std::fmin(sph[0].z, std::fmin(sph[1].z, sph[2].z)) - r;
     p.maxalt = std::fmax(sph[0].z, std::fmax(sph[1].z, sph[2].z)) + r;
-    eng.ahmt.resize(static_cast<size_t>(eng.patchcount));
-    eng.ahmt.push_back(p);
+    eng.patches.push_back(p);
     s.minlat = std::fmin(s.minlat, p.minlat);
     s.minlon = std::fmin(s.minlon, p.minlon);
     s.minalt = std::fmin(s.minalt, p.minalt);
     s.maxlat = std::fmax(s.maxlat, p.maxlat);
     s.maxlon = std::fmax(s.maxlon, p.maxlon);
     s.maxalt = std::fmax(s.maxalt, p.maxalt);
-    s.last = eng.patchcount;
-    return eng.patchcount++;
+    s.last = patch_count() - 1;
+    return s.last;
 }
 
-vectyp pointabove(int32_t planet, double lat, double lon, double height) {
+vec3 pointabove(int32_t planet, double lat, double lon, double height) {
     double rho = eng.planets[static_cast<size_t>(planet)].radius + height;
     return mkvec(rho * std::cos(lat) * std::cos(lon), rho * std::cos(lat) * std::sin(lon),
                  rho * std::sin(lat));
@@ -60,9 +61,9 @@ int32_t addpad(int32_t planet, double lat, double lon, double height, double psa
                double half) {
     int32_t s = addsurface(planet);
     // Centre on the sphere raised by the height; north and east unit vectors there.
-    vectyp c = pointabove(planet, lat, lon, height);
-    vectyp north = mkvec(-std::sin(lat) * std::cos(lon), -std::sin(lat) * std::sin(lon), std::cos(lat));
-    vectyp east = mkvec(-std::sin(lon), std::cos(lon), 0);
+    vec3 c = pointabove(planet, lat, lon, height);
+    vec3 north = mkvec(-std::sin(lat) * std::cos(lon), -std::sin(lat) * std::sin(lon), std::cos(lat));
+    vec3 east = mkvec(-std::sin(lon), std::cos(lon), 0);
     auto corner = [&](double n, double e) { return vadd(c, vadd(vscale(north, n), vscale(east, e))); };
     addpatch(corner(-half, -half), corner(-half, half), corner(half, half), psa, pea);
     addpatch(corner(-half, -half), corner(half, -half), corner(half, half), psa, pea);
@@ -75,10 +76,10 @@ location offset(double lat, double lon, double north, double east, double radius
 
 location onpad() { return offset(padlat, padlon, 0.3, -0.2); }
 
-void freshvesta(void (*settings)(settingstyp&)) {
-    releaseengine();
+void freshvesta(void (*settings)(engine_settings&)) {
+    release_engine();
     initqv();
-    if (settings) settings(eng.set);
+    if (settings) settings(eng.settings);
     setfortyp s{};
     std::strcpy(s.pname, "Vesta");
     std::strcpy(s.cname, "X");

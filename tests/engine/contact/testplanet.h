@@ -7,6 +7,9 @@
 
 #include "geometry.h"
 #include "records.h"
+#include "settings.h"
+
+using namespace dravost;
 
 // The radius of the test planets: large enough that a pad of a few metres is flat
 // to well within the accuracy step.
@@ -19,15 +22,14 @@ constexpr double padlon = 0.5;
 // The engine initialised afresh, its settings changed by `settings` if given, then
 // planet "Vesta" (radius testradius) and class "X" (COG elevation 2, size 10) made
 // known through setfor, as the plug-in would.
-struct settingstyp;
-void freshvesta(void (*settings)(settingstyp&) = nullptr);
+void freshvesta(void (*settings)(engine_settings&) = nullptr);
 // Appends a planet record; answers its index.
 int32_t addplanet(const std::string& name, double radius = testradius);
 // Appends a surface of the planet without patches; the patches added next belong to it.
 int32_t addsurface(int32_t planet);
 // Appends a patch to the last surface, its box and the surface's bounds worked out
 // from its corners; answers its index.
-int32_t addpatch(const vectyp& c1, const vectyp& c2, const vectyp& c3, double psa, double pea);
+int32_t addpatch(const vec3& c1, const vec3& c2, const vec3& c3, double psa, double pea);
 // A level square, 2*half metres across, centred at (lat, lon) at a height above the
 // sphere: two patches in a new surface, split along the diagonal from its south-west
 // to its north-east corner. Answers the surface's index.
@@ -35,7 +37,7 @@ int32_t addpad(int32_t planet, double lat, double lon, double height, double psa
                double half = 10);
 
 // The planet-centred point at a latitude, longitude and height above the radius.
-vectyp pointabove(int32_t planet, double lat, double lon, double height);
+vec3 pointabove(int32_t planet, double lat, double lon, double height);
 
 // A location given as metres north and east of (lat, lon) on a test planet.
 struct location {

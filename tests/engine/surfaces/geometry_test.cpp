@@ -9,6 +9,8 @@
 #include "geometry.h"
 #include "surface_expect.h"
 
+using namespace dravost;
+
 namespace {
 
 const double inf = std::numeric_limits<double>::infinity();
@@ -16,9 +18,9 @@ const double nan = std::numeric_limits<double>::quiet_NaN();
 
 struct roundcase {
     const char* what;
-    vectyp in;
+    vec3 in;
     double step;
-    vectyp out;
+    vec3 out;
 };
 
 TEST(Vround, RoundsToTheStepWithTiesToEvenAndLeavesWhatItCannotRound) {
@@ -33,7 +35,7 @@ TEST(Vround, RoundsToTheStepWithTiesToEvenAndLeavesWhatItCannotRound) {
         {"infinite coordinate", mkvec(inf, -inf, 0.5), 0.25, mkvec(inf, -inf, 0.5)},
     };
     for (const roundcase& c : cases) {
-        vectyp v = c.in;
+        vec3 v = c.in;
         vround(v, c.step);
         EXPECT_EQ(v.x, c.out.x) << c.what;
         EXPECT_EQ(v.y, c.out.y) << c.what;
@@ -43,7 +45,7 @@ TEST(Vround, RoundsToTheStepWithTiesToEvenAndLeavesWhatItCannotRound) {
 }
 
 struct sphcase {
-    vectyp in;
+    vec3 in;
     double r;
     double lat, lon, alt;
 };
@@ -67,8 +69,8 @@ TEST(Tosph, GivesLatitudeLongitudeAndAltitudeInEveryQuadrantAndOnTheAxes) {
         {mkvec(0, 0, 0), 2, 0, 0, -2},
     };
     for (const sphcase& c : cases) {
-        vectyp v = c.in;
-        tosph(v, c.r);
+        vec3 v = c.in;
+        to_spherical(v, c.r);
         SCOPED_TRACE(testing::Message() << "(" << c.in.x << ", " << c.in.y << ", " << c.in.z << ")");
         EXPECT_DOUBLE_EQ(v.x, c.lat);
         EXPECT_DOUBLE_EQ(v.y, c.lon);
@@ -77,12 +79,12 @@ TEST(Tosph, GivesLatitudeLongitudeAndAltitudeInEveryQuadrantAndOnTheAxes) {
 }
 
 TEST(Rotations, TurnRightHandedAboutTheirAxes) {
-    vectyp a = mkvec(1, 2, 3);
+    vec3 a = mkvec(1, 2, 3);
     rotz(a, pi / 2);  // x toward y
     EXPECT_NEAR(a.x, -2, 1e-15);
     EXPECT_NEAR(a.y, 1, 1e-15);
     EXPECT_EQ(a.z, 3);
-    vectyp b = mkvec(1, 2, 3);
+    vec3 b = mkvec(1, 2, 3);
     roty(b, pi / 2);  // z toward x
     EXPECT_NEAR(b.x, 3, 1e-15);
     EXPECT_EQ(b.y, 2);
@@ -92,20 +94,20 @@ TEST(Rotations, TurnRightHandedAboutTheirAxes) {
 TEST(Vnorm, LeavesVectorsShorterThanATenThousandthAlone) {
     EXPECT_TRUE(vequal(vnorm(mkvec(0.00005, 0, 0)), mkvec(0.00005, 0, 0)));
     EXPECT_TRUE(vequal(vnorm(mkvec(0.0002, 0, 0)), mkvec(1, 0, 0)));
-    vectyp n = vnorm(mkvec(3, 0, 4));
+    vec3 n = vnorm(mkvec(3, 0, 4));
     EXPECT_DOUBLE_EQ(n.x, 0.6);
     EXPECT_DOUBLE_EQ(n.z, 0.8);
 }
 
 struct hitcase {
     const char* what;
-    vectyp p, q;
+    vec3 p, q;
     bool hit;
     double h;  // with r = 0
 };
 
 TEST(Trihit, HitsInsideAndOnTheFarEdgeOnlyAlongTheUnboundedLine) {
-    const vectyp c1 = mkvec(1, 0, 0), c2 = mkvec(0, 1, 0), c3 = mkvec(0, 0, 1);
+    const vec3 c1 = mkvec(1, 0, 0), c2 = mkvec(0, 1, 0), c3 = mkvec(0, 0, 1);
     const double third = std::sqrt(3.0) / 3;
     const hitcase cases[] = {
         {"through the inside", mkvec(2, 2, 2), mkvec(0, 0, 0), true, third},
@@ -119,11 +121,11 @@ TEST(Trihit, HitsInsideAndOnTheFarEdgeOnlyAlongTheUnboundedLine) {
     };
     for (const hitcase& c : cases) {
         double h = 99;
-        EXPECT_EQ(trihit(c1, c2, c3, c.p, c.q, h, 0), c.hit) << c.what;
+        EXPECT_EQ(triangle_hit(c1, c2, c3, c.p, c.q, h, 0), c.hit) << c.what;
         EXPECT_NEAR(h, c.h, 1e-15) << c.what;
     }
     double h = 0;
-    ASSERT_TRUE(trihit(c1, c2, c3, mkvec(2, 2, 2), mkvec(0, 0, 0), h, 0.5));
+    ASSERT_TRUE(triangle_hit(c1, c2, c3, mkvec(2, 2, 2), mkvec(0, 0, 0), h, 0.5));
     EXPECT_NEAR(h, third - 0.5, 1e-15);
 }
 

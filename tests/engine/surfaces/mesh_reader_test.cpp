@@ -8,6 +8,8 @@
 #include "simfolder.h"
 #include "surface_expect.h"
 
+using namespace dravost;
+
 namespace {
 
 class Mesh : public ::testing::Test {
@@ -18,10 +20,10 @@ class Mesh : public ::testing::Test {
 
 using tri = double[3][3];  // three vertices as the mesh writes them: x, vertical, y
 
-void expecttri(const ptchtyp& p, const tri& t, double r, const std::string& what) {
-    const vectyp* c[3] = {&p.p0, &p.p1, &p.p2};
+void expecttri(const patch_record& p, const tri& t, double r, const std::string& what) {
+    const vec3* c[3] = {&p.p0, &p.p1, &p.p2};
     for (int k = 0; k < 3; ++k) {
-        vectyp want = placed(placement{}, r, t[k][0], t[k][2], t[k][1]);
+        vec3 want = placed(placement{}, r, t[k][0], t[k][2], t[k][1]);
         EXPECT_NEAR(c[k]->x, want.x, 1e-6) << what << " corner " << k;
         EXPECT_NEAR(c[k]->y, want.y, 1e-6) << what << " corner " << k;
         EXPECT_NEAR(c[k]->z, want.z, 1e-6) << what << " corner " << k;
@@ -61,11 +63,11 @@ TEST_F(Mesh, EveryFixtureMeshGivesTheTrianglesItHolds) {
     std::vector<int> s = surfacesof("mesha");
     ASSERT_EQ(s.size(), std::size(cases));
     for (size_t i = 0; i < s.size(); ++i) {
-        const srftyp& srf = eng.surfaces[size_t(s[i])];
+        const surface_record& srf = eng.surfaces[size_t(s[i])];
         const surfacecase& c = cases[i];
         ASSERT_EQ(size_t(srf.last - srf.first + 1), c.patches.size()) << c.what;
         for (size_t k = 0; k < c.patches.size(); ++k)
-            expecttri(eng.ahmt[size_t(srf.first) + k], *c.patches[k], R, c.what);
+            expecttri(eng.patches[size_t(srf.first) + k], *c.patches[k], R, c.what);
     }
 }
 
@@ -107,9 +109,9 @@ TEST_F(Mesh, GroupAndGeometryLinesAsFilesWriteThem) {
         sim.write("meshes\\" + planet + ".msh", c.text);
         sim.write("dravost\\" + planet + "\\manifest.qvres", "s\r\n");
         sim.write("dravost\\" + planet + "\\s.cfg", "mesh = " + planet + "\r\n");
-        int32_t before = eng.patchcount;
+        int32_t before = patch_count();
         loadplanet(planet, 1000);
-        EXPECT_EQ(eng.patchcount - before, c.patches) << c.what;
+        EXPECT_EQ(patch_count() - before, c.patches) << c.what;
         EXPECT_EQ(eng.surfaces.back().last - eng.surfaces.back().first + 1, c.patches) << c.what;
     }
 }
@@ -131,10 +133,10 @@ TEST_F(Mesh, VerticesTakeTheirFirstThreeNumbersWhateverSurroundsThem) {
                   "GROUPS 1\r\nGEOM 3 1\r\n" + std::string(line) + "\r\n0 0 0\r\n0 0 0\r\n0 1 2\r\n");
         sim.write("dravost\\" + planet + "\\manifest.qvres", "s\r\n");
         sim.write("dravost\\" + planet + "\\s.cfg", "!planet\r\nmesh = " + planet + "\r\n");
-        int32_t before = eng.patchcount;
+        int32_t before = patch_count();
         loadplanet(planet, 1);  // planet mode, radius 1: corners as read, in frame order
-        ASSERT_EQ(eng.patchcount, before + 1) << line;
-        const vectyp& v = eng.ahmt[size_t(before)].p0;
+        ASSERT_EQ(patch_count(), before + 1) << line;
+        const vec3& v = eng.patches[size_t(before)].p0;
         EXPECT_DOUBLE_EQ(v.x, 1) << line;
         EXPECT_DOUBLE_EQ(v.y, 3) << line;  // the third number
         EXPECT_DOUBLE_EQ(v.z, 2) << line;  // the vertical
@@ -146,7 +148,7 @@ TEST_F(Mesh, AMissingMeshFileAddsNothing) {
     sim.write("dravost\\x\\s.cfg", "mesh = nosuch\r\nmesh = nosuch \r\n");
     loadplanet("x", 1000);
     ASSERT_EQ(eng.surfaces.size(), 1u);
-    EXPECT_EQ(eng.patchcount, 0);
+    EXPECT_EQ(patch_count(), 0);
 }
 
 }  // namespace

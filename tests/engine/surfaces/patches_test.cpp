@@ -10,6 +10,8 @@
 #include "simfolder.h"
 #include "surface_expect.h"
 
+using namespace dravost;
+
 namespace {
 
 class Patches : public ::testing::Test {
@@ -21,7 +23,7 @@ class Patches : public ::testing::Test {
     }
 };
 
-void expectbox(const ptchtyp& p, const boxtyp& b, const std::string& what) {
+void expectbox(const patch_record& p, const boxtyp& b, const std::string& what) {
     EXPECT_NEAR(p.minlat, b.minlat, 1e-12) << what;
     EXPECT_NEAR(p.minlon, b.minlon, 1e-12) << what;
     EXPECT_NEAR(p.maxlat, b.maxlat, 1e-12) << what;
@@ -49,26 +51,26 @@ TEST_F(Patches, BoxesOfABodyCoverTheDateLineAndThePoles) {
     };
     for (size_t i = 0; i < 5; ++i) {
         const bodycase& c = cases[i];
-        vectyp k[3];
+        vec3 k[3];
         for (int j = 0; j < 3; ++j) k[j] = mkvec(c.c[j][0] * R, c.c[j][1] * R, c.c[j][2] * R);
         boxtyp b = cornerbox(k[0], k[1], k[2], R);
         if (c.allaround) b.minlon = -pi, b.maxlon = pi;
         if (c.pole > 0) b.maxlat = pi / 2;
         if (c.pole < 0) b.minlat = -pi / 2;
-        expectbox(eng.ahmt[i], b, c.what);
+        expectbox(eng.patches[i], b, c.what);
     }
     // The corner on the negative x axis counts at +pi, so the box stays narrow.
-    EXPECT_EQ(eng.ahmt[4].maxlon, pi);
-    EXPECT_GT(eng.ahmt[4].minlon, 3);
+    EXPECT_EQ(eng.patches[4].maxlon, pi);
+    EXPECT_GT(eng.patches[4].minlon, 3);
 }
 
 TEST_F(Patches, BoxesOfPlacedTrianglesAreExactOverTheCornersWithARadiusOfMargin) {
     const double R = 6371010;
     loadplanet("terra", R);
     loadplanet("rock", 500);
-    ASSERT_EQ(eng.patchcount, 14);
+    ASSERT_EQ(patch_count(), 14);
     for (int i : {0, 1, 2, 3, 4, 5, 6, 12, 13}) {  // no date line or pole among these
-        const ptchtyp& p = eng.ahmt[size_t(i)];
+        const patch_record& p = eng.patches[size_t(i)];
         double r = i < 7 ? R : 500;
         expectbox(p, cornerbox(p.p0, p.p1, p.p2, r), "patch " + std::to_string(i));
     }
@@ -79,19 +81,19 @@ TEST_F(Patches, ADefaultBlockIsAMetreSquareAMetreUp) {
     sim.write("dravost\\flat\\manifest.qvres", "b\r\n");
     sim.write("dravost\\flat\\b.cfg", "!pstr(block)\r\n");
     loadplanet("flat", R);
-    ASSERT_EQ(eng.patchcount, 2);
+    ASSERT_EQ(patch_count(), 2);
     for (int i = 0; i < 2; ++i) {
-        const ptchtyp& p = eng.ahmt[size_t(i)];
+        const patch_record& p = eng.patches[size_t(i)];
         EXPECT_NEAR(p.p0.x, R + 1, 1e-9);
         EXPECT_NEAR(p.p0.y, -0.5, 1e-9);
         EXPECT_NEAR(p.p0.z, 0.5, 1e-9);
-        for (const vectyp* c : {&p.p0, &p.p1, &p.p2}) EXPECT_NEAR(vlen(*c) - R, 1, 1e-6);
+        for (const vec3* c : {&p.p0, &p.p1, &p.p2}) EXPECT_NEAR(vlen(*c) - R, 1, 1e-6);
         EXPECT_NEAR(p.minalt, 1 - R, 1e-6);
         EXPECT_NEAR(p.maxalt, 1 + R, 1e-6);
         EXPECT_EQ(p.psa, 0);
         EXPECT_EQ(p.pea, 0);
     }
-    const srftyp& s = eng.surfaces[0];
+    const surface_record& s = eng.surfaces[0];
     EXPECT_LT(s.minlat, 0);
     EXPECT_GT(s.maxlat, 0);
     EXPECT_LT(s.minlon, 0);
@@ -105,11 +107,11 @@ TEST_F(Patches, SurfaceBoundsFoldTheirPatchesAndStayOpenWithoutAny) {
     loadplanet("rock", 500);
     ASSERT_EQ(eng.surfaces.size(), 5u);
     for (size_t i = 0; i < 4; ++i) {
-        const srftyp& s = eng.surfaces[i];
+        const surface_record& s = eng.surfaces[i];
         ASSERT_LE(s.first, s.last) << i;
         boxtyp b{1e300, 1e300, 1e300, -1e300, -1e300, -1e300};
         for (int k = s.first; k <= s.last; ++k) {
-            const ptchtyp& p = eng.ahmt[size_t(k)];
+            const patch_record& p = eng.patches[size_t(k)];
             b.minlat = std::fmin(b.minlat, p.minlat), b.maxlat = std::fmax(b.maxlat, p.maxlat);
             b.minlon = std::fmin(b.minlon, p.minlon), b.maxlon = std::fmax(b.maxlon, p.maxlon);
             b.minalt = std::fmin(b.minalt, p.minalt), b.maxalt = std::fmax(b.maxalt, p.maxalt);
@@ -126,7 +128,7 @@ TEST_F(Patches, SurfaceBoundsFoldTheirPatchesAndStayOpenWithoutAny) {
     EXPECT_EQ(eng.surfaces[3].maxlat, pi / 2);
     EXPECT_EQ(eng.surfaces[3].minlon, -pi);
     EXPECT_EQ(eng.surfaces[3].maxlon, pi);
-    const srftyp& e = eng.surfaces[4];
+    const surface_record& e = eng.surfaces[4];
     EXPECT_EQ(e.last, e.first - 1);
     EXPECT_EQ(e.minlat, 2147483647.0);
     EXPECT_EQ(e.minlon, 2147483647.0);
@@ -150,11 +152,11 @@ TEST_F(Patches, TrianglesThatPlaceOutsideTheNumbersAreNotMade) {
         sim.write("dravost\\" + planet + "\\manifest.qvres", "bad\r\ngood\r\n");
         sim.write("dravost\\" + planet + "\\bad.cfg", f);
         sim.write("dravost\\" + planet + "\\good.cfg", "!pstr\np0 = 1, 0, 0\np1 = 0, 1, 0\n!pend\n");
-        int32_t before = eng.patchcount;
+        int32_t before = patch_count();
         loadplanet(planet, 1000);
-        EXPECT_EQ(eng.patchcount, before + 1) << f;  // only the good file's triangle
+        EXPECT_EQ(patch_count(), before + 1) << f;  // only the good file's triangle
         for (int i : surfacesof(planet)) {
-            const srftyp& s = eng.surfaces[size_t(i)];
+            const surface_record& s = eng.surfaces[size_t(i)];
             EXPECT_TRUE(std::isfinite(s.minlat) && std::isfinite(s.maxlat) && std::isfinite(s.minlon) &&
                         std::isfinite(s.maxlon) && std::isfinite(s.minalt) && std::isfinite(s.maxalt))
                 << f;

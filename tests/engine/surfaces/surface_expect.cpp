@@ -7,7 +7,9 @@
 
 #include "entries.h"
 
-vectyp placed(const placement& pl, double r, double x, double y, double z) {
+using namespace dravost;
+
+vec3 placed(const placement& pl, double r, double x, double y, double z) {
     double a = pl.rot * pi / 180;
     double rx = x * std::cos(a) - y * std::sin(a);
     double ry = x * std::sin(a) + y * std::cos(a);
@@ -21,11 +23,11 @@ vectyp placed(const placement& pl, double r, double x, double y, double z) {
                  (u + r) * std::sin(phi) - s * std::cos(phi));
 }
 
-boxtyp cornerbox(const vectyp& a, const vectyp& b, const vectyp& c, double r) {
-    const vectyp* cs[3] = {&a, &b, &c};
+boxtyp cornerbox(const vec3& a, const vec3& b, const vec3& c, double r) {
+    const vec3* cs[3] = {&a, &b, &c};
     double lat[3], lon[3], alt[3];
     for (int i = 0; i < 3; ++i) {
-        const vectyp& v = *cs[i];
+        const vec3& v = *cs[i];
         lat[i] = std::atan2(v.z, std::hypot(v.x, v.y));
         lon[i] = std::atan2(v.y, v.x);
         if (v.y == 0 && v.x < 0) lon[i] = pi;  // atan2 gives -pi for y = -0
@@ -49,7 +51,7 @@ void loadplanet(const std::string& planet, double radius) {
 
 std::vector<int> surfacesof(const std::string& planet) {
     std::vector<int> out;
-    int p = findplanet(planet);
+    int p = find_planet(planet);
     for (size_t i = 0; i < eng.surfaces.size(); ++i)
         if (eng.surfaces[i].planet == p) out.push_back(static_cast<int>(i));
     return out;

@@ -7,6 +7,8 @@
 
 #include "engine_state.h"
 
+using namespace dravost;
+
 // Placement of one definition file, as a test writes it (angles in degrees).
 struct placement {
     double lon = 0, lat = 0;  // base point
@@ -17,14 +19,14 @@ struct placement {
 };
 
 // A corner (x, y, z of the surface frame) placed on a planet of radius r.
-vectyp placed(const placement& pl, double r, double x, double y, double z);
+vec3 placed(const placement& pl, double r, double x, double y, double z);
 
 // Latitude/longitude/altitude box of three planet-centred corners, before the
 // date-line and pole rules.
 struct boxtyp {
     double minlat, minlon, minalt, maxlat, maxlon, maxalt;
 };
-boxtyp cornerbox(const vectyp& a, const vectyp& b, const vectyp& c, double r);
+boxtyp cornerbox(const vec3& a, const vec3& b, const vec3& c, double r);
 
 // Runs setfor for the planet with the given radius (a vessel of class "probe").
 void loadplanet(const std::string& planet, double radius);

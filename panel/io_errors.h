@@ -1,0 +1,15 @@
+// The error numbers of the panel's file access and error report, in the numbering
+// of the Windows file functions (the low codes are GetLastError's).
+#pragma once
+
+enum io_error : int {
+    io_ok = 0,
+    io_file_not_found = 2,
+    io_path_not_found = 3,  // a folder of the path is missing, or the name is not valid
+    io_too_many_open_files = 4,
+    io_access_denied = 5,
+    io_read_past_end = 100,
+    io_disk_full = 101,
+    io_invalid_number = 106,
+    io_posix_base = 1000,  // an error the others do not name: 1000 + errno (POSIX)
+};
