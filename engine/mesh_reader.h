@@ -3,7 +3,7 @@
 #pragma once
 #include <string>
 
-#include "surface_definition.h"
+#include "surface_load.h"
 
 namespace dravost {
 

@@ -2,7 +2,7 @@
 // the vessel-altitude window and the latitude/longitude/altitude box that let the
 // elevation query reject it cheaply.
 #pragma once
-#include "surface_definition.h"
+#include "surface_load.h"
 
 namespace dravost {
 

@@ -2,10 +2,10 @@
 // is read, so placement keys must stand before the lines that make triangles.
 #include "surface_definition.h"
 
-#include "file_access.h"
 #include "mesh_reader.h"
 #include "patches.h"
 #include "settings_text.h"
+#include "surface_load.h"
 
 namespace dravost {
 
