@@ -6,6 +6,7 @@
 
 #include "engine_state.h"
 #include "geometry.h"
+#include "line_triangle.h"
 
 namespace dravost {
 
@@ -51,7 +52,7 @@ elevation_result elevation(int32_t planet, int32_t mode, double lon, double lat,
     // The radial line through the location: from A above it to the planet centre B.
     const double rho = mode == 0 ? alt + r + eng.settings.ray_start : 2 * r + alt;
     const vec3 a = point_at(lat, lon, rho);
-    const vec3 b = mkvec(0, 0, 0);
+    const prepared_line line = prepare_line(a, mkvec(0, 0, 0));
 
     double best = nohit;
     // Mode 0 looks at nothing at or above the limit (a limit that is not a number
@@ -66,12 +67,12 @@ elevation_result elevation(int32_t planet, int32_t mode, double lon, double lat,
             if (mode == 0 && (alt < p.psa || alt > p.pea)) continue;
             if (eng.settings.checklimit && !inside_box(p, mode, lon, lat, alt)) continue;
             ++result.tests;
-            double h = 0;
             vec3 hit;
-            if (!triangle_hit_point(p.p0, p.p1, p.p2, a, b, h, r, hit)) continue;
+            if (!line_crosses_triangle(line, p.p0, p.p1, p.p2, hit)) continue;
             // The line runs on through the centre: a crossing on the far side of
             // the planet is not under this location.
             if (!(vdot(hit, a) > 0)) continue;
+            const double h = vlen(hit) - r;
             if (h > best) best = h;
         }
     }

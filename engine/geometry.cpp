@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstdint>
 
+#include "line_triangle.h"
+
 namespace dravost {
 
 double max2(double a, double b) { return a > b ? a : b; }
@@ -105,27 +107,16 @@ void to_spherical(vec3& v, double r) {
     v.z = static_cast<double>(alt);
 }
 
-bool triangle_hit_point(const vec3& c1, const vec3& c2, const vec3& c3, const vec3& p,
-                 const vec3& q, double& h, double r, vec3& hit) {
+bool triangle_hit_point(const vec3& c1, const vec3& c2, const vec3& c3, const vec3& p, const vec3& q,
+                        double& h, double r, vec3& hit) {
     h = 0;
-    vec3 e1 = vsub(c2, c1);
-    vec3 e2 = vsub(c3, c1);
-    vec3 d = vsub(q, p);
-    vec3 w = vsub(p, c1);
-    double det = vdot(d, vcross(e1, e2));
-    if (det == 0) return false;
-    double u = vdot(d, vcross(w, e2)) / det;
-    if (!(u > 0 && u < 1)) return false;
-    double v = vdot(d, vcross(e1, w)) / det;
-    if (!(v > 0 && v < 1)) return false;
-    if (u + v > 1) return false;
-    hit = vadd(vadd(c1, vscale(e1, u)), vscale(e2, v));
+    if (!line_crosses_triangle(prepare_line(p, q), c1, c2, c3, hit)) return false;
     h = vlen(hit) - r;
     return true;
 }
 
-bool triangle_hit(const vec3& c1, const vec3& c2, const vec3& c3, const vec3& p, const vec3& q,
-            double& h, double r) {
+bool triangle_hit(const vec3& c1, const vec3& c2, const vec3& c3, const vec3& p, const vec3& q, double& h,
+                  double r) {
     vec3 hit;
     return triangle_hit_point(c1, c2, c3, p, q, h, r, hit);
 }

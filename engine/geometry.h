@@ -49,8 +49,9 @@ void vround(vec3& v, double step);
 // Planet-centred point to (latitude, longitude, altitude above r), in place.
 void to_spherical(vec3& v, double r);
 
-// Does the unbounded line through p and q cross triangle c1 c2 c3? On a hit h is
-// the hit point's distance from the origin less r; otherwise h is 0.
+// Does the unbounded line through p and q cross the closed triangle c1 c2 c3
+// (line_triangle.h)? On a hit h is the hit point's distance from the origin less r;
+// otherwise h is 0.
 bool triangle_hit(const vec3& c1, const vec3& c2, const vec3& c3, const vec3& p, const vec3& q, double& h,
                   double r);
 // The same test, also giving the hit point.

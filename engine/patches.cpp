@@ -36,31 +36,77 @@ void place_corner(vec3& c, const placement_values& pl, double r) {
     rotz(c, pl.baselon);
 }
 
-// The box of the three corners. A triangle whose corners lie more than half a turn
-// apart in longitude straddles +-180 degrees and gets every longitude; one that
-// contains a pole also gets the latitude up to that pole.
-void set_box(patch_record& p, double r) {
-    vec3 s0 = p.p0, s1 = p.p1, s2 = p.p2;
-    to_spherical(s0, r);
-    to_spherical(s1, r);
-    to_spherical(s2, r);
-    p.minlat = min3(s0.x, s1.x, s2.x);
-    p.minlon = min3(s0.y, s1.y, s2.y);
-    p.minalt = min3(s0.z, s1.z, s2.z) - r;
-    p.maxlat = max3(s0.x, s1.x, s2.x);
-    p.maxlon = max3(s0.y, s1.y, s2.y);
-    p.maxalt = max3(s0.z, s1.z, s2.z) + r;
+// The latitude of the highest or lowest point of an edge's radial image (a
+// great-circle arc), where that point lies between the edge's ends: above a pole
+// an edge bulges well past the latitude of both its ends. False when the
+// extremum lies at an end.
+bool arc_extremum_latitude(const vec3& a, const vec3& b, double r, double& lat) {
+    const long double px = a.x, py = a.y, pz = a.z;
+    const long double dx = static_cast<long double>(b.x) - a.x, dy = static_cast<long double>(b.y) - a.y,
+                      dz = static_cast<long double>(b.z) - a.z;
+    const long double pd = px * dx + py * dy + pz * dz, pp = px * px + py * py + pz * pz,
+                      dd = dx * dx + dy * dy + dz * dz;
+    // z/|P + sD| is stationary where dz |X|^2 = Xz (X . D): one s on the line.
+    const long double den = dz * pd - pz * dd;
+    if (den == 0) return false;
+    const long double t = (pz * pd - dz * pp) / den;
+    if (!(t > 0 && t < 1)) return false;
+    vec3 x = mkvec(static_cast<double>(px + t * dx), static_cast<double>(py + t * dy),
+                   static_cast<double>(pz + t * dz));
+    to_spherical(x, r);
+    lat = x.x;
+    return true;
+}
 
-    const double pi = static_cast<double>(qv_pi);
+// Rounding slack of the box: a location whose line crosses the triangle right on
+// its rim may come out of the number formulas a few ulps beyond the corners'
+// bounds. In longitude the slack grows toward the poles, where a rounding error in
+// position is a larger angle.
+constexpr double box_slack = 1e-12;  // radians
+
+// The box of the triangle: every location whose radial line crosses the closed
+// triangle lies inside it. The corners give it, widened by the arcs of the edges
+// where they bulge past their ends. A triangle whose corners lie more than half a
+// turn apart in longitude straddles +-180 degrees and gets every longitude; one
+// that holds a pole, on its edges and corners too, gets the latitude up to that
+// pole and every longitude.
+void set_box(patch_record& p, double r) {
+    const vec3* corners[3] = {&p.p0, &p.p1, &p.p2};
+    vec3 s[3];
+    for (int k = 0; k < 3; ++k) {
+        s[k] = *corners[k];
+        to_spherical(s[k], r);
+    }
+    p.minlat = min3(s[0].x, s[1].x, s[2].x);
+    p.minlon = min3(s[0].y, s[1].y, s[2].y);
+    p.minalt = min3(s[0].z, s[1].z, s[2].z) - r;
+    p.maxlat = max3(s[0].x, s[1].x, s[2].x);
+    p.maxlon = max3(s[0].y, s[1].y, s[2].y);
+    p.maxalt = max3(s[0].z, s[1].z, s[2].z) + r;
+    for (int k = 0; k < 3; ++k) {
+        double lat = 0;
+        if (!arc_extremum_latitude(*corners[k], *corners[(k + 1) % 3], r, lat)) continue;
+        p.minlat = min2(p.minlat, lat);
+        p.maxlat = max2(p.maxlat, lat);
+    }
+
+    const double pi = static_cast<double>(qv_pi), half_pi = static_cast<double>(qv_pi / 2);
+    const double widest = max2(std::fabs(p.minlat), std::fabs(p.maxlat));
+    const double lon_slack = box_slack / max2(std::cos(widest), 1e-6);
+    p.minlat = max2(p.minlat - box_slack, -half_pi);
+    p.maxlat = min2(p.maxlat + box_slack, half_pi);
+    p.minlon = max2(p.minlon - lon_slack, -pi);
+    p.maxlon = min2(p.maxlon + lon_slack, pi);
+
     bool allaround = static_cast<long double>(p.maxlon) - p.minlon > qv_pi;
     double h = 0;
     vec3 hit;
     if (triangle_hit_point(p.p0, p.p1, p.p2, mkvec(0, 0, 0), mkvec(0, 0, 1), h, r, hit)) {
         if (hit.z > 0) {
-            p.maxlat = static_cast<double>(qv_pi / 2);
+            p.maxlat = half_pi;
             allaround = true;
         } else if (hit.z < 0) {
-            p.minlat = static_cast<double>(-qv_pi / 2);
+            p.minlat = -half_pi;
             allaround = true;
         }
     }

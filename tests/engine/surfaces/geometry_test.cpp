@@ -106,17 +106,23 @@ struct hitcase {
     double h;  // with r = 0
 };
 
-TEST(Trihit, HitsInsideAndOnTheFarEdgeOnlyAlongTheUnboundedLine) {
+// The triangle is closed: a line through any edge or corner hits it (a mend: the
+// first form of the test left out the edges c1-c2 and c1-c3 and the corner c1, so
+// a vessel fell through where two triangles meet).
+TEST(Trihit, HitsTheClosedTriangleAlongTheUnboundedLine) {
     const vec3 c1 = mkvec(1, 0, 0), c2 = mkvec(0, 1, 0), c3 = mkvec(0, 0, 1);
     const double third = std::sqrt(3.0) / 3;
     const hitcase cases[] = {
         {"through the inside", mkvec(2, 2, 2), mkvec(0, 0, 0), true, third},
         {"both points beyond the plane", mkvec(1, 1, 1), mkvec(2, 2, 2), true, third},
         {"midpoint of c2-c3", mkvec(1, 1.5, 1.5), mkvec(-1, -0.5, -0.5), true, std::sqrt(0.5)},
-        {"midpoint of c1-c2", mkvec(1.5, 1.5, 1), mkvec(-0.5, -0.5, -1), false, 0},
-        {"midpoint of c1-c3", mkvec(1.5, 1, 1.5), mkvec(-0.5, -1, -0.5), false, 0},
-        {"corner c1", mkvec(2, 1, 1), mkvec(0, -1, -1), false, 0},
+        {"midpoint of c1-c2 (mend)", mkvec(1.5, 1.5, 1), mkvec(-0.5, -0.5, -1), true, std::sqrt(0.5)},
+        {"midpoint of c1-c3 (mend)", mkvec(1.5, 1, 1.5), mkvec(-0.5, -1, -0.5), true, std::sqrt(0.5)},
+        {"corner c1 (mend)", mkvec(2, 1, 1), mkvec(0, -1, -1), true, 1},
+        {"corner c3", mkvec(1, 1, 2), mkvec(-1, -1, 0), true, 1},
         {"outside", mkvec(3, 3, 3), mkvec(2, 3, 3), false, 0},
+        {"beside the edge c2-c3", mkvec(1, 1.6, 1.6), mkvec(-1, -0.4, -0.4), false, 0},
+        {"beside the corner c1", mkvec(2.0001, 1, 1), mkvec(0.0001, -1, -1), false, 0},
         {"parallel to the plane", mkvec(0, 0, 0), mkvec(1, -1, 0), false, 0},
     };
     for (const hitcase& c : cases) {

@@ -1,12 +1,15 @@
-// Patch boxes and surface bounds: exact over the corners with a radius of margin in
+// Patch boxes and surface bounds: the latitude and longitude of every point of the
+// triangle, edges included, with no more than rounding slack, a radius of margin in
 // altitude, every longitude for a triangle across +-180 degrees, the latitude up to
 // the pole for one around a pole; surfaces fold their patches' boxes.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <random>
 
 #include "engine_state.h"
 #include "entries.h"
+#include "patches.h"
 #include "simfolder.h"
 #include "surface_expect.h"
 
@@ -23,11 +26,17 @@ class Patches : public ::testing::Test {
     }
 };
 
+// The box holds the triangle's points and is wider only by rounding slack (and the
+// little that sampling the edges misses of their arcs).
 void expectbox(const patch_record& p, const boxtyp& b, const std::string& what) {
-    EXPECT_NEAR(p.minlat, b.minlat, 1e-12) << what;
-    EXPECT_NEAR(p.minlon, b.minlon, 1e-12) << what;
-    EXPECT_NEAR(p.maxlat, b.maxlat, 1e-12) << what;
-    EXPECT_NEAR(p.maxlon, b.maxlon, 1e-12) << what;
+    EXPECT_LE(p.minlat, b.minlat) << what;
+    EXPECT_LE(p.minlon, b.minlon) << what;
+    EXPECT_GE(p.maxlat, b.maxlat) << what;
+    EXPECT_GE(p.maxlon, b.maxlon) << what;
+    EXPECT_NEAR(p.minlat, b.minlat, 1e-9) << what;
+    EXPECT_NEAR(p.minlon, b.minlon, 1e-9) << what;
+    EXPECT_NEAR(p.maxlat, b.maxlat, 1e-9) << what;
+    EXPECT_NEAR(p.maxlon, b.maxlon, 1e-9) << what;
     EXPECT_NEAR(p.minalt, b.minalt, 1e-6) << what;
     EXPECT_NEAR(p.maxalt, b.maxalt, 1e-6) << what;
 }
@@ -53,7 +62,7 @@ TEST_F(Patches, BoxesOfABodyCoverTheDateLineAndThePoles) {
         const bodycase& c = cases[i];
         vec3 k[3];
         for (int j = 0; j < 3; ++j) k[j] = mkvec(c.c[j][0] * R, c.c[j][1] * R, c.c[j][2] * R);
-        boxtyp b = cornerbox(k[0], k[1], k[2], R);
+        boxtyp b = trianglebox(k[0], k[1], k[2], R);
         if (c.allaround) b.minlon = -pi, b.maxlon = pi;
         if (c.pole > 0) b.maxlat = pi / 2;
         if (c.pole < 0) b.minlat = -pi / 2;
@@ -72,7 +81,7 @@ TEST_F(Patches, BoxesOfPlacedTrianglesAreExactOverTheCornersWithARadiusOfMargin)
     for (int i : {0, 1, 2, 3, 4, 5, 6, 12, 13}) {  // no date line or pole among these
         const patch_record& p = eng.patches[size_t(i)];
         double r = i < 7 ? R : 500;
-        expectbox(p, cornerbox(p.p0, p.p1, p.p2, r), "patch " + std::to_string(i));
+        expectbox(p, trianglebox(p.p0, p.p1, p.p2, r), "patch " + std::to_string(i));
     }
 }
 
@@ -166,3 +175,74 @@ TEST_F(Patches, TrianglesThatPlaceOutsideTheNumbersAreNotMade) {
 }
 
 }  // namespace
+
+namespace {
+
+// A random triangle of the closed triangle's box property: around a centre that is
+// often near a pole or near +-180 degrees, of any size from millimetres on a large
+// body to a good part of a hemisphere; corners in radii.
+struct randomtriangle {
+    vec3 c[3];
+};
+
+vec3 direction(double lat, double lon) {
+    return mkvec(std::cos(lat) * std::cos(lon), std::cos(lat) * std::sin(lon), std::sin(lat));
+}
+
+randomtriangle make_triangle(std::mt19937_64& rng) {
+    std::uniform_real_distribution<double> unit(0, 1);
+    double lat = std::asin(2 * unit(rng) - 1), lon = pi * (2 * unit(rng) - 1);
+    switch (rng() % 4) {
+    case 0: lat = (pi / 2 - std::pow(10, -6 * unit(rng))) * (rng() % 2 ? 1 : -1); break;  // near a pole
+    case 1: lon = (pi - std::pow(10, -7 * unit(rng))) * (rng() % 2 ? 1 : -1); break;      // near +-180
+    case 2: lat = (rng() % 2 ? 1 : -1) * pi / 2; break;                                    // on a pole
+    default: break;
+    }
+    double size = std::pow(10, -9 + 8.7 * unit(rng));  // radians
+    randomtriangle t;
+    for (vec3& c : t.c) {
+        // A corner at a random bearing and distance from the centre.
+        double bearing = 2 * pi * unit(rng), dist = size * (0.2 + unit(rng));
+        vec3 up = direction(lat, lon), east = mkvec(-std::sin(lon), std::cos(lon), 0);
+        vec3 north = vcross(up, east);
+        vec3 tangent = vadd(vscale(north, std::cos(bearing)), vscale(east, std::sin(bearing)));
+        c = vadd(vscale(up, std::cos(dist)), vscale(tangent, std::sin(dist)));
+    }
+    return t;
+}
+
+}  // namespace
+
+// Every point of the closed triangle, corners and edges included, lies in its
+// patch's box: the radial image of an edge is a great-circle arc that can reach a
+// higher latitude than both its ends, and a pole on an edge or a corner is inside.
+TEST_F(Patches, BoxesHoldEveryPointOfTheClosedTriangle) {
+    const double R = 1737400;
+    std::mt19937_64 rng(20261213);
+    std::uniform_real_distribution<double> unit(0, 1);
+    int outside = 0, points = 0;
+    for (int n = 0; n < 3000; ++n) {
+        randomtriangle t = make_triangle(rng);
+        placement_values planet;
+        planet.planetmode = true;
+        patch_record p;
+        ASSERT_TRUE(place_triangle(t.c, planet, R, p));
+        const vec3 c[3] = {p.p0, p.p1, p.p2};
+        for (int k = 0; k < 40; ++k) {
+            // Corners, points on the edges and points inside, by their weights.
+            double w[3] = {unit(rng), unit(rng), unit(rng)};
+            if (k < 3) w[0] = w[1] = w[2] = 0, w[k] = 1;
+            else if (k < 20) w[k % 3] = 0;
+            double sum = w[0] + w[1] + w[2];
+            vec3 x = vadd(vadd(vscale(c[0], w[0] / sum), vscale(c[1], w[1] / sum)), vscale(c[2], w[2] / sum));
+            to_spherical(x, R);
+            ++points;
+            bool in = p.minlat <= x.x && x.x <= p.maxlat && p.minlon <= x.y && x.y <= p.maxlon;
+            if (!in && outside++ < 5)
+                ADD_FAILURE() << "triangle " << n << " point " << k << " at lat " << x.x << " lon " << x.y
+                              << " outside lat [" << p.minlat << ", " << p.maxlat << "] lon [" << p.minlon
+                              << ", " << p.maxlon << "]";
+        }
+    }
+    EXPECT_EQ(outside, 0) << "of " << points << " points";
+}

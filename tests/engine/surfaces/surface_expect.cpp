@@ -23,20 +23,28 @@ vec3 placed(const placement& pl, double r, double x, double y, double z) {
                  (u + r) * std::sin(phi) - s * std::cos(phi));
 }
 
-boxtyp cornerbox(const vec3& a, const vec3& b, const vec3& c, double r) {
+boxtyp trianglebox(const vec3& a, const vec3& b, const vec3& c, double r) {
     const vec3* cs[3] = {&a, &b, &c};
-    double lat[3], lon[3], alt[3];
+    boxtyp box{1e300, 1e300, 1e300, -1e300, -1e300, -1e300};
     for (int i = 0; i < 3; ++i) {
         const vec3& v = *cs[i];
-        lat[i] = std::atan2(v.z, std::hypot(v.x, v.y));
-        lon[i] = std::atan2(v.y, v.x);
-        if (v.y == 0 && v.x < 0) lon[i] = pi;  // atan2 gives -pi for y = -0
-        if (v.y == 0 && v.x == 0) lon[i] = 0;
-        alt[i] = std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z) - r;
+        double alt = std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z) - r;
+        box.minalt = std::min(box.minalt, alt - r);
+        box.maxalt = std::max(box.maxalt, alt + r);
+        // The corner and points along the edge to the next corner: the edge's
+        // radial image may reach further in latitude than its ends.
+        const vec3& w = *cs[(i + 1) % 3];
+        for (int k = 0; k < 4000; ++k) {
+            vec3 q = vadd(v, vscale(vsub(w, v), k / 4000.0));
+            double lat = std::atan2(q.z, std::hypot(q.x, q.y));
+            double lon = std::atan2(q.y, q.x);
+            if (q.y == 0 && q.x < 0) lon = pi;  // atan2 gives -pi for y = -0
+            if (q.y == 0 && q.x == 0) lon = 0;
+            box.minlat = std::min(box.minlat, lat), box.maxlat = std::max(box.maxlat, lat);
+            box.minlon = std::min(box.minlon, lon), box.maxlon = std::max(box.maxlon, lon);
+        }
     }
-    return boxtyp{*std::min_element(lat, lat + 3),       *std::min_element(lon, lon + 3),
-                  *std::min_element(alt, alt + 3) - r,   *std::max_element(lat, lat + 3),
-                  *std::max_element(lon, lon + 3),       *std::max_element(alt, alt + 3) + r};
+    return box;
 }
 
 void loadplanet(const std::string& planet, double radius) {

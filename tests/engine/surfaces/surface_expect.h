@@ -21,12 +21,13 @@ struct placement {
 // A corner (x, y, z of the surface frame) placed on a planet of radius r.
 vec3 placed(const placement& pl, double r, double x, double y, double z);
 
-// Latitude/longitude/altitude box of three planet-centred corners, before the
-// date-line and pole rules.
+// Latitude/longitude/altitude box of the points of a triangle's rim, its corners
+// and points all along its edges (planet-centred), before the date-line and pole
+// rules; the altitude with a radius of margin.
 struct boxtyp {
     double minlat, minlon, minalt, maxlat, maxlon, maxalt;
 };
-boxtyp cornerbox(const vec3& a, const vec3& b, const vec3& c, double r);
+boxtyp trianglebox(const vec3& a, const vec3& b, const vec3& c, double r);
 
 // Runs setfor for the planet with the given radius (a vessel of class "probe").
 void loadplanet(const std::string& planet, double radius);
