@@ -25,4 +25,10 @@ void load_planet_surfaces(int32_t planet, const std::string& name, double radius
     for (const std::string& path : files) surfaces.push_back(load_surface_file(planet, radius, path, patches));
 }
 
+void load_planet(int32_t planet) {
+    const planet_record& p = eng.planets[static_cast<size_t>(planet)];
+    load_planet_surfaces(planet, p.name, p.radius, eng.surfaces, eng.patches);
+    index_surfaces();
+}
+
 }  // namespace dravost

@@ -15,4 +15,9 @@ namespace dravost {
 void load_planet_surfaces(int32_t planet, const std::string& name, double radius,
                           std::vector<surface_record>& surfaces, std::vector<patch_record>& patches);
 
+// Loads the surfaces of the planet just appended to the engine's planet table into
+// the engine's tables and indexes them for the elevation query (the planet half of
+// setfor).
+void load_planet(int32_t planet);
+
 }  // namespace dravost

@@ -1,12 +1,14 @@
-// The elevation query in its plain form: every surface of the table and every patch
-// of a qualifying surface, filtered by cheap comparisons before the triangle test.
-// It is kept as the reference that any faster search must agree with, answers and
-// test counts alike.
+// The elevation query. The plain scan walks every surface of the table and every
+// patch of a qualifying surface, filtered by cheap comparisons before the triangle
+// test; it is kept as the reference. The query itself visits, in a surface with a
+// grid, only the patches listed where the location lies, and so finds the same
+// patches, answer and test count.
 #include "elevation.h"
 
 #include "engine_state.h"
 #include "geometry.h"
 #include "line_triangle.h"
+#include "sine_cosine.h"
 
 namespace dravost {
 
@@ -15,12 +17,14 @@ namespace {
 // The search's starting value: lower than any height a hit can have.
 constexpr double nohit = -2147483647.0;
 
-// The planet-centred point at a latitude, longitude and distance from the centre.
-// Formed with the x87 functions so that both targets place it on the same bits.
+// The planet-centred point at a latitude, longitude and distance from the centre,
+// on the same bits on both targets: the sines and cosines portable doubles, the
+// products in extended precision, each coordinate rounded once.
 vec3 point_at(double lat, double lon, double rho) {
-    long double clat = x87_cos(lat), slat = x87_sin(lat);
-    long double clon = x87_cos(lon), slon = x87_sin(lon);
-    long double r = rho;
+    double slat, clat, slon, clon;
+    sine_cosine(lat, slat, clat);
+    sine_cosine(lon, slon, clon);
+    const long double r = rho;
     return mkvec(static_cast<double>(r * clat * clon), static_cast<double>(r * clat * slon),
                  static_cast<double>(r * slat));
 }
@@ -42,43 +46,88 @@ bool inside_box(const patch_record& p, int32_t mode, double lon, double lat, dou
     return mode != 0 || (p.minalt <= alt && alt <= p.maxalt);
 }
 
+// What one query works with: the line, its location, and the running answer.
+struct query {
+    int32_t planet, mode;
+    double lon, lat, alt, radius;
+    vec3 start;  // the ray's start point A above the location
+    prepared_line line;
+    double best = nohit;
+    int32_t tests = 0;
+};
+
+query make_query(int32_t planet, int32_t mode, double lon, double lat, double alt) {
+    query q{planet, mode, lon, lat, alt, eng.planets[static_cast<size_t>(planet)].radius, {}, {}};
+    // The radial line through the location: from A above it to the planet centre.
+    const double rho = mode == 0 ? alt + q.radius + eng.settings.ray_start : 2 * q.radius + alt;
+    q.start = point_at(lat, lon, rho);
+    q.line = prepare_line(q.start, mkvec(0, 0, 0));
+    return q;
+}
+
+// Mode 0 looks at nothing at or above the limit (a limit that is not a number
+// stops nothing).
+bool looks_at_surfaces(const query& q) { return !(q.mode == 0 && q.alt >= eng.settings.altlimit); }
+
+// One patch: its altitude window (mode 0, whatever checklimit says), its box when
+// checklimit is on, then the triangle test; the highest crossing counts.
+void examine(query& q, const patch_record& p) {
+    if (q.mode == 0 && (q.alt < p.psa || q.alt > p.pea)) return;
+    if (eng.settings.checklimit && !inside_box(p, q.mode, q.lon, q.lat, q.alt)) return;
+    ++q.tests;
+    vec3 hit;
+    if (!line_crosses_triangle(q.line, p.p0, p.p1, p.p2, hit)) return;
+    // The line runs on through the centre: a crossing on the far side of the planet
+    // is not under this location.
+    if (!(vdot(hit, q.start) > 0)) return;
+    const double h = vlen(hit) - q.radius;
+    if (h > q.best) q.best = h;
+}
+
+elevation_result answer(const query& q) {
+    const double best = q.best == nohit ? 0 : q.best;
+    return elevation_result{round_to_step(best, step_reciprocal(eng.settings.acceps)), q.tests};
+}
+
+// A surface through its grid: only the patches listed in the location's cell, and
+// those that every query of the surface looks at, can have a box that holds it.
+void examine_indexed(query& q, const surface_grid& g) {
+    const double dlat = q.lat - g.lat0, dlon = q.lon - g.lon0;
+    for (const grid_entry& e : g.everywhere)
+        if (may_hold(e, dlat, dlon)) examine(q, eng.patches[e.patch]);
+    const cell_span cell = grid_cell(g, q.lat, q.lon);
+    for (const grid_entry* e = cell.begin; e != cell.end; ++e)
+        if (may_hold(*e, dlat, dlon)) examine(q, eng.patches[e->patch]);
+}
+
 }  // namespace
 
-elevation_result elevation(int32_t planet, int32_t mode, double lon, double lat, double alt) {
-    elevation_result result{0, 0};
-    if (mode != 0 && mode != 1) return result;
-    const double r = eng.planets[static_cast<size_t>(planet)].radius;
-
-    // The radial line through the location: from A above it to the planet centre B.
-    const double rho = mode == 0 ? alt + r + eng.settings.ray_start : 2 * r + alt;
-    const vec3 a = point_at(lat, lon, rho);
-    const prepared_line line = prepare_line(a, mkvec(0, 0, 0));
-
-    double best = nohit;
-    // Mode 0 looks at nothing at or above the limit (a limit that is not a number
-    // stops nothing).
-    const bool look_at_all = !(mode == 0 && alt >= eng.settings.altlimit);
-    for (size_t si = 0; look_at_all && si < eng.surfaces.size(); ++si) {
+elevation_result elevation_scan(int32_t planet, int32_t mode, double lon, double lat, double alt) {
+    if (mode != 0 && mode != 1) return elevation_result{0, 0};
+    query q = make_query(planet, mode, lon, lat, alt);
+    for (size_t si = 0; looks_at_surfaces(q) && si < eng.surfaces.size(); ++si) {
         const surface_record& s = eng.surfaces[si];
         if (!surface_qualifies(s, planet, mode, lon, lat, alt)) continue;
-        for (int32_t i = s.first; i <= s.last; ++i) {
-            const patch_record& p = eng.patches[static_cast<size_t>(i)];
-            // The altitude window applies whatever checklimit says.
-            if (mode == 0 && (alt < p.psa || alt > p.pea)) continue;
-            if (eng.settings.checklimit && !inside_box(p, mode, lon, lat, alt)) continue;
-            ++result.tests;
-            vec3 hit;
-            if (!line_crosses_triangle(line, p.p0, p.p1, p.p2, hit)) continue;
-            // The line runs on through the centre: a crossing on the far side of
-            // the planet is not under this location.
-            if (!(vdot(hit, a) > 0)) continue;
-            const double h = vlen(hit) - r;
-            if (h > best) best = h;
-        }
+        for (int32_t i = s.first; i <= s.last; ++i) examine(q, eng.patches[static_cast<size_t>(i)]);
     }
-    if (best == nohit) best = 0;
-    result.height = round_to_step(best, step_reciprocal(eng.settings.acceps));
-    return result;
+    return answer(q);
+}
+
+elevation_result elevation(int32_t planet, int32_t mode, double lon, double lat, double alt) {
+    // Without checklimit every patch of a qualifying surface is tested: the scan.
+    if (!eng.settings.checklimit) return elevation_scan(planet, mode, lon, lat, alt);
+    if (mode != 0 && mode != 1) return elevation_result{0, 0};
+    query q = make_query(planet, mode, lon, lat, alt);
+    for (size_t si = 0; looks_at_surfaces(q) && si < eng.surfaces.size(); ++si) {
+        const surface_record& s = eng.surfaces[si];
+        if (!surface_qualifies(s, planet, mode, lon, lat, alt)) continue;
+        if (si < eng.grids.size() && grid_fits(eng.grids[si], s)) {
+            examine_indexed(q, eng.grids[si]);
+            continue;
+        }
+        for (int32_t i = s.first; i <= s.last; ++i) examine(q, eng.patches[static_cast<size_t>(i)]);
+    }
+    return answer(q);
 }
 
 }  // namespace dravost

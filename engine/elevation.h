@@ -17,4 +17,8 @@ struct elevation_result {
 // index must name a planet record.
 elevation_result elevation(int32_t planet, int32_t mode, double lon, double lat, double alt);
 
+// The same answer by the plain scan of every patch of every qualifying surface: the
+// reference the query is tested against.
+elevation_result elevation_scan(int32_t planet, int32_t mode, double lon, double lat, double alt);
+
 }  // namespace dravost

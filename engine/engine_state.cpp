@@ -11,14 +11,15 @@ const char* const engine_marker = "dravost contact engine";
 
 bool engine_ready() { return eng.marker == engine_marker; }
 
-std::string name_field(const char* field) {
+std::string_view name_field(const char* field) {
     const void* zero = std::memchr(field, 0, qvnamelen);
     size_t n = zero ? static_cast<size_t>(static_cast<const char*>(zero) - field) : qvnamelen;
-    return std::string(field, n);
+    return std::string_view(field, n);
 }
 
 void init_engine() {
     eng.patches.clear();
+    eng.grids.clear();
     eng.surfaces.clear();
     eng.planets.clear();
     eng.classes.clear();
@@ -40,12 +41,22 @@ void release_engine() {
     release(eng.planets);
     release(eng.surfaces);
     release(eng.patches);
+    release(eng.grids);
 }
 
-int32_t find_planet(const std::string& name) {
+int32_t find_planet(std::string_view name) {
     for (size_t i = 0; i < eng.planets.size(); ++i)
         if (eng.planets[i].name == name) return static_cast<int32_t>(i);
     return -1;
+}
+
+void index_surfaces() {
+    eng.grids.resize(eng.surfaces.size());
+    for (size_t i = 0; i < eng.surfaces.size(); ++i) {
+        const surface_record& s = eng.surfaces[i];
+        surface_grid& g = eng.grids[i];
+        if (g.first != s.first || g.last != s.last) g = build_surface_grid(s, eng.patches);
+    }
 }
 
 int32_t patch_count() { return static_cast<int32_t>(eng.patches.size()); }

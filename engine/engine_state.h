@@ -4,11 +4,13 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "geometry.h"
 #include "records.h"
 #include "settings.h"
+#include "surface_index.h"
 
 namespace dravost {
 
@@ -71,6 +73,7 @@ struct engine_state {
     std::vector<planet_record> planets;
     std::vector<surface_record> surfaces;
     std::vector<patch_record> patches;  // the patch table; its size is the patch count
+    std::vector<surface_grid> grids;    // the query's index, one per surface (index_surfaces)
     std::vector<class_record> classes;
     std::vector<class_cache_entry> class_cache;
     std::vector<registered_vessel> registered;  // initqv leaves them
@@ -85,7 +88,8 @@ extern const char* const engine_marker;
 bool engine_ready();
 
 // A name field of an exchange record: the bytes before the first zero, or all 256.
-std::string name_field(const char* field);
+// A view into the record: the lookups of every step make no copy of it.
+std::string_view name_field(const char* field);
 
 // initqv: empties the planet, surface, patch and class tables, puts the defaults in
 // force, sets the marker and reads the settings file.
@@ -93,7 +97,10 @@ void init_engine();
 // Releases every table and text the engine holds (unload, funcs 5).
 void release_engine();
 
-int32_t find_planet(const std::string& name);
+int32_t find_planet(std::string_view name);
+// Builds the query's index of every surface that has none that fits it: called
+// once a planet's surfaces are loaded (and by code that builds tables by hand).
+void index_surfaces();
 // The patch count as the exchange records carry it.
 int32_t patch_count();
 

@@ -23,11 +23,10 @@ DRAVOST_API void DRAVOST_CALL initqv() { at_edge([] { init_engine(); }); }
 
 // Planet half, then class half; answers the class's unrounded default points.
 static void describe_vessel(const setfortyp& in) {
-    std::string pname = name_field(in.pname);
+    const std::string_view pname = name_field(in.pname);
     if (find_planet(pname) < 0) {
-        eng.planets.push_back(planet_record{pname, in.pradius});
-        load_planet_surfaces(static_cast<int32_t>(eng.planets.size() - 1), pname, in.pradius, eng.surfaces,
-                             eng.patches);
+        eng.planets.push_back(planet_record{std::string(pname), in.pradius});
+        load_planet(static_cast<int32_t>(eng.planets.size() - 1));
     }
     int32_t c = ensure_class(name_field(in.cname), in.cogelev, in.vsize);
     for (int k = 0; k < 3; ++k) eng.setfor_result.td[k] = vto3(eng.classes[static_cast<size_t>(c)].td[k]);

@@ -71,7 +71,7 @@ double round_to_step(double c, double k) {
     long double s = static_cast<long double>(c) * k;
     // Beyond +-2^63 the value has no 64-bit integer; NaN fails the test as well.
     if (!(std::fabs(s) < 9223372036854775808.0L)) return c;
-    auto n = static_cast<int64_t>(std::nearbyint(s));  // ties to even in the default mode
+    auto n = static_cast<int64_t>(x87_round(s));  // ties to even
     return static_cast<double>(n) / k;
 }
 

@@ -2,13 +2,19 @@
 // align columns with several blanks or tabs, end vertex lines right after the third
 // number and put comments after the last one, so lines are split at runs of blanks
 // and tabs. The counts a file states are not trusted: reading stops at the end of
-// the file and nothing is allocated for lines the file does not hold.
+// the file and nothing is set aside for lines the file cannot hold. The file is
+// read in blocks and its lines parsed where they lie; each vertex is placed on the
+// planet once, however many triangles share it.
 #include "mesh_reader.h"
 
 #include <algorithm>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "file_access.h"
+#include "line_reader.h"
+#include "mesh_numbers.h"
 #include "patches.h"
 #include "settings_text.h"
 
@@ -16,68 +22,88 @@ namespace dravost {
 
 namespace {
 
-// The first `want` numbers of a line as texts; the ones the line lacks are empty.
-// A ";" starts a comment, also when it is stuck to a number's end ("0;"), so the
-// numbers end there.
-void split_fields(const std::string& line, size_t from, std::string* out, int want) {
-    size_t i = from, n = std::min(line.size(), line.find(';'));
-    for (int k = 0; k < want; ++k) {
-        while (i < n && (line[i] == ' ' || line[i] == '\t')) ++i;
-        size_t start = i;
-        while (i < n && line[i] != ' ' && line[i] != '\t') ++i;
-        out[k] = line.substr(start, i - start);
-    }
-}
+// The shortest line a vertex or a triangle can take ("0 0 0" and its line end):
+// what a file can hold of either is bounded by its bytes over this.
+constexpr uint64_t shortest_line = 6;
 
-bool starts_with(const std::string& line, const char* word, size_t len) {
-    return line.compare(0, len, word) == 0;
-}
-
-struct mesh_cursor {
-    std::vector<std::string> lines;
-    size_t at = 0;
-    bool more() const { return at < lines.size(); }
-    const std::string& next() { return lines[at++]; }
-    // Skips to the line that begins with the word and returns it; false at the end.
-    bool find(const char* word, size_t len, std::string& line) {
-        while (more()) {
-            const std::string& l = next();
-            if (starts_with(l, word, len)) {
-                line = l;
-                return true;
-            }
-        }
-        return false;
-    }
+// A field of a line: the text between two runs of blanks and tabs.
+struct field {
+    const char* begin = nullptr;
+    const char* end = nullptr;
 };
 
-// One group: its vertex lines, then its triangle lines, each becoming a patch when
-// its three indices name vertices of the group. False when the file ran out.
-bool read_group(surface_load& load, mesh_cursor& cur) {
-    std::string header;
-    if (!cur.find("GEOM", 4, header)) return false;
-    std::string f[3];
-    split_fields(header, 4, f, 2);
-    int32_t nv = read_int(f[0]);
-    int32_t nt = read_int(f[1]);
-
-    std::vector<vec3> verts;
-    for (int32_t k = 0; k < nv; ++k) {
-        if (!cur.more()) return false;
-        split_fields(cur.next(), 0, f, 3);
-        // Mesh order is x, vertical, y; the surface frame's is x, y, vertical.
-        verts.push_back(mkvec(static_cast<double>(read_number(f[0])), static_cast<double>(read_number(f[2])),
-                              static_cast<double>(read_number(f[1]))));
+// The first `want` fields of a line from `from` on; those the line lacks are
+// empty. A ";" starts a comment, also when it is stuck to a number's end ("0;"), so
+// the fields end there.
+void split_fields(std::string_view line, size_t from, field* out, int want) {
+    const size_t n = std::min(line.size(), line.find(';'));
+    size_t i = std::min(from, n);
+    for (int k = 0; k < want; ++k) {
+        while (i < n && (line[i] == ' ' || line[i] == '\t')) ++i;
+        const size_t start = i;
+        while (i < n && line[i] != ' ' && line[i] != '\t') ++i;
+        out[k] = field{line.data() + start, line.data() + i};
     }
-    const auto count = static_cast<int64_t>(verts.size());
+}
+
+bool starts_with(std::string_view line, std::string_view word) { return line.substr(0, word.size()) == word; }
+
+// Skips to the line that begins with the word; false at the end of the text.
+bool find_line(line_reader& lines, std::string_view word, std::string_view& line) {
+    while (lines.next(line))
+        if (starts_with(line, word)) return true;
+    return false;
+}
+
+// Room for `count` more patches, at most what the rest of the file can hold, grown
+// by half at least so that many small groups do not copy the table every time.
+void make_room(std::vector<patch_record>& patches, int32_t count, uint64_t bytes_left) {
+    const uint64_t possible = std::min<uint64_t>(count > 0 ? static_cast<uint64_t>(count) : 0,
+                                                 bytes_left / shortest_line + 1);
+    const size_t wanted = patches.size() + static_cast<size_t>(possible);
+    if (wanted <= patches.capacity()) return;
+    patches.reserve(std::max(wanted, patches.capacity() + patches.capacity() / 2));
+}
+
+// One group: its vertex lines, each vertex placed on the planet, then its triangle
+// lines, each becoming a patch when its three indices name vertices of the group.
+// False when the file ran out.
+bool read_group(surface_load& load, line_reader& lines, std::vector<placed_corner>& vertices) {
+    std::string_view line;
+    if (!find_line(lines, "GEOM", line)) return false;
+    field f[3];
+    split_fields(line, 4, f, 2);
+    const int32_t nv = read_mesh_int(f[0].begin, f[0].end);
+    const int32_t nt = read_mesh_int(f[1].begin, f[1].end);
+
+    // Every finished patch of the group is placed with the same values: the file's,
+    // or in planet mode those of a body given in radii.
+    const placement_values values =
+        load.place.planetmode ? planet_mode_values(load.place, load.radius) : load.place;
+    const corner_placement placement = prepare_placement(values, load.radius);
+    vertices.clear();
+    if (nv > 0) vertices.reserve(static_cast<size_t>(std::min<uint64_t>(static_cast<uint64_t>(nv),
+                                                                         lines.remaining() / shortest_line + 1)));
+    for (int32_t k = 0; k < nv; ++k) {
+        if (!lines.next(line)) return false;
+        split_fields(line, 0, f, 3);
+        // Mesh order is x, vertical, y; the surface frame's is x, y, vertical.
+        const vec3 v = mkvec(static_cast<double>(read_mesh_number(f[0].begin, f[0].end)),
+                             static_cast<double>(read_mesh_number(f[2].begin, f[2].end)),
+                             static_cast<double>(read_mesh_number(f[1].begin, f[1].end)));
+        vertices.push_back(locate_corner(placement, v));
+    }
+    make_room(*load.patches, nt, lines.remaining());
+    const auto count = static_cast<int64_t>(vertices.size());
     for (int32_t k = 0; k < nt; ++k) {
-        if (!cur.more()) return false;
-        split_fields(cur.next(), 0, f, 3);
-        int32_t i0 = read_int(f[0]), i1 = read_int(f[1]), i2 = read_int(f[2]);
+        if (!lines.next(line)) return false;
+        split_fields(line, 0, f, 3);
+        const int32_t i0 = read_mesh_int(f[0].begin, f[0].end), i1 = read_mesh_int(f[1].begin, f[1].end),
+                      i2 = read_mesh_int(f[2].begin, f[2].end);
         if (i0 < 0 || i0 >= count || i1 < 0 || i1 >= count || i2 < 0 || i2 >= count) continue;
-        const vec3 corners[3] = {verts[static_cast<size_t>(i0)], verts[static_cast<size_t>(i1)],
-                                 verts[static_cast<size_t>(i2)]};
-        add_patch(load, corners);
+        const placed_corner corners[3] = {vertices[static_cast<size_t>(i0)], vertices[static_cast<size_t>(i1)],
+                                          vertices[static_cast<size_t>(i2)]};
+        add_placed_patch(load, corners);
     }
     return true;
 }
@@ -86,19 +112,28 @@ bool read_group(surface_load& load, mesh_cursor& cur) {
 
 void read_mesh(surface_load& load, const std::string& path) {
     if (!file_exists(path)) return;
-    std::string text;
-    if (!read_file(path, text)) return;
-    mesh_cursor cur;
-    cur.lines = split_lines(text);
-    std::string().swap(text);
+    line_reader lines;
+    if (!lines.open(path)) return;
+    // A file that cannot be read to its end adds nothing, as one that cannot be
+    // read at all.
+    const size_t patches_before = load.patches->size();
+    const surface_record surface_before = load.surface;
+    const placement_values place_before = load.place;
 
-    std::string line;
-    if (!cur.find("GROUPS", 6, line)) return;
-    size_t i = 6;
-    while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) ++i;
-    int32_t groups = read_int(line.substr(i));
-    for (int32_t g = 0; g < groups; ++g)
-        if (!read_group(load, cur)) return;
+    std::string_view line;
+    if (find_line(lines, "GROUPS", line)) {
+        size_t i = 6;
+        while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) ++i;
+        const int32_t groups = read_int(std::string(line.substr(std::min(i, line.size()))));
+        std::vector<placed_corner> vertices;
+        for (int32_t g = 0; g < groups; ++g)
+            if (!read_group(load, lines, vertices)) break;
+    }
+    if (lines.failed()) {
+        load.patches->resize(patches_before);
+        load.surface = surface_before;
+        load.place = place_before;
+    }
 }
 
 }  // namespace dravost

@@ -11,31 +11,6 @@ namespace {
 
 bool finite3(const vec3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 
-// Planet mode puts the placement values to those of a body given in radii; they
-// stay so for the rest of the file.
-void planet_placement(placement_values& pl, double r) {
-    pl.palt = pl.baselon = pl.baselat = pl.xoff = pl.yoff = pl.rot = 0;
-    pl.psa = -r;
-    pl.pea = r;
-    pl.scalex = pl.scaley = pl.scalez = r;
-}
-
-// Surface frame to planet-centred: rotation, scale, offsets, then (surface mode)
-// lift onto the sphere and turn to the base latitude and longitude.
-void place_corner(vec3& c, const placement_values& pl, double r) {
-    if (pl.rot != 0) rotz(c, pl.rot);
-    if (pl.scalex != 1) c.x *= pl.scalex;
-    if (pl.scaley != 1) c.y *= pl.scaley;
-    if (pl.scalez != 1) c.z *= pl.scalez;
-    c.z += pl.palt;
-    c.x += pl.xoff;
-    c.y += pl.yoff;
-    if (pl.planetmode) return;
-    c.z += r;
-    roty(c, static_cast<double>(qv_pi / 2 - static_cast<long double>(pl.baselat)));
-    rotz(c, pl.baselon);
-}
-
 // The latitude of the highest or lowest point of an edge's radial image (a
 // great-circle arc), where that point lies between the edge's ends: above a pole
 // an edge bulges well past the latitude of both its ends. False when the
@@ -70,13 +45,8 @@ constexpr double box_slack = 1e-12;  // radians
 // turn apart in longitude straddles +-180 degrees and gets every longitude; one
 // that holds a pole, on its edges and corners too, gets the latitude up to that
 // pole and every longitude.
-void set_box(patch_record& p, double r) {
+void set_box(patch_record& p, const vec3 s[3], double r) {
     const vec3* corners[3] = {&p.p0, &p.p1, &p.p2};
-    vec3 s[3];
-    for (int k = 0; k < 3; ++k) {
-        s[k] = *corners[k];
-        to_spherical(s[k], r);
-    }
     p.minlat = min3(s[0].x, s[1].x, s[2].x);
     p.minlon = min3(s[0].y, s[1].y, s[2].y);
     p.minalt = min3(s[0].z, s[1].z, s[2].z) - r;
@@ -128,24 +98,90 @@ void fold_box(surface_record& s, const patch_record& p) {
 
 }  // namespace
 
-bool place_triangle(const vec3 corners[3], placement_values& place, double radius, patch_record& out) {
-    if (place.planetmode) planet_placement(place, radius);
-    out.psa = place.psa;
-    out.pea = place.pea;
-    out.p0 = corners[0];
-    out.p1 = corners[1];
-    out.p2 = corners[2];
-    place_corner(out.p0, place, radius);
-    place_corner(out.p1, place, radius);
-    place_corner(out.p2, place, radius);
+placement_values planet_mode_values(placement_values pl, double radius) {
+    pl.palt = pl.baselon = pl.baselat = pl.xoff = pl.yoff = pl.rot = 0;
+    pl.psa = -radius;
+    pl.pea = radius;
+    pl.scalex = pl.scaley = pl.scalez = radius;
+    return pl;
+}
+
+corner_placement prepare_placement(const placement_values& values, double radius) {
+    corner_placement p;
+    p.values = values;
+    p.radius = radius;
+    p.rot_cos = x87_cos(values.rot);
+    p.rot_sin = x87_sin(values.rot);
+    const auto tilt = static_cast<double>(qv_pi / 2 - static_cast<long double>(values.baselat));
+    p.tilt_cos = x87_cos(tilt);
+    p.tilt_sin = x87_sin(tilt);
+    p.turn_cos = x87_cos(values.baselon);
+    p.turn_sin = x87_sin(values.baselon);
+    return p;
+}
+
+// Surface frame to planet-centred: rotation, scale, offsets, then (surface mode)
+// lift onto the sphere, turn about y to the base latitude and about z to the base
+// longitude (the turns of roty and rotz with their sines and cosines at hand).
+placed_corner locate_corner(const corner_placement& p, vec3 c) {
+    const placement_values& pl = p.values;
+    if (pl.rot != 0) {
+        const long double x = c.x, y = c.y;
+        c.x = static_cast<double>(x * p.rot_cos - y * p.rot_sin);
+        c.y = static_cast<double>(x * p.rot_sin + y * p.rot_cos);
+    }
+    if (pl.scalex != 1) c.x *= pl.scalex;
+    if (pl.scaley != 1) c.y *= pl.scaley;
+    if (pl.scalez != 1) c.z *= pl.scalez;
+    c.z += pl.palt;
+    c.x += pl.xoff;
+    c.y += pl.yoff;
+    if (!pl.planetmode) {
+        c.z += p.radius;
+        long double x = c.x, z = c.z;
+        c.x = static_cast<double>(x * p.tilt_cos + z * p.tilt_sin);
+        c.z = static_cast<double>(-x * p.tilt_sin + z * p.tilt_cos);
+        x = c.x;
+        const long double y = c.y;
+        c.x = static_cast<double>(x * p.turn_cos - y * p.turn_sin);
+        c.y = static_cast<double>(x * p.turn_sin + y * p.turn_cos);
+    }
+    placed_corner out{c, c};
+    to_spherical(out.spherical, p.radius);
+    return out;
+}
+
+bool make_patch(const placed_corner corners[3], const placement_values& values, double radius, patch_record& out) {
+    out.psa = values.psa;
+    out.pea = values.pea;
+    out.p0 = corners[0].at;
+    out.p1 = corners[1].at;
+    out.p2 = corners[2].at;
     if (!finite3(out.p0) || !finite3(out.p1) || !finite3(out.p2) || !std::isfinite(radius)) return false;
-    set_box(out, radius);
+    const vec3 spherical[3] = {corners[0].spherical, corners[1].spherical, corners[2].spherical};
+    set_box(out, spherical, radius);
     return true;
+}
+
+bool place_triangle(const vec3 corners[3], placement_values& place, double radius, patch_record& out) {
+    if (place.planetmode) place = planet_mode_values(place, radius);
+    const corner_placement p = prepare_placement(place, radius);
+    const placed_corner placed[3] = {locate_corner(p, corners[0]), locate_corner(p, corners[1]),
+                                     locate_corner(p, corners[2])};
+    return make_patch(placed, place, radius, out);
 }
 
 void add_patch(surface_load& load, const vec3 corners[3]) {
     patch_record p;
     if (!place_triangle(corners, load.place, load.radius, p)) return;
+    load.patches->push_back(p);
+    fold_box(load.surface, p);
+}
+
+void add_placed_patch(surface_load& load, const placed_corner corners[3]) {
+    if (load.place.planetmode) load.place = planet_mode_values(load.place, load.radius);
+    patch_record p;
+    if (!make_patch(corners, load.place, load.radius, p)) return;
     load.patches->push_back(p);
     fold_box(load.surface, p);
 }

@@ -36,7 +36,7 @@ double elevation_near_vessel(uint32_t handle, double alt, double lat, double lon
 // The elevation on a planet named by the caller, in the given query mode.
 double elevation_on_planet(const char* name, int32_t mode, double alt, double lat, double lon) {
     if (!engine_ready() || !name) return no_answer;
-    int32_t planet = find_planet(std::string(name));
+    int32_t planet = find_planet(std::string_view(name));
     if (planet < 0) return no_answer;
     return elevation(planet, mode, lon, lat, alt).height;
 }

@@ -5,17 +5,17 @@
 
 namespace dravost {
 
-int32_t find_class(const std::string& name) {
+int32_t find_class(std::string_view name) {
     for (size_t i = 0; i < eng.classes.size(); ++i)
         if (eng.classes[i].name == name) return static_cast<int32_t>(i);
     return -1;
 }
 
-int32_t ensure_class(const std::string& name, double cogelev, double vsize) {
+int32_t ensure_class(std::string_view name, double cogelev, double vsize) {
     int32_t i = find_class(name);
     if (i >= 0) return i;
     class_record c;
-    c.name = name;
+    c.name = std::string(name);
     c.cogelev = cogelev;
     c.vsize = vsize;
     c.td[0] = mkvec(0, -cogelev, vsize);

@@ -3,15 +3,16 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "geometry.h"
 
 namespace dravost {
 
-int32_t find_class(const std::string& name);
+int32_t find_class(std::string_view name);
 // Class half of setfor: the index of the class record for the name, appended with
 // its default touchdown points (and its cache element) when the class is new.
-int32_t ensure_class(const std::string& name, double cogelev, double vsize);
+int32_t ensure_class(std::string_view name, double cogelev, double vsize);
 
 // The record a handle names: the last one registered for it; -1 when there is none
 // or the engine is not initialised. The contact step and the exports both use it,

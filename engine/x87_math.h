@@ -13,5 +13,8 @@ long double x87_cos(long double x);
 long double x87_atan(long double x);
 long double x87_ln(long double x);
 long double x87_exp(long double x);
+// The nearest whole number in the x87's rounding mode (to nearest, ties to even,
+// as every export sets it).
+long double x87_round(long double x);
 
 }  // namespace dravost

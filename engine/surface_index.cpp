@@ -1,0 +1,165 @@
+// The surface grids of the elevation query (see surface_index.h).
+#include "surface_index.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine_state.h"
+
+namespace dravost {
+
+namespace {
+
+// Surfaces of fewer patches are scanned.
+constexpr int32_t smallest_indexed = 8;
+// Cells are this many times the typical patch box across: a box then reaches into
+// about two cells, a cell holds about twenty boxes.
+constexpr double cell_per_patch = 2;
+// The cells' lists hold at most this many entries per patch (plus one per cell); the
+// patches that would take more, the largest, are looked at by every query of the
+// surface instead, so a surface of huge patches costs no more memory than others.
+constexpr double entries_per_patch = 6;
+
+// The cell row or column of a coordinate relative to the origin: monotone, so a
+// coordinate inside a box lies in a cell between those of the box's bounds.
+int32_t cell_of(double offset, double cells_per_radian, int32_t count) {
+    const double t = offset * cells_per_radian;
+    if (!(t >= 0)) return 0;
+    if (t >= count) return count - 1;
+    return static_cast<int32_t>(t);
+}
+
+float round_down(double v) {
+    float f = static_cast<float>(v);
+    return static_cast<double>(f) > v ? std::nextafter(f, -INFINITY) : f;
+}
+
+float round_up(double v) {
+    float f = static_cast<float>(v);
+    return static_cast<double>(f) < v ? std::nextafter(f, INFINITY) : f;
+}
+
+// The median of the patches' extents in one direction, the ones that take every
+// longitude left out; 0 when there is none.
+double median_extent(std::vector<double>& extents) {
+    if (extents.empty()) return 0;
+    auto mid = extents.begin() + static_cast<std::ptrdiff_t>(extents.size() / 2);
+    std::nth_element(extents.begin(), mid, extents.end());
+    return *mid;
+}
+
+// Rows and columns for a surface: cells about twice its typical patch box across, at
+// most half as many cells as patches.
+void choose_cells(surface_grid& g, const surface_record& s, const std::vector<patch_record>& patches) {
+    std::vector<double> lat_extents, lon_extents;
+    for (int32_t i = s.first; i <= s.last; ++i) {
+        const patch_record& p = patches[static_cast<size_t>(i)];
+        lat_extents.push_back(p.maxlat - p.minlat);
+        if (p.maxlon - p.minlon < 3) lon_extents.push_back(p.maxlon - p.minlon);
+    }
+    const double height = s.maxlat - s.minlat, width = s.maxlon - s.minlon;
+    const double n = s.last - s.first + 1;
+    const double budget = std::max(1.0, n / 2);
+    auto count = [](double span, double cell) {
+        if (!(cell > 0) || !(span > 0)) return 1.0;
+        return std::max(1.0, std::min(std::floor(span / (cell_per_patch * cell)), 65536.0));
+    };
+    double rows = count(height, median_extent(lat_extents));
+    double cols = count(width, median_extent(lon_extents));
+    if (rows * cols > budget) {
+        const double shrink = std::sqrt(budget / (rows * cols));
+        rows = std::max(1.0, std::floor(rows * shrink));
+        cols = std::max(1.0, std::floor(cols * shrink));
+    }
+    g.rows = static_cast<int32_t>(rows);
+    g.cols = static_cast<int32_t>(cols);
+    g.lat_cells = height > 0 ? g.rows / height : 0;
+    g.lon_cells = width > 0 ? g.cols / width : 0;
+}
+
+grid_entry entry_of(const surface_grid& g, uint32_t index, const patch_record& p) {
+    return grid_entry{index, round_down(p.minlat - g.lat0), round_up(p.maxlat - g.lat0),
+                      round_down(p.minlon - g.lon0), round_up(p.maxlon - g.lon0)};
+}
+
+}  // namespace
+
+surface_grid build_surface_grid(const surface_record& s, const std::vector<patch_record>& patches) {
+    surface_grid g;
+    g.first = s.first;
+    g.last = s.last;
+    if (s.last - s.first + 1 < smallest_indexed) return g;
+    g.lat0 = s.minlat;
+    g.lon0 = s.minlon;
+    choose_cells(g, s, patches);
+
+    // The cells each patch's box reaches into.
+    struct cell_range {
+        int32_t r0, r1, c0, c1;
+        double cells() const { return double(r1 - r0 + 1) * double(c1 - c0 + 1); }
+    };
+    std::vector<cell_range> ranges;
+    ranges.reserve(static_cast<size_t>(s.last - s.first + 1));
+    for (int32_t i = s.first; i <= s.last; ++i) {
+        const patch_record& p = patches[static_cast<size_t>(i)];
+        ranges.push_back({cell_of(p.minlat - g.lat0, g.lat_cells, g.rows), cell_of(p.maxlat - g.lat0, g.lat_cells, g.rows),
+                          cell_of(p.minlon - g.lon0, g.lon_cells, g.cols), cell_of(p.maxlon - g.lon0, g.lon_cells, g.cols)});
+    }
+    // The largest boxes go to every query when listing them all would take too much.
+    const size_t cells = static_cast<size_t>(g.rows) * static_cast<size_t>(g.cols);
+    double largest_listed = INFINITY;
+    {
+        std::vector<double> sizes;
+        sizes.reserve(ranges.size());
+        double total = 0;
+        for (const cell_range& r : ranges) sizes.push_back(r.cells()), total += r.cells();
+        const double budget = entries_per_patch * double(ranges.size()) + double(cells);
+        if (total > budget) {
+            std::sort(sizes.begin(), sizes.end());
+            double kept = 0;
+            largest_listed = 0;
+            for (double c : sizes) {
+                if (kept + c > budget) break;
+                kept += c;
+                largest_listed = c;
+            }
+        }
+    }
+
+    // Two passes: count each cell's patches, then fill the cells in patch order.
+    std::vector<uint32_t> counts(cells, 0);
+    for (const cell_range& r : ranges) {
+        if (r.cells() > largest_listed) continue;
+        for (int32_t row = r.r0; row <= r.r1; ++row)
+            for (int32_t col = r.c0; col <= r.c1; ++col) ++counts[static_cast<size_t>(row) * g.cols + col];
+    }
+    g.cell_start.assign(cells + 1, 0);
+    for (size_t k = 0; k < cells; ++k) g.cell_start[k + 1] = g.cell_start[k] + counts[k];
+    g.entries.resize(g.cell_start[cells]);
+    std::vector<uint32_t>& fill = counts;
+    std::copy(g.cell_start.begin(), g.cell_start.end() - 1, fill.begin());
+    for (int32_t i = s.first; i <= s.last; ++i) {
+        const cell_range& r = ranges[static_cast<size_t>(i - s.first)];
+        const grid_entry e = entry_of(g, static_cast<uint32_t>(i), patches[static_cast<size_t>(i)]);
+        if (r.cells() > largest_listed) {
+            g.everywhere.push_back(e);
+            continue;
+        }
+        for (int32_t row = r.r0; row <= r.r1; ++row)
+            for (int32_t col = r.c0; col <= r.c1; ++col) g.entries[fill[static_cast<size_t>(row) * g.cols + col]++] = e;
+    }
+    return g;
+}
+
+bool grid_fits(const surface_grid& g, const surface_record& s) {
+    return g.rows > 0 && g.first == s.first && g.last == s.last;
+}
+
+cell_span grid_cell(const surface_grid& g, double lat, double lon) {
+    const size_t cell = static_cast<size_t>(cell_of(lat - g.lat0, g.lat_cells, g.rows)) * static_cast<size_t>(g.cols) +
+                        static_cast<size_t>(cell_of(lon - g.lon0, g.lon_cells, g.cols));
+    const grid_entry* base = g.entries.data();
+    return cell_span{base + g.cell_start[cell], base + g.cell_start[cell + 1]};
+}
+
+}  // namespace dravost
