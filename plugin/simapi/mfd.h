@@ -42,7 +42,7 @@ class HOSTAPI MFD {
 
   private:
     friend struct mfd_layout;
-    void* instrument;  // the simulator's display that shows the page
+    [[maybe_unused]] void* instrument;  // the simulator's display that shows the page
 };
 
 // The 32-bit layout, checked where the members are visible.

@@ -43,7 +43,7 @@ class HOSTAPI VESSEL {
 
   private:
     OBJHANDLE handle;     // the vessel's object
-    void* sim_vessel;     // the simulator's own record of it
+    [[maybe_unused]] void* sim_vessel;  // the simulator's own record of it
 };
 
 #pragma GCC diagnostic pop
