@@ -2,6 +2,7 @@
 // carry, which answers are applied, the page figures and counts it keeps, and the
 // camera left where it was.
 #include <cstring>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -87,6 +88,8 @@ struct hostframe {
     std::vector<void (*)(double, double, double)> callbacks;
     int steps;  // step loops run over two frames
 };
+
+void PrintTo(const hostframe& f, std::ostream* os) { *os << f.host; }
 
 class StepCallbacks : public StepLoop, public ::testing::WithParamInterface<hostframe> {};
 
