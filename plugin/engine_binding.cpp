@@ -3,8 +3,8 @@
 #include "engine_binding.h"
 
 #include "dynamic_library.h"
-#include "message_box.h"
 #include "quarvel_state.h"
+#include "user_message.h"
 
 namespace {
 
@@ -13,7 +13,7 @@ const char* const error_caption = "Error!";
 // The entry's address, or a message box and none.
 template <class F> F bind(const char* name) {
     auto f = reinterpret_cast<F>(library_entry(qv.engine_library, name));
-    if (!f) hostMessageBox(DRAVOST_LIBRARY_WINDOWS_PATH " error", error_caption);
+    if (!f) show_message_box(DRAVOST_LIBRARY_WINDOWS_PATH " error", error_caption);
     return f;
 }
 
@@ -30,7 +30,7 @@ void bind_engine() {
     forget_entries();
     qv.engine_library = library_open(DRAVOST_LIBRARY_PATH);
     if (!qv.engine_library) {
-        hostMessageBox(DRAVOST_LIBRARY_WINDOWS_PATH " Not Found!", error_caption);
+        show_message_box(DRAVOST_LIBRARY_WINDOWS_PATH " Not Found!", error_caption);
         return;
     }
     qv.maincall = bind<maincall_fn>("maincall");

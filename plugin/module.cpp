@@ -5,10 +5,24 @@
 #include "surface_page.h"
 #include "vessel_loop.h"
 
+namespace {
+
+// Runs the step loop when the calling callback drives it. The first of the
+// per-step callbacks a host calls after InitModule drives; a host that also calls
+// the other one does not step twice.
+void step_from(step_callback caller) {
+    if (qv.step_driver == step_callback::none) qv.step_driver = caller;
+    if (qv.step_driver == caller) run_step();
+}
+
+}  // namespace
+
 DLLCLBK void InitModule(HINSTANCE /*hDLL*/) {
-    static MFDMODESPEC modespec = {"3D Surface", 0x26, surface_page_message};
+    static char mode_name[] = "3D Surface";
+    static MFDMODESPEC modespec = {mode_name, 0x26, surface_page_message};
     qv.mode_id = oapiRegisterMFDMode(modespec);
     qv.save_mode = false;
+    qv.step_driver = step_callback::none;
     bind_engine();
     if (qv.initqv) qv.initqv();
 }
@@ -18,9 +32,16 @@ DLLCLBK void ExitModule(HINSTANCE /*hDLL*/) {
     unbind_engine();
 }
 
-DLLCLBK void opcTimestep(double /*simt*/, double /*simdt*/, double /*mjd*/) { run_step(); }
+// Today's simulator calls this after each time step, where older ones called
+// opcTimestep: the vessels have their new state, and the points given now act in
+// the next step.
+DLLCLBK void opcPostStep(double /*simt*/, double /*simdt*/, double /*mjd*/) { step_from(step_callback::post_step); }
+
+// The per-step callback of older simulators, also after the time step.
+DLLCLBK void opcTimestep(double /*simt*/, double /*simdt*/, double /*mjd*/) { step_from(step_callback::timestep); }
 
 DLLCLBK int GetModuleVersion() {
-    static const int version = Date2Int("Feb  6 2005");
+    static char date[] = "Feb  6 2005";
+    static const int version = Date2Int(date);
     return version;
 }

@@ -1,24 +1,21 @@
-// Start-up glue of the plug-in library: at attach it calls InitLib and finds the
+// Start-up glue of the plug-in library, as the simulator expects of every module:
+// at attach it calls the simulator's InitLib (which calls InitModule) and finds the
 // module's own ExitModule (else opcDLLExit); at detach it calls what it found.
-// The simulator's handle type is a plain pointer here, so that the platform's
-// headers and the simulator's never meet in one file.
-#include "hostapi.h"
-
-HOSTAPI void InitLib(void* hModule);
+#include "simapi.h"
 
 namespace {
-using exitfn = void (*)(void*);
+using exitfn = void (*)(HINSTANCE);
 exitfn moduleexit = nullptr;
-void* self = nullptr;
+HINSTANCE self = nullptr;
 }  // namespace
 
 #if defined(_WIN32)
-#include <windows.h>
-
+// The library's entry point: called by the C runtime's start-up code where there is
+// one, and directly by Windows in the build for the simulator, which links none.
 extern "C" BOOL WINAPI DllMain(HINSTANCE hinst, DWORD reason, LPVOID) {
     if (reason == DLL_PROCESS_ATTACH) {
-        self = reinterpret_cast<void*>(hinst);
-        InitLib(self);
+        self = hinst;
+        InitLib(hinst);
         moduleexit = reinterpret_cast<exitfn>(reinterpret_cast<void*>(GetProcAddress(hinst, "ExitModule")));
         if (!moduleexit) moduleexit = reinterpret_cast<exitfn>(reinterpret_cast<void*>(GetProcAddress(hinst, "opcDLLExit")));
     } else if (reason == DLL_PROCESS_DETACH && moduleexit) {
@@ -32,11 +29,12 @@ extern "C" BOOL WINAPI DllMain(HINSTANCE hinst, DWORD reason, LPVOID) {
 __attribute__((constructor)) static void attach() {
     Dl_info info{};
     if (dladdr(reinterpret_cast<void*>(&attach), &info) && info.dli_fname) {
-        self = dlopen(info.dli_fname, RTLD_NOW | RTLD_NOLOAD);
-        if (self) {
-            moduleexit = reinterpret_cast<exitfn>(dlsym(self, "ExitModule"));
-            if (!moduleexit) moduleexit = reinterpret_cast<exitfn>(dlsym(self, "opcDLLExit"));
-            dlclose(self);  // the lookup must not keep the library loaded
+        void* lib = dlopen(info.dli_fname, RTLD_NOW | RTLD_NOLOAD);
+        if (lib) {
+            self = reinterpret_cast<HINSTANCE>(lib);
+            moduleexit = reinterpret_cast<exitfn>(dlsym(lib, "ExitModule"));
+            if (!moduleexit) moduleexit = reinterpret_cast<exitfn>(dlsym(lib, "opcDLLExit"));
+            dlclose(lib);  // the lookup must not keep the library loaded
         }
     }
     InitLib(self);

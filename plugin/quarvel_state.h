@@ -5,6 +5,9 @@
 #pragma once
 #include "engine_contract.h"
 
+// The host's per-step callback that runs the step loop.
+enum class step_callback { none, post_step, timestep };
+
 struct plugin_state {
     int mode_id = -1;                // the id the simulator gave the "3D Surface" mode
     void* engine_library = nullptr;  // the loaded engine, or none
@@ -13,6 +16,7 @@ struct plugin_state {
     setfor_fn setfor = nullptr;
     funcs_fn funcs = nullptr;
     bool save_mode = false;          // apply every answer whose status is not 0
+    step_callback step_driver = step_callback::none;  // the first one the host called
 
     // Page figures of the focus vessel: its last answer with a status other than 0.
     double page_elevation = 0;

@@ -1,9 +1,9 @@
 // The "3D Surface" display page (see surface_page.h).
 #include "surface_page.h"
 
-#include <cstdarg>
-#include <cstdio>
-#include <cstring>
+#include <stdarg.h>
+#include <stdio.h>
+#include <string.h>
 
 #include "quarvel_state.h"
 #include "vessel.h"
@@ -19,12 +19,12 @@ double degrees(double rad) { return rad / 3.141592 * 180; }
 __attribute__((format(printf, 2, 3))) void formatline(char (&buf)[linebuf], const char* fmt, ...) {
     va_list args;
     va_start(args, fmt);
-    std::vsnprintf(buf, linebuf, fmt, args);
+    vsnprintf(buf, linebuf, fmt, args);
     va_end(args);
 }
 
 void drawline(HDC hDC, int line, const char* text) {
-    TextOut(hDC, 10, 16 * line, text, static_cast<int>(std::strlen(text)));
+    TextOut(hDC, 10, 16 * line, text, static_cast<int>(strlen(text)));
 }
 
 char hltlabel[] = "HLT";
@@ -51,6 +51,7 @@ void SurfacePage::Update(HDC hDC) {
 
     char planet[linebuf];
     oapiGetObjectName(v->GetSurfaceRef(), planet, linebuf);
+    planet[linebuf - 1] = 0;  // the name call leaves a name of 256 bytes or more unterminated
     char buf[linebuf];
     formatline(buf, "3D Surface: %s", planet);
     Title(hDC, buf);

@@ -15,7 +15,7 @@ namespace {
 constexpr size_t class_name_cut = 254;
 
 v3typ to_record(const VECTOR3& v) { return v3typ{v.x, v.y, v.z}; }
-VECTOR3 from_record(const v3typ& v) { return VECTOR3{v.x, v.y, v.z}; }
+VECTOR3 from_record(const v3typ& v) { return VECTOR3{{v.x, v.y, v.z}}; }
 
 // The setfor record, and the names the maincall record shares with it: the planet
 // as the simulator names it, the class name (empty when the vessel has none).

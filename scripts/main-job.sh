@@ -1,30 +1,41 @@
 #!/usr/bin/env bash
-# The main job: builds every deliverable for Linux and 32-bit Windows, shows the
-# simulator folders they make up, then runs the stand-in simulator qvsim over the
-# sample simulator folder (examples/) so that vessels can be seen coming to rest
-# on the pad, the block, the raised deck and the sphere.
+# The main job: builds every deliverable for Linux and 32-bit Windows, and the
+# release folder for the simulator itself (with its zip), shows the folders they
+# make up, then runs the stand-in simulator qvsim over the sample simulator folder
+# (examples/) so that vessels can be seen coming to rest on the pad, the block, the
+# raised deck and the sphere. Each stage says when it starts and how long it took;
+# build output goes to build/logs.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
-for preset in native win32; do
-  cmake --preset "$preset" >/dev/null
-  cmake --build --preset "$preset" >/dev/null
+. scripts/stages.sh
+for preset in native win32 win32-msvc; do
+  build_preset "$preset"
 done
 for preset in native win32; do
-  echo "build/$preset/dist (copy over a simulator main folder):"
+  echo "build/$preset/dist (with the stand-in simulator qvsim and its layer qvhost):"
   (cd "build/$preset/dist" && find . -type f | sort | sed 's|^\./|  |')
 done
+echo "build/win32-msvc/dist, the release for the simulator (copy over its main folder),"
+echo "packed as build/win32-msvc/quarvel.zip:"
+(cd build/win32-msvc/dist && find . -type f | sort | sed 's|^\./|  |')
 
 # The sample folder is dist/ with examples/ over it (made by the build).
 cd build/native/sample
+run_scenario() {
+  local start=$SECONDS
+  echo
+  echo "== running $1 (build/native/sample)"
+  ./qvsim "$1"
+  echo "== $1 done in $((SECONDS - start)) s"
+}
 echo
-echo "== Landing on the Moon's sample surfaces (build/native/sample, scenarios/landing.scn)"
-echo "   Lander drops onto the 3 m pad and rests at 3 + 2 (its COG elevation) = 5 m;"
-echo "   Rover beside the pad rests on the sphere at 1.5 m; Deckhand lands on the 30 m"
-echo "   deck at 32 m; Undercroft, below the deck's altitude window, rests under it at 2 m."
-./qvsim scenarios/landing.scn
+echo "Landing on the Moon's sample surfaces: Lander drops onto the 3 m pad and rests at"
+echo "3 + 2 (its COG elevation) = 5 m; Rover beside the pad rests on the sphere at 1.5 m;"
+echo "Deckhand lands on the 30 m deck at 32 m; Undercroft, below the deck's altitude"
+echo "window, rests under it at 2 m."
+run_scenario scenarios/landing.scn
 echo
-echo "== Rolling onto a block (scenarios/block.scn)"
-echo "   Crawler rolls onto the 2 m block and is lifted by at most ugvspd = 0.5 m per"
-echo "   step until it stands on it at 2 + 1 = 3 m."
-./qvsim scenarios/block.scn
+echo "Rolling onto a block: Crawler rolls onto the 2 m block and is lifted by at most"
+echo "ugvspd = 0.5 m per step until it stands on it at 2 + 1 = 3 m."
+run_scenario scenarios/block.scn

@@ -1,27 +1,31 @@
 #!/usr/bin/env bash
-# Builds and runs every test of both targets: native, native under AddressSanitizer
-# and UndefinedBehaviorSanitizer, and 32-bit Windows under Wine. Ends with each
-# test run's summary and the total.
+# Builds and runs every test of every preset: native, native under AddressSanitizer
+# and UndefinedBehaviorSanitizer, 32-bit Windows (mingw) under Wine, and the build
+# for the simulator itself (Microsoft's C++ interface) with its test host under
+# Wine. Each build is a stage with its log in build/logs; ends with each test run's
+# summary, why their counts differ, and the total.
 set -uo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh || exit 1
+. scripts/stages.sh
 
-presets=(native native-asan win32)
+presets=(native native-asan win32 win32-msvc)
 summaries=()
 passed=0 failed=0 broken=0
 for preset in "${presets[@]}"; do
-  echo "== $preset: configure and build"
-  if ! cmake --preset "$preset" >/dev/null || ! cmake --build --preset "$preset"; then
-    summaries+=("$preset: build failed")
+  if ! build_preset "$preset"; then
+    summaries+=("$preset: build failed (see $qv_logs/build-$preset.log)")
     broken=1
     continue
   fi
-  echo "== $preset: tests"
-  log=$(mktemp)
+  log=$qv_logs/test-$preset.log
+  echo "== testing preset $preset (log: $log)"
+  start=$SECONDS
   ctest --preset "$preset" 2>&1 | tee "$log" | grep -vE '^ *(Start|[0-9]+/[0-9]+ Test) ' || true
+  echo "   done in $((SECONDS - start)) s"
   line=$(grep -E 'tests passed, [0-9]+ tests failed out of [0-9]+' "$log" | tail -1)
   if [ -z "$line" ]; then
-    summaries+=("$preset: no test summary")
+    summaries+=("$preset: no test summary (see $log)")
     broken=1
   else
     summaries+=("$preset: $line")
@@ -30,11 +34,19 @@ for preset in "${presets[@]}"; do
     passed=$((passed + total - bad))
     failed=$((failed + bad))
   fi
-  rm -f "$log"
 done
-[ -d build/win32/wineprefix ] && WINEPREFIX="$PWD/build/win32/wineprefix" wineserver -k 2>/dev/null
+for prefix in build/win32/wineprefix build/win32-msvc/wineprefix; do
+  [ -d "$prefix" ] && WINEPREFIX="$PWD/$prefix" wineserver -k 2>/dev/null
+done
 
 echo
 printf '%s\n' "${summaries[@]}"
+cat <<'TEXT'
+(native and native-asan run the same tests; win32 runs them too, under Wine, plus
+ the ones that exist only on Windows: the control panel's read-only and unreadable
+ files and its real window under Xvfb; win32-msvc builds only the plug-in for the
+ simulator, so it runs only its own checks: the test host under Wine, the
+ plug-in's imports and exports, and the release archive.)
+TEXT
 echo "total: $passed passed, $failed failed"
 [ "$failed" -eq 0 ] && [ "$broken" -eq 0 ]

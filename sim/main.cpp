@@ -64,6 +64,9 @@ void buildworld(const scenario& s, std::vector<motion>& motions) {
     hostSetCameraDist(s.camera);
 }
 
+// The modified Julian date of a simulation time: the run starts at 2000-01-01 12:00.
+double mjdat(double simt) { return 51544.5 + simt / 86400; }
+
 void run(const scenario& s, int every, std::vector<motion>& motions) {
     printheader();
     std::vector<bool> newpoints(motions.size(), false);
@@ -71,12 +74,14 @@ void run(const scenario& s, int every, std::vector<motion>& motions) {
     for (int step = 1; step <= s.steps; ++step) {
         std::vector<int> before;
         for (int i = 0; i < hostVesselCount(); ++i) before.push_back(hostVessel(i)->tdsets);
-        hostTimestep(step * s.dt, s.dt, 51544.5 + step * s.dt / 86400);
-        for (int i = 0; i < hostVesselCount(); ++i) {
-            size_t k = static_cast<size_t>(i);
-            newpoints[k] = hostVessel(i)->tdsets != before[k];
-            movevessel(i, motions[k], s.dt);
-        }
+        // A frame as the simulator runs it: the modules' pre-step with the step's
+        // start, the world update, the modules' post-step with the new time.
+        double start = (step - 1) * s.dt, end = step * s.dt;
+        hostPreStep(start, s.dt, mjdat(start));
+        for (int i = 0; i < hostVesselCount(); ++i) movevessel(i, motions[static_cast<size_t>(i)], s.dt);
+        hostPostStep(end, s.dt, mjdat(end));
+        for (int i = 0; i < hostVesselCount(); ++i)
+            newpoints[static_cast<size_t>(i)] = hostVessel(i)->tdsets != before[static_cast<size_t>(i)];
         if (step % every == 0 || step == s.steps) printstep(step, step * s.dt, motions, newpoints);
     }
 }

@@ -1,60 +1,70 @@
-// The display page base class, the recording device context, and opening,
-// repainting and closing pages for the stand-in.
-#include <cstring>
-#include <string>
+// The display page base class, and opening, repainting and closing pages the way
+// the simulator does: the open messages, RecallStatus and StoreStatus around a
+// page's life, the closed message, and the page deleted through its destructor.
+#include <string.h>
 
+#include "page_dc.h"
 #include "world_state.h"
 
-// A device context that keeps every text drawn into it.
-struct hostdc {
-    std::vector<hosttext>* texts;
-};
+namespace {
+// The stand-in's default font cell, in pixels.
+constexpr DWORD fontwidth = 8, fontheight = 16;
+}  // namespace
 
-bool TextOut(HDC hdc, int x, int y, const char* str, int len) {
-    if (!hdc || !str || len < 0) return false;
-    hosttext t{x, y, {}};
-    size_t n = static_cast<size_t>(len);
-    if (n > sizeof t.text - 1) n = sizeof t.text - 1;
-    std::memcpy(t.text, str, n);
-    t.text[n] = 0;
-    hdc->texts->push_back(t);
-    return true;
-}
-
-MFD::MFD(DWORD w, DWORD h, VESSEL* vessel) : W(w), H(h), pV(vessel) {}
+MFD::MFD(DWORD w, DWORD h, VESSEL* vessel)
+    : W(w), H(h), cw(fontwidth), ch(fontheight), pV(vessel), instrument(nullptr) {}
 MFD::~MFD() = default;
-bool MFD::ConsumeKeyImmediate(char* /*kstate*/) { return false; }
 bool MFD::ConsumeKeyBuffered(DWORD /*key*/) { return false; }
+bool MFD::ConsumeKeyImmediate(char* /*kstate*/) { return false; }
 bool MFD::ConsumeButton(int /*bt*/, int /*event*/) { return false; }
 char* MFD::ButtonLabel(int /*bt*/) { return nullptr; }
 int MFD::ButtonMenu(const MFDBUTTONMENU** /*menu*/) const { return 0; }
-void MFD::WriteStatus(FILE* /*scn*/) const {}
-void MFD::ReadStatus(FILE* /*scn*/) {}
+void MFD::WriteStatus(FILEHANDLE /*scn*/) const {}
+void MFD::ReadStatus(FILEHANDLE /*scn*/) {}
 void MFD::StoreStatus() const {}
 void MFD::RecallStatus() {}
 
 // The title goes on the page's top line.
 void MFD::Title(HDC hDC, const char* title) const {
-    if (title) TextOut(hDC, 10, 0, title, static_cast<int>(std::strlen(title)));
+    if (title) TextOutA(hDC, 10, 0, title, static_cast<int>(strlen(title)));
 }
 
 MFD* hostOpenPage(const char* mode, int mfd, int width, int height, int vessel) {
-    for (const hostmode& m : world.modes) {
+    for (size_t id = 0; id < world.modes.size(); ++id) {
+        hostmode& m = world.modes[id];
         if (!m.registered || !m.msgproc || !mode || m.name != mode) continue;
-        auto packed = static_cast<WPARAM>((static_cast<uint32_t>(height) << 16) | (static_cast<uint32_t>(width) & 0xFFFF));
         auto v = reinterpret_cast<LPARAM>(oapiGetVesselInterface(hostVesselHandle(vessel)));
-        return reinterpret_cast<MFD*>(m.msgproc(OAPI_MSG_MFD_OPENED, static_cast<UINT>(mfd), packed, v));
+        // The newer open message first; the older one only when it makes no page.
+        MFDMODESPECEX spec{&m.name[0], m.key, nullptr, m.msgproc};
+        MFDMODEOPENSPEC open{width, height, &spec};
+        intptr_t made = m.msgproc(OAPI_MSG_MFD_OPENEDEX, static_cast<UINT>(mfd), reinterpret_cast<WPARAM>(&open), v);
+        if (!made) made = m.msgproc(OAPI_MSG_MFD_OPENED, static_cast<UINT>(mfd), MAKEWPARAM(width, height), v);
+        auto page = reinterpret_cast<MFD*>(made);
+        if (!page) return nullptr;
+        world.pages.push_back(hostpage{page, id, static_cast<UINT>(mfd)});
+        page->RecallStatus();
+        return page;
     }
     return nullptr;
 }
 
-void hostClosePage(MFD* page) { delete page; }
+void hostClosePage(MFD* page) {
+    if (!page) return;
+    page->StoreStatus();
+    for (size_t i = 0; i < world.pages.size(); ++i) {
+        if (world.pages[i].page != page) continue;
+        const hostmode& m = world.modes[world.pages[i].mode];
+        if (m.msgproc) m.msgproc(OAPI_MSG_MFD_CLOSED, world.pages[i].mfd, 0, 0);
+        world.pages.erase(world.pages.begin() + static_cast<std::ptrdiff_t>(i));
+        break;
+    }
+    delete page;
+}
 
 int hostRepaint(MFD* page) {
     world.drawn.clear();
     if (!page) return 0;
-    hostdc dc{&world.drawn};
-    page->Update(&dc);
+    paint_page(page, world.drawn);
     return static_cast<int>(world.drawn.size());
 }
 

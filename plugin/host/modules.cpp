@@ -1,27 +1,51 @@
-// Loading a plug-in module the way the simulator does, stepping it, and the page
-// modes it registered.
+// Loading a plug-in module the way the simulator does (its glue calls InitLib, which
+// reads the module's version and calls InitModule), calling its per-step callbacks,
+// and the page modes it registered.
 #include "dynamic_library.h"
 #include "world_state.h"
 
+namespace {
+
+using entryfn = void (*)(HINSTANCE);
+using stepfn = void (*)(double, double, double);
+
+// Calls the module's step callback of that name, when it exports one.
+void call_step(const char* name, double simt, double simdt, double mjd) {
+    if (!world.module) return;
+    if (auto step = reinterpret_cast<stepfn>(library_entry(world.module, name))) step(simt, simdt, mjd);
+}
+
+}  // namespace
+
+void InitLib(HINSTANCE hModule) {
+    void* lib = reinterpret_cast<void*>(hModule);
+    auto version = reinterpret_cast<int (*)()>(library_entry(lib, "GetModuleVersion"));
+    world.module_version = version ? version() : 0;
+    auto init = reinterpret_cast<entryfn>(library_entry(lib, "InitModule"));
+    if (!init) init = reinterpret_cast<entryfn>(library_entry(lib, "opcDLLInit"));
+    world.module_started = init != nullptr;
+    if (init) init(hModule);
+}
+
 bool hostLoadModule(const char* path) {
     if (world.module || !path) return false;
+    world.module_started = false;
+    world.module_version = 0;
     void* lib = library_open(path);
     if (!lib) return false;
-    auto init = reinterpret_cast<void (*)(HINSTANCE)>(library_entry(lib, "InitModule"));
-    if (!init) {
+    if (!world.module_started) {
         library_close(lib);
         return false;
     }
     world.module = lib;
-    init(lib);
     return true;
 }
 
-void hostTimestep(double simt, double simdt, double mjd) {
-    if (!world.module) return;
-    auto step = reinterpret_cast<void (*)(double, double, double)>(library_entry(world.module, "opcTimestep"));
-    if (step) step(simt, simdt, mjd);
-}
+int hostModuleVersion() { return world.module_version; }
+
+void hostPreStep(double simt, double simdt, double mjd) { call_step("opcPreStep", simt, simdt, mjd); }
+void hostPostStep(double simt, double simdt, double mjd) { call_step("opcPostStep", simt, simdt, mjd); }
+void hostTimestep(double simt, double simdt, double mjd) { call_step("opcTimestep", simt, simdt, mjd); }
 
 void hostUnloadModule() {
     if (!world.module) return;

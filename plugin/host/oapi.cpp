@@ -1,25 +1,19 @@
-// The global oapi functions over the world state, and the module start-up glue's
-// helpers.
-#include <cstdio>
+// The global oapi functions over the world state, and the date reading of the
+// module start-up glue.
 #include <cstring>
 
+#include "date_int.h"
 #include "world_state.h"
 
-void InitLib(HINSTANCE /*hModule*/) {}
+int Date2Int(char* date) { return date_to_int(date); }
 
-int Date2Int(const char* date) {
-    static const char* const months[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
-                                         "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
-    char mon[4] = {};
-    int day = 0, year = 0;
-    if (!date || std::sscanf(date, "%3s %d %d", mon, &day, &year) != 3) return 0;
-    for (int m = 0; m < 12; ++m)
-        if (std::strcmp(mon, months[m]) == 0) return year * 10000 + (m + 1) * 100 + day;
-    return 0;
+int oapiRegisterMFDMode(MFDMODESPEC& spec) {
+    world.modes.push_back(hostmode{spec.name ? spec.name : "", spec.key, spec.msgproc, true});
+    return static_cast<int>(world.modes.size() - 1);
 }
 
-int oapiRegisterMFDMode(MFDMODESPEC& modespec) {
-    world.modes.push_back(hostmode{modespec.name ? modespec.name : "", modespec.key, modespec.msgproc, true});
+int oapiRegisterMFDMode(MFDMODESPECEX& spec) {
+    world.modes.push_back(hostmode{spec.name ? spec.name : "", spec.key, spec.msgproc, true});
     return static_cast<int>(world.modes.size() - 1);
 }
 
@@ -43,15 +37,13 @@ VESSEL* oapiGetVesselInterface(OBJHANDLE hVessel) {
 
 OBJHANDLE oapiGetFocusObject() { return world.focus < 0 ? nullptr : vesselhandle(world.focus); }
 
+// As the simulator: strncpy, so a name of n bytes or more is left unterminated.
 void oapiGetObjectName(OBJHANDLE hObj, char* name, int n) {
     if (!name || n <= 0) return;
     const char* src = "";
     if (const hostplanet* p = hostPlanet(planetindex(hObj))) src = p->name;
     if (const hostvessel* v = hostVessel(vesselindex(hObj))) src = v->name;
-    size_t len = std::strlen(src);
-    if (len > static_cast<size_t>(n - 1)) len = static_cast<size_t>(n - 1);
-    std::memcpy(name, src, len);
-    name[len] = 0;
+    std::strncpy(name, src, static_cast<size_t>(n));
 }
 
 double oapiGetSize(OBJHANDLE hObj) {
@@ -64,14 +56,14 @@ void oapiGetGlobalPos(OBJHANDLE hObj, VECTOR3* pos) {
     if (!pos) return;
     if (const hostplanet* p = hostPlanet(planetindex(hObj))) *pos = p->gpos;
     else if (VESSEL* v = oapiGetVesselInterface(hObj)) v->GetGlobalPos(*pos);
-    else *pos = VECTOR3{0, 0, 0};
+    else *pos = VECTOR3{{0, 0, 0}};
 }
 
-bool oapiGetHeading(OBJHANDLE hVessel, double* heading) {
+BOOL oapiGetHeading(OBJHANDLE hVessel, double* heading) {
     const hostvessel* v = hostVessel(vesselindex(hVessel));
-    if (!v || !heading) return false;
+    if (!v || !heading) return 0;
     *heading = v->heading;
-    return true;
+    return 1;
 }
 
 double oapiCameraTargetDist() { return world.camdist; }

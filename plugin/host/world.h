@@ -3,6 +3,7 @@
 // display pages and reading back what they drew, and the message boxes shown.
 // Used by qvsim and by the tests; a plug-in never includes it.
 #pragma once
+#include "drawn_text.h"
 #include "mfd.h"
 #include "simapi.h"
 #include "vessel.h"
@@ -44,10 +45,18 @@ HOSTAPI OBJHANDLE hostVesselHandle(int index);
 HOSTAPI void hostSetFocus(int vessel);
 HOSTAPI void hostSetCameraDist(double dist);
 
-// Loads a plug-in module by path (the glue's InitLib runs) and calls its
-// InitModule; false when the library or its InitModule is missing.
+// Loads a plug-in module by path; its glue calls InitLib, which reads the module's
+// version and calls its InitModule. False when the library or its InitModule is
+// missing.
 HOSTAPI bool hostLoadModule(const char* path);
-// Calls the loaded module's opcTimestep.
+// What InitLib read from the loaded module's GetModuleVersion (0 when it has none).
+HOSTAPI int hostModuleVersion();
+// The loaded module's per-step callbacks, each called only when the module exports
+// it. Today's simulator calls opcPreStep before its world update with the step's
+// start time and opcPostStep after it with the new time; older ones called
+// opcTimestep after the update instead.
+HOSTAPI void hostPreStep(double simt, double simdt, double mjd);
+HOSTAPI void hostPostStep(double simt, double simdt, double mjd);
 HOSTAPI void hostTimestep(double simt, double simdt, double mjd);
 // Unloads the module; its glue calls ExitModule as the library detaches.
 HOSTAPI void hostUnloadModule();
@@ -56,16 +65,13 @@ HOSTAPI void hostUnloadModule();
 HOSTAPI int hostModeCount();
 HOSTAPI const char* hostModeName(int index);
 HOSTAPI DWORD hostModeKey(int index);
-// Opens a page of the named mode on display mfd for a vessel (its callback gets
-// the opened message); 0 when no such mode is registered or it makes no page.
+// Opens a page of the named mode on display mfd for a vessel: its procedure gets
+// the newer open message, then the older one when that made no page; the page's
+// RecallStatus follows. 0 when no such mode is registered or it makes no page.
 HOSTAPI MFD* hostOpenPage(const char* mode, int mfd, int width, int height, int vessel);
+// Closes a page: StoreStatus, the closed message, and the page deleted.
 HOSTAPI void hostClosePage(MFD* page);
 
-// One text a page drew.
-struct hosttext {
-    int x, y;
-    char text[512];
-};
 // Repaints the page into a fresh device context; answers how many texts it drew.
 HOSTAPI int hostRepaint(MFD* page);
 // Text i of the last repaint (its title first).

@@ -15,6 +15,13 @@ struct hostmode {
     bool registered;
 };
 
+// An open page: its mode (an index of modes) and its display.
+struct hostpage {
+    MFD* page;
+    size_t mode;
+    UINT mfd;
+};
+
 struct hostmessage {
     std::string text;
     std::string caption;
@@ -27,7 +34,10 @@ struct hostworld {
     int focus = -1;
     double camdist = 1;
     std::vector<hostmode> modes;  // the mode id is the index
+    std::vector<hostpage> pages;  // open pages
     void* module = nullptr;       // the loaded plug-in library
+    bool module_started = false;  // InitLib found and called the module's InitModule
+    int module_version = 0;       // what InitLib read from GetModuleVersion
     std::vector<hosttext> drawn;  // texts of the last repaint
     std::vector<hostmessage> messages;
     hostboxhandler boxhandler = nullptr;

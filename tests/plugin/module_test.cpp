@@ -75,14 +75,15 @@ TEST_F(Module, EngineWithoutFuncsIsUsedButHltDoesNothing) {
     EXPECT_EQ(line(11), "Calc count=7/3");
 }
 
-TEST_F(Module, ReportsItsVersionFromItsDate) {
+TEST_F(Module, ReportsItsVersionFromItsDateAsYymmdd) {
     useengine(fakefull);
     load();
+    EXPECT_EQ(hostModuleVersion(), 50206);  // read by InitLib, as the simulator logs it
     void* self = library_open(pluginpath);  // the loaded module: one more reference
     ASSERT_NE(self, nullptr);
     auto version = reinterpret_cast<int (*)()>(library_entry(self, "GetModuleVersion"));
     ASSERT_NE(version, nullptr);
-    EXPECT_EQ(version(), 20050206);
+    EXPECT_EQ(version(), 50206);
     library_close(self);
 }
 

@@ -107,12 +107,15 @@ TEST_F(Page, ButtonsLabelsAndMenu) {
     EXPECT_EQ(p->ButtonMenu(nullptr), 2);
     const MFDBUTTONMENU* menu = nullptr;
     ASSERT_EQ(p->ButtonMenu(&menu), 2);
-    EXPECT_STREQ(menu[0].line1, "Quick Orbiter shutdown");
-    EXPECT_EQ(menu[0].line2, nullptr);
-    EXPECT_EQ(menu[0].selchar, 'Q');
-    EXPECT_STREQ(menu[1].line1, "Save mode switch");
-    EXPECT_EQ(menu[1].line2, nullptr);
-    EXPECT_EQ(menu[1].selchar, 'S');
+    // The entries are packed: their fields are read by value, never bound by reference.
+    for (int i = 0; i < 2; ++i) {
+        const char* line1 = menu[i].line1;
+        const char* line2 = menu[i].line2;
+        char selchar = menu[i].selchar;
+        EXPECT_STREQ(line1, i == 0 ? "Quick Orbiter shutdown" : "Save mode switch");
+        EXPECT_EQ(line2, nullptr);
+        EXPECT_EQ(selchar, i == 0 ? 'Q' : 'S');
+    }
     hostClosePage(p);
 }
 

@@ -36,7 +36,11 @@ class PluginRun : public ::testing::Test {
     // Loads the plug-in; it binds whatever engine lies in dravost/.
     void load();
     void unload();
-    void step() { hostTimestep(1, 0.1, 51544.5); }
+    // One frame of today's simulator: pre-step, (no world update), post-step.
+    void step() {
+        hostPreStep(0.9, 0.1, 51544.5);
+        hostPostStep(1, 0.1, 51544.5);
+    }
 
     int addplanet(const char* name, double radius);
     // A vessel on planet 0: level, heading north, at the given place.

@@ -2,7 +2,9 @@
 // carry, which answers are applied, the page figures and counts it keeps, and the
 // camera left where it was.
 #include <cstring>
+#include <ostream>
 #include <string>
+#include <vector>
 
 #include "plugin_fixture.h"
 
@@ -78,6 +80,46 @@ TEST_F(StepLoop, DescribesEveryVesselToTheEngine) {
     EXPECT_EQ(m1.mc.lat, 0.2);
     EXPECT_EQ(m1.mc.heading, 0.25);
     EXPECT_EQ(m1.mc.vhandle, static_cast<uint32_t>(reinterpret_cast<uintptr_t>(hostVesselHandle(1))));
+}
+
+// The per-step callbacks a kind of host calls in each frame, in order.
+struct hostframe {
+    const char* host;
+    std::vector<void (*)(double, double, double)> callbacks;
+    int steps;  // step loops run over two frames
+};
+
+void PrintTo(const hostframe& f, std::ostream* os) { *os << f.host; }
+
+class StepCallbacks : public StepLoop, public ::testing::WithParamInterface<hostframe> {};
+
+TEST_P(StepCallbacks, OneStepPerFrameFromTheFirstCallbackTheHostCalls) {
+    addvessel("Lander", "QVLander", 0, 0, 10);
+    start();
+    for (int frame = 1; frame <= 2; ++frame)
+        for (auto callback : GetParam().callbacks) callback(frame, 0.1, 51544.5);
+    int setfors = 0;
+    for (int i = 0; i < callcount(); ++i) setfors += call(i).kind == 's' ? 1 : 0;
+    EXPECT_EQ(setfors, GetParam().steps);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Hosts, StepCallbacks,
+    ::testing::Values(hostframe{"Today", {hostPreStep, hostPostStep}, 2}, hostframe{"Older", {hostTimestep}, 2},
+                      hostframe{"BothPostStepFirst", {hostPreStep, hostPostStep, hostTimestep}, 2},
+                      hostframe{"BothTimestepFirst", {hostTimestep, hostPreStep, hostPostStep}, 2},
+                      hostframe{"PreStepOnly", {hostPreStep}, 0}),
+    [](const ::testing::TestParamInfo<hostframe>& i) { return std::string(i.param.host); });
+
+TEST_F(StepLoop, TheDrivingCallbackIsChosenAgainAfterReload) {
+    addvessel("Lander", "QVLander", 0, 0, 10);
+    start();
+    hostPostStep(1, 0.1, 51544.5);
+    ASSERT_EQ(callcount(), 3);  // initqv, setfor, maincall
+    unload();
+    start();
+    hostTimestep(1, 0.1, 51544.5);  // an older host now: opcTimestep drives
+    EXPECT_EQ(callcount(), 3);
 }
 
 TEST_F(StepLoop, NoVesselsNoEngineCall) {

@@ -1,0 +1,11 @@
+// The device context the stand-in gives a page for a repaint, and the texts the
+// page drew into it: on Windows a recording GDI context that the page's TextOutA
+// calls go to, on Linux the stand-in's own, whose TextOutA keeps the texts.
+#pragma once
+#include <vector>
+
+#include "drawn_text.h"
+#include "mfd.h"
+
+// Repaints the page; drawn receives its texts in order.
+void paint_page(MFD* page, std::vector<hosttext>& drawn);

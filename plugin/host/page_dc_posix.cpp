@@ -1,0 +1,25 @@
+// The stand-in's device context on Linux (see page_dc.h): TextOutA appends to the
+// repaint's list of texts.
+#include "page_dc.h"
+
+#include <string.h>
+
+struct HDC__ {
+    std::vector<hosttext>* texts;
+};
+
+BOOL TextOutA(HDC hdc, int x, int y, const char* text, int len) {
+    if (!hdc || !text || len < 0) return 0;
+    hosttext t{x, y, {}};
+    size_t n = static_cast<size_t>(len);
+    if (n > sizeof t.text - 1) n = sizeof t.text - 1;
+    memcpy(t.text, text, n);
+    t.text[n] = 0;
+    hdc->texts->push_back(t);
+    return 1;
+}
+
+void paint_page(MFD* page, std::vector<hosttext>& drawn) {
+    HDC__ dc{&drawn};
+    page->Update(&dc);
+}

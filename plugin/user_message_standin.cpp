@@ -1,0 +1,6 @@
+// Message boxes of the plug-in built against the stand-in (see user_message.h).
+#include "user_message.h"
+
+#include "message_box.h"
+
+void show_message_box(const char* text, const char* caption) { hostMessageBox(text, caption); }

@@ -1,0 +1,42 @@
+// The simulator's view of a page's function table: which slot holds which virtual
+// function, and how it is called (__thiscall: the page in ECX). Written apart from
+// mfd.h, from the simulator's slot order, so that a page built with a different
+// order in mfd.h fails here instead of agreeing with itself.
+#pragma once
+#include "mfd.h"
+
+enum mfd_slot {
+    slot_destructor = 0,  // scalar deleting destructor; flag bit 0: free the memory
+    slot_update = 1,
+    slot_consume_key_buffered = 2,
+    slot_consume_key_immediate = 3,
+    slot_consume_button = 4,
+    slot_button_label = 5,
+    slot_button_menu = 6,
+    slot_write_status = 7,
+    slot_read_status = 8,
+    slot_store_status = 9,
+    slot_recall_status = 10,
+};
+
+typedef void*(__thiscall* deleting_destructor_fn)(MFD* page, unsigned flags);
+typedef void(__thiscall* update_fn)(MFD* page, HDC hDC);
+typedef bool(__thiscall* consume_key_buffered_fn)(MFD* page, DWORD key);
+typedef bool(__thiscall* consume_key_immediate_fn)(MFD* page, char* kstate);
+typedef bool(__thiscall* consume_button_fn)(MFD* page, int bt, int event);
+typedef char*(__thiscall* button_label_fn)(MFD* page, int bt);
+typedef int(__thiscall* button_menu_fn)(const MFD* page, const MFDBUTTONMENU** menu);
+typedef void(__thiscall* write_status_fn)(const MFD* page, FILEHANDLE scn);
+typedef void(__thiscall* read_status_fn)(MFD* page, FILEHANDLE scn);
+typedef void(__thiscall* store_status_fn)(const MFD* page);
+typedef void(__thiscall* recall_status_fn)(MFD* page);
+
+// The function in a slot of the page's table.
+template <class F> F table_entry(const MFD* page, mfd_slot slot) {
+    void* const* table = *reinterpret_cast<void* const* const*>(page);
+    return reinterpret_cast<F>(table[slot]);
+}
+
+// The page's data as the simulator's executable sees it, by byte offset.
+constexpr int mfd_offset_width = 4, mfd_offset_height = 8, mfd_offset_cw = 12, mfd_offset_ch = 16,
+              mfd_offset_vessel = 20, mfd_offset_instrument = 24;

@@ -1,0 +1,77 @@
+// The test host's world and what it saw: one planet, a few vessels handed to the
+// plug-in as interfaces inside vessel add-on objects, the camera, the page modes
+// registered, and the calls the plug-in made into the executable. Handles are the
+// addresses of the host's own records, as in the simulator.
+#pragma once
+#include "mfd.h"
+#include "simapi.h"
+#include "vessel.h"
+
+constexpr int host_max_vessels = 4;
+constexpr int host_max_modes = 4;
+
+struct host_planet {
+    char name[64];
+    double radius;
+    VECTOR3 gpos;
+};
+
+struct host_vessel {
+    char name[64];
+    char classname[64];  // empty: the vessel has no class
+    double cogelev, size;
+    double lon, lat, alt;  // radians, metres above the mean radius
+    double heading, pitch, bank, aoa;
+    VECTOR3 td[3];
+    int tdsets;    // SetTouchdownPoints calls
+    int sizesets;  // SetSize calls
+    VESSEL* iface;  // what the plug-in gets: the VESSEL inside an add-on object
+};
+
+struct host_mode {
+    char name[64];
+    DWORD key;
+    intptr_t (*msgproc)(UINT, UINT, WPARAM, LPARAM);
+    int id;
+    bool registered;
+};
+
+// Calls into the page base class, as the executable saw them.
+struct host_page_calls {
+    MFD* constructed;  // the last page constructed, with its arguments
+    DWORD width, height;
+    VESSEL* vessel;
+    MFD* destroyed;  // the last page destroyed, and how many were
+    int destructions;
+    const MFD* title_page;  // the last title drawn
+    char title[256];
+    const MFD* base_page;  // the last base virtual called, by slot, and its argument
+    int base_slot;
+    uintptr_t base_argument;
+};
+
+struct host_world {
+    host_planet planet;
+    host_vessel vessels[host_max_vessels];
+    int vessel_count;
+    int focus;
+    double camdist;
+    host_mode modes[host_max_modes];
+    int mode_count;
+    int unregistered_id;  // the last mode id given to oapiUnregisterMFDMode
+    HINSTANCE initlib_module;  // what InitLib received
+    int module_version;        // what InitLib read from GetModuleVersion
+    char date_text[32];        // what Date2Int received
+    int stray_calls;  // calls with an object or handle the host never handed out
+    host_page_calls pages;
+};
+
+extern host_world host;
+
+// Adds a vessel, handed to modules inside a vessel add-on object; answers its index.
+int host_add_vessel(const host_vessel& v);
+OBJHANDLE host_vessel_handle(int index);
+OBJHANDLE host_planet_handle();
+// The world update between the pre-step and the post-step: every vessel comes to
+// rest on the sphere with its lowest touchdown point (the vessels stand level).
+void host_update_world();
