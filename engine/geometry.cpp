@@ -9,8 +9,6 @@
 
 namespace dravost {
 
-double max2(double a, double b) { return a > b ? a : b; }
-double min2(double a, double b) { return a < b ? a : b; }
 
 double max3(double a, double b, double c) {
     double m = max2(a, b);
@@ -24,7 +22,6 @@ double min3(double a, double b, double c) {
 
 double deg2rad(double d) { return d * static_cast<double>(qv_pi) / 180.0; }
 
-double vlen(const vec3& v) { return std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z); }
 
 vec3 vnorm(const vec3& v) {
     double l = vlen(v);
@@ -32,23 +29,12 @@ vec3 vnorm(const vec3& v) {
     return vec3{v.x / l, v.y / l, v.z / l};
 }
 
-vec3 mkvec(double x, double y, double z) { return vec3{x, y, z}; }
 
-vec3 vfrom3(const v3typ& t) { return mkvec(t.x, t.y, t.z); }
 
-v3typ vto3(const vec3& v) { return v3typ{v.x, v.y, v.z}; }
 
-bool vequal(const vec3& a, const vec3& b) { return a.x == b.x && a.y == b.y && a.z == b.z; }
 
-vec3 vcross(const vec3& a, const vec3& b) {
-    return mkvec(a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x);
-}
 
-double vdot(const vec3& a, const vec3& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
 
-vec3 vscale(const vec3& v, double s) { return mkvec(s * v.x, s * v.y, s * v.z); }
-vec3 vadd(const vec3& a, const vec3& b) { return mkvec(a.x + b.x, a.y + b.y, a.z + b.z); }
-vec3 vsub(const vec3& a, const vec3& b) { return mkvec(a.x - b.x, a.y - b.y, a.z - b.z); }
 
 void roty(vec3& v, double a) {
     long double c = x87_cos(a), s = x87_sin(a);
@@ -82,14 +68,18 @@ void vround(vec3& v, double step) {
     v.z = round_to_step(v.z, k);
 }
 
+// Latitude = arctan(z / rho), on the axis +-90 degrees (0 at the centre).
+static long double latitude_ld(long double x, long double y, long double z) {
+    long double rho = std::sqrt(x * x + y * y);
+    if (rho == 0) return z > 0 ? qv_pi / 2 : (z < 0 ? -qv_pi / 2 : 0.0L);
+    return x87_atan(z / rho);
+}
+
+double latitude_of(const vec3& v) { return static_cast<double>(latitude_ld(v.x, v.y, v.z)); }
+
 void to_spherical(vec3& v, double r) {
     long double x = v.x, y = v.y, z = v.z;
-    long double rho = std::sqrt(x * x + y * y);
-    long double lat;
-    if (rho == 0)
-        lat = z > 0 ? qv_pi / 2 : (z < 0 ? -qv_pi / 2 : 0.0L);
-    else
-        lat = x87_atan(z / rho);
+    long double lat = latitude_ld(x, y, z);
     long double lon;
     if (x == 0 && y == 0)
         lon = 0;  // on the polar axis

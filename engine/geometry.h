@@ -3,6 +3,8 @@
 // conversion and the line/triangle test every elevation query rests on.
 // Free functions without state; none allocates.
 #pragma once
+#include <cmath>
+
 #include "records.h"
 #include "x87_math.h"
 
@@ -14,24 +16,27 @@ struct vec3 {
     double x = 0, y = 0, z = 0;
 };
 
-double max2(double a, double b);
-double min2(double a, double b);
+inline double max2(double a, double b) { return a > b ? a : b; }
+inline double min2(double a, double b) { return a < b ? a : b; }
 double max3(double a, double b, double c);
 double min3(double a, double b, double c);
 double deg2rad(double d);
 
-double vlen(const vec3& v);
+// The small vector operations, inline: they run for every patch a query tests.
+inline vec3 mkvec(double x, double y, double z) { return vec3{x, y, z}; }
+inline double vlen(const vec3& v) { return std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z); }
 vec3 vnorm(const vec3& v);
-vec3 mkvec(double x, double y, double z);
 // Between the engine's points and the triples of the exchange records.
-vec3 vfrom3(const v3typ& t);
-v3typ vto3(const vec3& v);
-bool vequal(const vec3& a, const vec3& b);
-vec3 vcross(const vec3& a, const vec3& b);
-double vdot(const vec3& a, const vec3& b);
-vec3 vscale(const vec3& v, double s);
-vec3 vadd(const vec3& a, const vec3& b);
-vec3 vsub(const vec3& a, const vec3& b);
+inline vec3 vfrom3(const v3typ& t) { return mkvec(t.x, t.y, t.z); }
+inline v3typ vto3(const vec3& v) { return v3typ{v.x, v.y, v.z}; }
+inline bool vequal(const vec3& a, const vec3& b) { return a.x == b.x && a.y == b.y && a.z == b.z; }
+inline vec3 vcross(const vec3& a, const vec3& b) {
+    return mkvec(a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x);
+}
+inline double vdot(const vec3& a, const vec3& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+inline vec3 vscale(const vec3& v, double s) { return mkvec(s * v.x, s * v.y, s * v.z); }
+inline vec3 vadd(const vec3& a, const vec3& b) { return mkvec(a.x + b.x, a.y + b.y, a.z + b.z); }
+inline vec3 vsub(const vec3& a, const vec3& b) { return mkvec(a.x - b.x, a.y - b.y, a.z - b.z); }
 
 // Right-handed turns about the y and z axes, in place.
 void roty(vec3& v, double a);
@@ -48,6 +53,8 @@ void vround(vec3& v, double step);
 
 // Planet-centred point to (latitude, longitude, altitude above r), in place.
 void to_spherical(vec3& v, double r);
+// The latitude alone, the same bits as to_spherical gives.
+double latitude_of(const vec3& v);
 
 // Does the unbounded line through p and q cross the closed triangle c1 c2 c3
 // (line_triangle.h)? On a hit h is the hit point's distance from the origin less r;

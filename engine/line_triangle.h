@@ -9,13 +9,15 @@
 
 namespace dravost {
 
-// A line through two points, prepared for the triangle test.
+// A line through two points, prepared for the triangle test: a corner c is seen
+// along it at ((c - origin) . across_x, (c - origin) . across_y), the two vectors
+// picking the axes across the direction's largest component and shearing by it.
 struct prepared_line {
-    vec3 origin;         // the first point
-    vec3 dir;            // toward the second
-    int kx = 0, ky = 1, kz = 2;  // the axes, dir's largest component last
-    double sx = 0, sy = 0;       // the shear that makes dir the kz axis
-    bool usable = false;         // false when the two points are one: it crosses nothing
+    vec3 origin;    // the first point
+    vec3 dir;       // toward the second
+    vec3 across_x;  // the x axis of the view along the line: e_kx - sx e_kz
+    vec3 across_y;  // its y axis: e_ky - sy e_kz
+    bool usable = false;  // false when the two points are one: it crosses nothing
 };
 
 prepared_line prepare_line(const vec3& p, const vec3& q);

@@ -15,7 +15,7 @@ bool finite3(const vec3& v) { return std::isfinite(v.x) && std::isfinite(v.y) &&
 // great-circle arc), where that point lies between the edge's ends: above a pole
 // an edge bulges well past the latitude of both its ends. False when the
 // extremum lies at an end.
-bool arc_extremum_latitude(const vec3& a, const vec3& b, double r, double& lat) {
+bool arc_extremum_latitude(const vec3& a, const vec3& b, double& lat) {
     const long double px = a.x, py = a.y, pz = a.z;
     const long double dx = static_cast<long double>(b.x) - a.x, dy = static_cast<long double>(b.y) - a.y,
                       dz = static_cast<long double>(b.z) - a.z;
@@ -26,11 +26,16 @@ bool arc_extremum_latitude(const vec3& a, const vec3& b, double r, double& lat) 
     if (den == 0) return false;
     const long double t = (pz * pd - dz * pp) / den;
     if (!(t > 0 && t < 1)) return false;
-    vec3 x = mkvec(static_cast<double>(px + t * dx), static_cast<double>(py + t * dy),
-                   static_cast<double>(pz + t * dz));
-    to_spherical(x, r);
-    lat = x.x;
+    lat = latitude_of(mkvec(static_cast<double>(px + t * dx), static_cast<double>(py + t * dy),
+                            static_cast<double>(pz + t * dz)));
     return true;
+}
+
+// Whether the polar axis can cross the triangle at all: not when its corners lie on
+// one side of the x = 0 or the y = 0 plane (the axis lies in both).
+bool may_hold_polar_axis(const patch_record& p) {
+    auto one_side = [](double a, double b, double c) { return (a > 0 && b > 0 && c > 0) || (a < 0 && b < 0 && c < 0); };
+    return !one_side(p.p0.x, p.p1.x, p.p2.x) && !one_side(p.p0.y, p.p1.y, p.p2.y);
 }
 
 // Rounding slack of the box: a location whose line crosses the triangle right on
@@ -55,7 +60,7 @@ void set_box(patch_record& p, const vec3 s[3], double r) {
     p.maxalt = max3(s[0].z, s[1].z, s[2].z) + r;
     for (int k = 0; k < 3; ++k) {
         double lat = 0;
-        if (!arc_extremum_latitude(*corners[k], *corners[(k + 1) % 3], r, lat)) continue;
+        if (!arc_extremum_latitude(*corners[k], *corners[(k + 1) % 3], lat)) continue;
         p.minlat = min2(p.minlat, lat);
         p.maxlat = max2(p.maxlat, lat);
     }
@@ -71,7 +76,7 @@ void set_box(patch_record& p, const vec3 s[3], double r) {
     bool allaround = static_cast<long double>(p.maxlon) - p.minlon > qv_pi;
     double h = 0;
     vec3 hit;
-    if (triangle_hit_point(p.p0, p.p1, p.p2, mkvec(0, 0, 0), mkvec(0, 0, 1), h, r, hit)) {
+    if (may_hold_polar_axis(p) && triangle_hit_point(p.p0, p.p1, p.p2, mkvec(0, 0, 0), mkvec(0, 0, 1), h, r, hit)) {
         if (hit.z > 0) {
             p.maxlat = half_pi;
             allaround = true;

@@ -108,13 +108,14 @@ surface_grid build_surface_grid(const surface_record& s, const std::vector<patch
     // The largest boxes go to every query when listing them all would take too much.
     const size_t cells = static_cast<size_t>(g.rows) * static_cast<size_t>(g.cols);
     double largest_listed = INFINITY;
-    {
+    double total = 0;
+    for (const cell_range& r : ranges) total += r.cells();
+    const double budget = entries_per_patch * double(ranges.size()) + double(cells);
+    if (total > budget) {
         std::vector<double> sizes;
         sizes.reserve(ranges.size());
-        double total = 0;
-        for (const cell_range& r : ranges) sizes.push_back(r.cells()), total += r.cells();
-        const double budget = entries_per_patch * double(ranges.size()) + double(cells);
-        if (total > budget) {
+        for (const cell_range& r : ranges) sizes.push_back(r.cells());
+        {
             std::sort(sizes.begin(), sizes.end());
             double kept = 0;
             largest_listed = 0;

@@ -4,8 +4,9 @@
 #include <cstddef>
 
 struct heap_meter {
-    size_t now = 0;   // bytes held
-    size_t peak = 0;  // the most held since the last reset_peak
+    size_t now = 0;          // bytes held
+    size_t peak = 0;         // the most held since the last reset_peak
+    size_t allocations = 0;  // blocks taken so far
     void reset_peak() { peak = now; }
 };
 

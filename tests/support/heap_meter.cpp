@@ -15,6 +15,7 @@ void* take(size_t n) {
     if (!p) throw std::bad_alloc();
     *reinterpret_cast<size_t*>(p) = n;
     heap.now += n;
+    ++heap.allocations;
     if (heap.now > heap.peak) heap.peak = heap.now;
     return p + header;
 }
