@@ -25,9 +25,9 @@ cd build/native/sample
 run_scenario() {
   local start=$SECONDS
   echo
-  echo "== running $1 (build/native/sample)"
-  ./qvsim "$1"
-  echo "== $1 done in $((SECONDS - start)) s"
+  echo "== running ${*: -1} (build/native/sample)"
+  ./qvsim "$@"
+  echo "== ${*: -1} done in $((SECONDS - start)) s"
 }
 echo
 echo "Landing on the Moon's sample surfaces: Lander drops onto the 3 m pad and rests at"
@@ -39,3 +39,9 @@ echo
 echo "Rolling onto a block: Crawler rolls onto the 2 m block and is lifted by at most"
 echo "ugvspd = 0.5 m per step until it stands on it at 2 + 1 = 3 m."
 run_scenario scenarios/block.scn
+echo
+echo "Rolling over a terrain of 100352 triangles on Mars (written by qvterrain, not kept in"
+echo "the repository): 100 vessels roll at 1 to 3 m/s over the hills and stay on them. The"
+echo "run ends with the plug-in's work per step; the first step includes loading the planet."
+../qvterrain .
+run_scenario --summary scenarios/terrain.scn

@@ -1,7 +1,8 @@
 // qvsim: a stand-in simulator on the command line. Run from a simulator main
 // folder, it loads the plug-in from Modules/Plugin the way the simulator does,
 // builds the world of a scenario file, runs the steps and prints what happens.
-//   usage: qvsim [--every N] [--modal-boxes] SCENARIO
+//   usage: qvsim [--every N] [--summary] [--modal-boxes] SCENARIO
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -31,6 +32,7 @@ int printbox(const char* text, const char* caption) {
 struct options {
     std::string scenario;
     int every = 0;  // 0: as the scenario says
+    bool summary = false;  // no table of every vessel: the counts of the final state
     bool modalboxes = false;
 };
 
@@ -39,6 +41,8 @@ bool readoptions(int argc, char** argv, options& o) {
         if (std::strcmp(argv[i], "--every") == 0 && i + 1 < argc) {
             o.every = std::atoi(argv[++i]);
             if (o.every < 1) return false;
+        } else if (std::strcmp(argv[i], "--summary") == 0) {
+            o.summary = true;
         } else if (std::strcmp(argv[i], "--modal-boxes") == 0) {
             o.modalboxes = true;
         } else if (argv[i][0] == '-' || !o.scenario.empty()) {
@@ -67,22 +71,31 @@ void buildworld(const scenario& s, std::vector<motion>& motions) {
 // The modified Julian date of a simulation time: the run starts at 2000-01-01 12:00.
 double mjdat(double simt) { return 51544.5 + simt / 86400; }
 
-void run(const scenario& s, int every, std::vector<motion>& motions) {
-    printheader();
+// Wall time of the plug-in's work in a step (its pre-step and post-step calls).
+double milliseconds_since(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+void run(const scenario& s, int every, bool table, std::vector<motion>& motions, step_times& times) {
+    if (table) printheader();
     std::vector<bool> newpoints(motions.size(), false);
-    printstep(0, 0, motions, newpoints);
+    if (table) printstep(0, 0, motions, newpoints);
     for (int step = 1; step <= s.steps; ++step) {
         std::vector<int> before;
         for (int i = 0; i < hostVesselCount(); ++i) before.push_back(hostVessel(i)->tdsets);
         // A frame as the simulator runs it: the modules' pre-step with the step's
         // start, the world update, the modules' post-step with the new time.
         double start = (step - 1) * s.dt, end = step * s.dt;
+        auto clock = std::chrono::steady_clock::now();
         hostPreStep(start, s.dt, mjdat(start));
+        double work = milliseconds_since(clock);
         for (int i = 0; i < hostVesselCount(); ++i) movevessel(i, motions[static_cast<size_t>(i)], s.dt);
+        clock = std::chrono::steady_clock::now();
         hostPostStep(end, s.dt, mjdat(end));
+        times.add(work + milliseconds_since(clock));
         for (int i = 0; i < hostVesselCount(); ++i)
             newpoints[static_cast<size_t>(i)] = hostVessel(i)->tdsets != before[static_cast<size_t>(i)];
-        if (step % every == 0 || step == s.steps) printstep(step, step * s.dt, motions, newpoints);
+        if (table && (step % every == 0 || step == s.steps)) printstep(step, step * s.dt, motions, newpoints);
     }
 }
 
@@ -91,7 +104,7 @@ void run(const scenario& s, int every, std::vector<motion>& motions) {
 int main(int argc, char** argv) {
     options o;
     if (!readoptions(argc, argv, o)) {
-        std::fprintf(stderr, "usage: qvsim [--every N] [--modal-boxes] SCENARIO\n"
+        std::fprintf(stderr, "usage: qvsim [--every N] [--summary] [--modal-boxes] SCENARIO\n"
                              "Run it from the simulator main folder (the one holding dravost and Modules).\n");
         return 2;
     }
@@ -112,9 +125,14 @@ int main(int argc, char** argv) {
         return 2;
     }
     bindenginequery();
-    run(s, o.every > 0 ? o.every : s.every, motions);
-    printfinal(motions);
+    step_times times;
+    run(s, o.every > 0 ? o.every : s.every, !o.summary, motions, times);
+    if (o.summary)
+        printsummary(motions);
+    else
+        printfinal(motions);
     printpage();
+    printtimes(times, hostVesselCount());
     releaseenginequery();
     hostUnloadModule();  // the plug-in's glue calls its ExitModule
     return 0;

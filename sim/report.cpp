@@ -3,6 +3,8 @@
 // 0 while the engine does not know the vessel's planet, 1 otherwise.
 #include "report.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <string>
 
@@ -66,6 +68,33 @@ void printfinal(const std::vector<motion>& motions) {
         std::printf("  %-16s %10.2f %10s %12s  %s\n", v.name, v.alt, surface.c_str(), ground,
                     statetext(motions[static_cast<size_t>(i)]));
     }
+}
+
+void printsummary(const std::vector<motion>& motions) {
+    int over = 0, touching = 0, count = hostVesselCount();
+    double lowest = 1e300, highest = -1e300;
+    for (int i = 0; i < count; ++i) {
+        if (!enginequeryready() || engineelevation(i) == no_answer || engineelevation(i) == 0) continue;
+        const hostvessel& v = *hostVessel(i);
+        const double above = v.alt - engineelevation(i);
+        ++over;
+        touching += std::fabs(above - v.cogelev) <= 0.1 && motions[static_cast<size_t>(i)].resting ? 1 : 0;
+        lowest = std::min(lowest, above);
+        highest = std::max(highest, above);
+    }
+    std::printf("\nFinal state: %d of %d vessels over a surface, %d of them standing or rolling on it\n"
+                "(their origin within 0.10 m of their COG elevation above the ground)", over, count, touching);
+    if (over > 0) std::printf("; above ground %.2f m to %.2f m", lowest, highest);
+    std::printf(".\n");
+}
+
+void printtimes(const step_times& t, int vessels) {
+    if (!t.any) return;
+    std::printf("\nThe plug-in's work per step (its pre-step and post-step, %d vessel(s)): first step %.3f ms "
+                "(the engine loads the planets)",
+                vessels, t.first);
+    if (t.later > 0) std::printf("; the %d steps after it: mean %.3f ms, worst %.3f ms", t.later, t.total / t.later, t.worst);
+    std::printf(".\n");
 }
 
 void printpage() {

@@ -10,5 +10,26 @@ void printheader();
 // when the plug-in gave vessel i new touchdown points during the step.
 void printstep(int step, double time, const std::vector<motion>& motions, const std::vector<bool>& newpoints);
 void printfinal(const std::vector<motion>& motions);
+// The final state in a few lines: how many vessels stand over a surface, how many
+// rest or roll on it, and how high above the ground they are.
+void printsummary(const std::vector<motion>& motions);
+
+// The wall time of the plug-in's work in each step: the first step (in which the
+// engine loads the planets) apart from the rest.
+struct step_times {
+    double first = 0;
+    double total = 0, worst = 0;  // of the later steps
+    int later = 0;
+    bool any = false;
+    void add(double ms) {
+        if (!any) {
+            first = ms, any = true;
+            return;
+        }
+        total += ms, ++later;
+        if (ms > worst) worst = ms;
+    }
+};
+void printtimes(const step_times& times, int vessels);
 // Opens the page on the focus vessel, repaints it and prints what it drew.
 void printpage();
