@@ -92,12 +92,25 @@ elevation_result answer(const query& q) {
 // A surface through its grid: only the patches listed in the location's cell, and
 // those that every query of the surface looks at, can have a box that holds it.
 void examine_indexed(query& q, const surface_grid& g) {
-    const double dlat = q.lat - g.lat0, dlon = q.lon - g.lon0;
+    const grid_point at = grid_point_of(g, q.lat, q.lon);
     for (const grid_entry& e : g.everywhere)
-        if (may_hold(e, dlat, dlon)) examine(q, eng.patches[e.patch]);
+        if (may_hold(e, at)) examine(q, eng.patches[e.patch]);
+    // The patches that pass the first look are fetched together before any is
+    // examined: their memory is then read at once rather than one after the other.
     const cell_span cell = grid_cell(g, q.lat, q.lon);
-    for (const grid_entry* e = cell.begin; e != cell.end; ++e)
-        if (may_hold(*e, dlat, dlon)) examine(q, eng.patches[e->patch]);
+    constexpr int batch = 16;
+    const patch_record* found[batch];
+    for (const grid_entry* e = cell.begin; e != cell.end;) {
+        int n = 0;
+        for (; e != cell.end && n < batch; ++e) {
+            if (!may_hold(*e, at)) continue;
+            const patch_record* p = &eng.patches[e->patch];
+            __builtin_prefetch(p);
+            __builtin_prefetch(reinterpret_cast<const char*>(p) + sizeof(patch_record) - 1);
+            found[n++] = p;
+        }
+        for (int k = 0; k < n; ++k) examine(q, *found[k]);
+    }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "engine_state.h"
 
@@ -29,14 +30,25 @@ int32_t cell_of(double offset, double cells_per_radian, int32_t count) {
     return static_cast<int32_t>(t);
 }
 
+// The float next to a finite one, toward -infinity or +infinity, by its bits.
+float float_step(float f, bool up) {
+    if (f == 0) return up ? 1e-45f : -1e-45f;
+    uint32_t b;
+    std::memcpy(&b, &f, sizeof b);
+    b = (f > 0) == up ? b + 1 : b - 1;
+    std::memcpy(&f, &b, sizeof f);
+    return f;
+}
+
+// The greatest float at or below v, and the least at or above it.
 float round_down(double v) {
-    float f = static_cast<float>(v);
-    return static_cast<double>(f) > v ? std::nextafter(f, -INFINITY) : f;
+    const float f = static_cast<float>(v);
+    return static_cast<double>(f) > v && std::isfinite(f) ? float_step(f, false) : f;
 }
 
 float round_up(double v) {
-    float f = static_cast<float>(v);
-    return static_cast<double>(f) < v ? std::nextafter(f, INFINITY) : f;
+    const float f = static_cast<float>(v);
+    return static_cast<double>(f) < v && std::isfinite(f) ? float_step(f, true) : f;
 }
 
 // The median of the patches' extents in one direction, the ones that take every
@@ -154,6 +166,11 @@ surface_grid build_surface_grid(const surface_record& s, const std::vector<patch
 
 bool grid_fits(const surface_grid& g, const surface_record& s) {
     return g.rows > 0 && g.first == s.first && g.last == s.last;
+}
+
+grid_point grid_point_of(const surface_grid& g, double lat, double lon) {
+    const double dlat = lat - g.lat0, dlon = lon - g.lon0;
+    return grid_point{round_down(dlat), round_up(dlat), round_down(dlon), round_up(dlon)};
 }
 
 cell_span grid_cell(const surface_grid& g, double lat, double lon) {

@@ -43,10 +43,19 @@ struct cell_span {
 };
 cell_span grid_cell(const surface_grid& g, double lat, double lon);
 
+// A location relative to a grid's origin as single-precision bounds: the greatest
+// float at or below each coordinate and the least at or above it. A float bound b
+// holds b <= x exactly when b <= below, and x <= b exactly when above <= b.
+struct grid_point {
+    float lat_below, lat_above, lon_below, lon_above;
+};
+grid_point grid_point_of(const surface_grid& g, double lat, double lon);
+
 // The cheap first look: can the patch's box hold the location? Never false when it
-// does; lat and lon are relative to the grid's origin (dlat = lat - lat0).
-inline bool may_hold(const grid_entry& e, double dlat, double dlon) {
-    return e.minlat <= dlat && dlat <= e.maxlat && e.minlon <= dlon && dlon <= e.maxlon;
+// does.
+inline bool may_hold(const grid_entry& e, const grid_point& p) {
+    return e.minlat <= p.lat_below && p.lat_above <= e.maxlat && e.minlon <= p.lon_below &&
+           p.lon_above <= e.maxlon;
 }
 
 }  // namespace dravost
