@@ -286,10 +286,8 @@ void print_summary(const summary_reporter& r) {
     check("query, 1e6-triangle terrain, along a path", r.ns(query_name(0, m, 1, 1)), "ns", 100, true);
     check("index against scan, 1e6-triangle terrain, random locations",
           r.ns(query_name(0, m, 0, 0)) / r.ns(query_name(0, m, 1, 0)), "x", 5000, false);
-    check("one step of 1000 vessels over 100 surfaces of 1e4 triangles", r.ns("BM_Step/vessels:1000/iterations:0") / 1e6,
-          "ms", 2, true);
-    double step = r.ns("BM_Step/vessels:1000");
-    if (!std::isnan(step)) check("one step of 1000 vessels over 100 surfaces of 1e4 triangles", step / 1e6, "ms", 2, true);
+    check("one step of 1000 vessels over 100 surfaces of 1e4 triangles", r.ns("BM_Step/vessels:1000") / 1e6, "ms", 2,
+          true);
     check("loading a 1e6-triangle mesh", r.ns("BM_Load/triangles:1000000/iterations:3") / 1e9, "s", 0.5, true);
     check("peak memory per patch while loading it, index included",
           r.counter("BM_Load/triangles:1000000/iterations:3", "peak_bytes_per_patch"), "B", 250, true);

@@ -50,19 +50,21 @@ bool inside_box(const patch_record& p, int32_t mode, double lon, double lat, dou
 struct query {
     int32_t planet, mode;
     double lon, lat, alt, radius;
-    vec3 start;  // the ray's start point A above the location
+    vec3 start;          // the ray's start point A above the location
+    double start_length; // |A|: a crossing at A + t (0 - A) lies (1 - t) |A| from the centre
     prepared_line line;
     double best = nohit;
     int32_t tests = 0;
 };
 
-query make_query(int32_t planet, int32_t mode, double lon, double lat, double alt) {
-    query q{planet, mode, lon, lat, alt, eng.planets[static_cast<size_t>(planet)].radius, {}, {}};
+void make_query(query& q, int32_t planet, int32_t mode, double lon, double lat, double alt) {
+    q.planet = planet, q.mode = mode, q.lon = lon, q.lat = lat, q.alt = alt;
+    q.radius = eng.planets[static_cast<size_t>(planet)].radius;
     // The radial line through the location: from A above it to the planet centre.
     const double rho = mode == 0 ? alt + q.radius + eng.settings.ray_start : 2 * q.radius + alt;
     q.start = point_at(lat, lon, rho);
+    q.start_length = vlen(q.start);
     q.line = prepare_line(q.start, mkvec(0, 0, 0));
-    return q;
 }
 
 // Mode 0 looks at nothing at or above the limit (a limit that is not a number
@@ -75,12 +77,13 @@ void examine(query& q, const patch_record& p) {
     if (q.mode == 0 && (q.alt < p.psa || q.alt > p.pea)) return;
     if (eng.settings.checklimit && !inside_box(p, q.mode, q.lon, q.lat, q.alt)) return;
     ++q.tests;
-    vec3 hit;
-    if (!line_crosses_triangle(q.line, p.p0, p.p1, p.p2, hit)) return;
-    // The line runs on through the centre: a crossing on the far side of the planet
-    // is not under this location.
-    if (!(vdot(hit, q.start) > 0)) return;
-    const double h = vlen(hit) - q.radius;
+    double t;
+    if (!line_crossing_at(q.line, p.p0, p.p1, p.p2, t)) return;
+    // The line runs on through the centre (t = 1): a crossing on the far side of the
+    // planet is not under this location.
+    const double beyond = 1 - t;
+    if (!(beyond > 0)) return;
+    const double h = beyond * q.start_length - q.radius;
     if (h > q.best) q.best = h;
 }
 
@@ -92,17 +95,15 @@ elevation_result answer(const query& q) {
 // A surface through its grid: only the patches listed in the location's cell, and
 // those that every query of the surface looks at, can have a box that holds it.
 void examine_indexed(query& q, const surface_grid& g) {
-    const grid_point at = grid_point_of(g, q.lat, q.lon);
-    for (const grid_entry& e : g.everywhere)
-        if (may_hold(e, at)) examine(q, eng.patches[e.patch]);
+    for (uint32_t i : g.everywhere) examine(q, eng.patches[i]);
     // The patches that pass the first look are fetched together before any is
     // examined: their memory is then read at once rather than one after the other.
-    const cell_span cell = grid_cell(g, q.lat, q.lon);
+    const grid_point at = locate_in_grid(g, q.lat, q.lon);
     constexpr int batch = 16;
     const patch_record* found[batch];
-    for (const grid_entry* e = cell.begin; e != cell.end;) {
+    for (const grid_entry* e = at.begin; e != at.end;) {
         int n = 0;
-        for (; e != cell.end && n < batch; ++e) {
+        for (; e != at.end && n < batch; ++e) {
             if (!may_hold(*e, at)) continue;
             const patch_record* p = &eng.patches[e->patch];
             __builtin_prefetch(p);
@@ -117,7 +118,8 @@ void examine_indexed(query& q, const surface_grid& g) {
 
 elevation_result elevation_scan(int32_t planet, int32_t mode, double lon, double lat, double alt) {
     if (mode != 0 && mode != 1) return elevation_result{0, 0};
-    query q = make_query(planet, mode, lon, lat, alt);
+    query q;
+    make_query(q, planet, mode, lon, lat, alt);
     for (size_t si = 0; looks_at_surfaces(q) && si < eng.surfaces.size(); ++si) {
         const surface_record& s = eng.surfaces[si];
         if (!surface_qualifies(s, planet, mode, lon, lat, alt)) continue;
@@ -130,7 +132,8 @@ elevation_result elevation(int32_t planet, int32_t mode, double lon, double lat,
     // Without checklimit every patch of a qualifying surface is tested: the scan.
     if (!eng.settings.checklimit) return elevation_scan(planet, mode, lon, lat, alt);
     if (mode != 0 && mode != 1) return elevation_result{0, 0};
-    query q = make_query(planet, mode, lon, lat, alt);
+    query q;
+    make_query(q, planet, mode, lon, lat, alt);
     for (size_t si = 0; looks_at_surfaces(q) && si < eng.surfaces.size(); ++si) {
         const surface_record& s = eng.surfaces[si];
         if (!surface_qualifies(s, planet, mode, lon, lat, alt)) continue;

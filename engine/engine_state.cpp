@@ -9,7 +9,10 @@ engine_state eng;
 
 const char* const engine_marker = "dravost contact engine";
 
-bool engine_ready() { return eng.marker == engine_marker; }
+bool engine_ready() {
+    static const size_t length = std::strlen(engine_marker);
+    return eng.marker.size() == length && std::memcmp(eng.marker.data(), engine_marker, length) == 0;
+}
 
 std::string_view name_field(const char* field) {
     const void* zero = std::memchr(field, 0, qvnamelen);

@@ -50,16 +50,6 @@ void rotz(vec3& v, double a) {
     v.y = static_cast<double>(x * s + y * c);
 }
 
-double step_reciprocal(double step) { return 1.0 / step; }
-
-double round_to_step(double c, double k) {
-    if (k == 0 || !std::isfinite(k)) return c;
-    long double s = static_cast<long double>(c) * k;
-    // Beyond +-2^63 the value has no 64-bit integer; NaN fails the test as well.
-    if (!(std::fabs(s) < 9223372036854775808.0L)) return c;
-    auto n = static_cast<int64_t>(x87_round(s));  // ties to even
-    return static_cast<double>(n) / k;
-}
 
 void vround(vec3& v, double step) {
     double k = step_reciprocal(step);

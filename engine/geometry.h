@@ -4,6 +4,7 @@
 // Free functions without state; none allocates.
 #pragma once
 #include <cmath>
+#include <cstdint>
 
 #include "records.h"
 #include "x87_math.h"
@@ -45,9 +46,16 @@ void rotz(vec3& v, double a);
 // One value rounded to whole multiples of a step, given as its reciprocal k:
 // round(c * k) with ties to even, divided by k. A k that is 0 or not finite, or a
 // scaled value outside the 64-bit integer range, leaves c as it is.
-double round_to_step(double c, double k);
+inline double round_to_step(double c, double k) {
+    if (k == 0 || !std::isfinite(k)) return c;
+    const long double s = static_cast<long double>(c) * k;
+    // Beyond +-2^63 the value has no 64-bit integer; NaN fails the test as well.
+    if (!(std::fabs(s) < 9223372036854775808.0L)) return c;
+    const auto n = static_cast<int64_t>(x87_round(s));  // ties to even
+    return static_cast<double>(n) / k;
+}
 // The reciprocal of a step, as round_to_step takes it.
-double step_reciprocal(double step);
+inline double step_reciprocal(double step) { return 1.0 / step; }
 // Each coordinate rounded to the step (the acceps setting).
 void vround(vec3& v, double step);
 

@@ -9,26 +9,118 @@
 
 namespace dravost {
 
-// A line through two points, prepared for the triangle test: a corner c is seen
-// along it at ((c - origin) . across_x, (c - origin) . across_y), the two vectors
-// picking the axes across the direction's largest component and shearing by it.
+// A line through two points, prepared for the triangle test: a corner c, taken
+// relative to the origin (a = c - origin), is seen along the line at
+// (a[kx] - sx a[kz], a[ky] - sy a[kz]) and lies at a[kz] sz along it; kz is the axis
+// of the direction's largest component.
 struct prepared_line {
-    vec3 origin;    // the first point
-    vec3 dir;       // toward the second
-    vec3 across_x;  // the x axis of the view along the line: e_kx - sx e_kz
-    vec3 across_y;  // its y axis: e_ky - sy e_kz
-    bool usable = false;  // false when the two points are one: it crosses nothing
+    vec3 origin;  // the first point
+    vec3 dir;     // toward the second
+    double sx = 0, sy = 0, sz = 0;
+    int axes = -1;  // which of the six orders of (kx, ky, kz); -1 when the two points
+                    // are one: the line crosses nothing
 };
 
 prepared_line prepare_line(const vec3& p, const vec3& q);
 
-// Does the unbounded line cross the closed triangle c1 c2 c3? On a hit, the crossing
-// point (on the triangle's plane); a line parallel to the plane, or a triangle that
-// is a line or a point, is no hit.
-bool line_crosses_triangle(const prepared_line& line, const vec3& c1, const vec3& c2, const vec3& c3, vec3& hit);
-
 // x1*y2 - y1*x2, with the sign of its exact value: when the two products round to
 // the same double, the difference of their exact rounding errors decides.
 double edge_function(double x1, double y1, double x2, double y2);
+
+// The test itself is inline: every elevation query runs it for every candidate.
+namespace line_detail {
+
+
+// The exact rounding error of the product p = fl(a*b): a*b = p + error, by Dekker's
+// product with Veltkamp's splitting (every operation in it is exact).
+inline double product_error(double a, double b, double p) {
+    constexpr double splitter = 134217729.0;  // 2^27 + 1
+    double ca = splitter * a, ahi = ca - (ca - a), alo = a - ahi;
+    double cb = splitter * b, bhi = cb - (cb - b), blo = b - bhi;
+    return ((ahi * bhi - p) + ahi * blo + alo * bhi) + alo * blo;
+}
+
+template <int K> inline double at(const vec3& v) {
+    if constexpr (K == 0) return v.x;
+    else if constexpr (K == 1) return v.y;
+    else return v.z;
+}
+
+inline double edge_value(double x1, double y1, double x2, double y2) {
+    const double p = x1 * y2, q = y1 * x2;
+    // Rounding keeps the order of two products, so different doubles tell the sign.
+    if (p != q) return p - q;
+    return product_error(x1, y2, p) - product_error(y1, x2, q);
+}
+
+// A corner seen along the line: relative to its origin, sheared so that the line is
+// the z axis. The same corner always gives the same values.
+struct seen_corner {
+    double x, y, z;
+};
+
+template <int KX, int KY, int KZ> inline seen_corner see(const prepared_line& l, const vec3& c) {
+    const vec3 a = vsub(c, l.origin);
+    const double az = at<KZ>(a);
+    return seen_corner{at<KX>(a) - l.sx * az, at<KY>(a) - l.sy * az, az * l.sz};
+}
+
+// The weights of the three corners (each the edge value of the edge opposite it)
+// and their sum; false when the line misses the closed triangle or sees it as no
+// area (parallel to it, or the triangle a line or a point).
+template <int KX, int KY, int KZ>
+inline bool weigh(const prepared_line& l, const vec3& c1, const vec3& c2, const vec3& c3, seen_corner s[3], double w[3],
+           double& det) {
+    s[0] = see<KX, KY, KZ>(l, c1);
+    s[1] = see<KX, KY, KZ>(l, c2);
+    s[2] = see<KX, KY, KZ>(l, c3);
+    // The line crosses the closed triangle when no weight has a sign the others lack.
+    w[0] = edge_value(s[2].x, s[2].y, s[1].x, s[1].y);
+    w[1] = edge_value(s[0].x, s[0].y, s[2].x, s[2].y);
+    w[2] = edge_value(s[1].x, s[1].y, s[0].x, s[0].y);
+    if ((w[0] < 0 || w[1] < 0 || w[2] < 0) && (w[0] > 0 || w[1] > 0 || w[2] > 0)) return false;
+    det = w[0] + w[1] + w[2];
+    return det != 0 && std::isfinite(det);
+}
+
+inline bool weigh(const prepared_line& l, const vec3& c1, const vec3& c2, const vec3& c3, seen_corner s[3],
+                  double w[3], double& det) {
+    switch (l.axes) {
+    case 0: return weigh<1, 2, 0>(l, c1, c2, c3, s, w, det);
+    case 1: return weigh<2, 1, 0>(l, c1, c2, c3, s, w, det);
+    case 2: return weigh<2, 0, 1>(l, c1, c2, c3, s, w, det);
+    case 3: return weigh<0, 2, 1>(l, c1, c2, c3, s, w, det);
+    case 4: return weigh<0, 1, 2>(l, c1, c2, c3, s, w, det);
+    case 5: return weigh<1, 0, 2>(l, c1, c2, c3, s, w, det);
+    default: return false;
+    }
+}
+
+}  // namespace line_detail
+
+// Does the unbounded line cross the closed triangle c1 c2 c3? On a hit, the crossing
+// point (on the triangle's plane); a line parallel to the plane, or a triangle that
+// is a line or a point, is no hit.
+inline bool line_crosses_triangle(const prepared_line& l, const vec3& c1, const vec3& c2, const vec3& c3,
+                                  vec3& hit) {
+    line_detail::seen_corner s[3];
+    double w[3], det;
+    if (!line_detail::weigh(l, c1, c2, c3, s, w, det)) return false;
+    // The crossing point from the weights of c2 and c3, on the triangle's plane.
+    const double b = w[1] / det, c = w[2] / det;
+    hit = vadd(vadd(c1, vscale(vsub(c2, c1), b)), vscale(vsub(c3, c1), c));
+    return true;
+}
+
+// The same test, answering where along the line it crosses: the crossing point is
+// origin + t dir. Cheaper than the point itself when only a distance is wanted.
+inline bool line_crossing_at(const prepared_line& l, const vec3& c1, const vec3& c2, const vec3& c3, double& t) {
+    line_detail::seen_corner s[3];
+    double w[3], det;
+    if (!line_detail::weigh(l, c1, c2, c3, s, w, det)) return false;
+    // The corners' places along the line, weighted.
+    t = (w[0] * s[0].z + w[1] * s[1].z + w[2] * s[2].z) / det;
+    return std::isfinite(t);
+}
 
 }  // namespace dravost

@@ -30,14 +30,14 @@ constexpr double c1 = 4.16666666666666019037e-02, c2 = -1.38888888888741095749e-
                  c5 = 2.08757232129817482790e-09, c6 = -1.13596475577881948265e-11;
 
 // sin(x + y) for |x + y| <= pi/4, y the tail of the reduced angle.
-double kernel_sin(double x, double y) {
+inline double kernel_sin(double x, double y) {
     const double z = x * x, v = z * x;
     const double r = s2 + z * (s3 + z * (s4 + z * (s5 + z * s6)));
     return x - ((z * (0.5 * y - v * r) - y) - v * s1);
 }
 
 // cos(x + y) for |x + y| <= pi/4.
-double kernel_cos(double x, double y) {
+inline double kernel_cos(double x, double y) {
     const double z = x * x;
     const double r = z * (c1 + z * (c2 + z * (c3 + z * (c4 + z * (c5 + z * c6)))));
     const double hz = 0.5 * z, w = 1.0 - hz;

@@ -14,41 +14,45 @@ namespace {
 // Surfaces of fewer patches are scanned.
 constexpr int32_t smallest_indexed = 8;
 // Cells are this many times the typical patch box across: a box then reaches into
-// about two cells, a cell holds about twenty boxes.
-constexpr double cell_per_patch = 2;
+// about four cells (its edges rarely fall on a cell's), a cell holds about eight.
+constexpr double cell_per_patch = 1;
 // The cells' lists hold at most this many entries per patch (plus one per cell); the
 // patches that would take more, the largest, are looked at by every query of the
 // surface instead, so a surface of huge patches costs no more memory than others.
 constexpr double entries_per_patch = 6;
+// A cell's height and width in the entries' units.
+constexpr double cell_units = 65536;
 
-// The cell row or column of a coordinate relative to the origin: monotone, so a
-// coordinate inside a box lies in a cell between those of the box's bounds.
-int32_t cell_of(double offset, double cells_per_radian, int32_t count) {
-    const double t = offset * cells_per_radian;
-    if (!(t >= 0)) return 0;
-    if (t >= count) return count - 1;
-    return static_cast<int32_t>(t);
+// A coordinate's place on the grid's axis, in cells from the origin. Every cell
+// index and every place in a cell comes from it, so both are monotone in the
+// coordinate and agree with each other.
+double grid_place(double coordinate, double origin, double cells_per_radian) {
+    return (coordinate - origin) * cells_per_radian;
 }
 
-// The float next to a finite one, toward -infinity or +infinity, by its bits.
-float float_step(float f, bool up) {
-    if (f == 0) return up ? 1e-45f : -1e-45f;
-    uint32_t b;
-    std::memcpy(&b, &f, sizeof b);
-    b = (f > 0) == up ? b + 1 : b - 1;
-    std::memcpy(&f, &b, sizeof f);
-    return f;
+// The cell of a place: monotone, so a coordinate inside a box lies in a cell
+// between those of the box's bounds.
+int32_t cell_of(double place, int32_t count) {
+    if (!(place >= 0)) return 0;
+    if (place >= count) return count - 1;
+    return static_cast<int32_t>(place);
 }
 
-// The greatest float at or below v, and the least at or above it.
-float round_down(double v) {
-    const float f = static_cast<float>(v);
-    return static_cast<double>(f) > v && std::isfinite(f) ? float_step(f, false) : f;
+// A place within cell `cell`, in units rounded down or up, held to the cell (a
+// place before the cell is unit 0, one after it the last unit).
+uint16_t units_below(double place, int32_t cell) {
+    const double u = (place - cell) * cell_units;
+    if (!(u > 0)) return 0;
+    if (u >= cell_units - 1) return static_cast<uint16_t>(cell_units - 1);
+    return static_cast<uint16_t>(u);  // a positive value cut toward zero: rounded down
 }
 
-float round_up(double v) {
-    const float f = static_cast<float>(v);
-    return static_cast<double>(f) < v && std::isfinite(f) ? float_step(f, true) : f;
+uint16_t units_above(double place, int32_t cell) {
+    const double u = (place - cell) * cell_units;
+    if (!(u > 0)) return 0;
+    if (u >= cell_units - 1) return static_cast<uint16_t>(cell_units - 1);
+    const auto below = static_cast<uint16_t>(u);
+    return static_cast<uint16_t>(below + (below < u ? 1 : 0));
 }
 
 // The median of the patches' extents in one direction, the ones that take every
@@ -89,11 +93,6 @@ void choose_cells(surface_grid& g, const surface_record& s, const std::vector<pa
     g.lon_cells = width > 0 ? g.cols / width : 0;
 }
 
-grid_entry entry_of(const surface_grid& g, uint32_t index, const patch_record& p) {
-    return grid_entry{index, round_down(p.minlat - g.lat0), round_up(p.maxlat - g.lat0),
-                      round_down(p.minlon - g.lon0), round_up(p.maxlon - g.lon0)};
-}
-
 }  // namespace
 
 surface_grid build_surface_grid(const surface_record& s, const std::vector<patch_record>& patches) {
@@ -110,38 +109,36 @@ surface_grid build_surface_grid(const surface_record& s, const std::vector<patch
         int32_t r0, r1, c0, c1;
         double cells() const { return double(r1 - r0 + 1) * double(c1 - c0 + 1); }
     };
-    std::vector<cell_range> ranges;
-    ranges.reserve(static_cast<size_t>(s.last - s.first + 1));
-    for (int32_t i = s.first; i <= s.last; ++i) {
-        const patch_record& p = patches[static_cast<size_t>(i)];
-        ranges.push_back({cell_of(p.minlat - g.lat0, g.lat_cells, g.rows), cell_of(p.maxlat - g.lat0, g.lat_cells, g.rows),
-                          cell_of(p.minlon - g.lon0, g.lon_cells, g.cols), cell_of(p.maxlon - g.lon0, g.lon_cells, g.cols)});
-    }
+    auto range_of = [&](const patch_record& p) {
+        return cell_range{cell_of(grid_place(p.minlat, g.lat0, g.lat_cells), g.rows),
+                          cell_of(grid_place(p.maxlat, g.lat0, g.lat_cells), g.rows),
+                          cell_of(grid_place(p.minlon, g.lon0, g.lon_cells), g.cols),
+                          cell_of(grid_place(p.maxlon, g.lon0, g.lon_cells), g.cols)};
+    };
     // The largest boxes go to every query when listing them all would take too much.
     const size_t cells = static_cast<size_t>(g.rows) * static_cast<size_t>(g.cols);
     double largest_listed = INFINITY;
     double total = 0;
-    for (const cell_range& r : ranges) total += r.cells();
-    const double budget = entries_per_patch * double(ranges.size()) + double(cells);
+    for (int32_t i = s.first; i <= s.last; ++i) total += range_of(patches[static_cast<size_t>(i)]).cells();
+    const double budget = entries_per_patch * double(s.last - s.first + 1) + double(cells);
     if (total > budget) {
         std::vector<double> sizes;
-        sizes.reserve(ranges.size());
-        for (const cell_range& r : ranges) sizes.push_back(r.cells());
-        {
-            std::sort(sizes.begin(), sizes.end());
-            double kept = 0;
-            largest_listed = 0;
-            for (double c : sizes) {
-                if (kept + c > budget) break;
-                kept += c;
-                largest_listed = c;
-            }
+        sizes.reserve(static_cast<size_t>(s.last - s.first + 1));
+        for (int32_t i = s.first; i <= s.last; ++i) sizes.push_back(range_of(patches[static_cast<size_t>(i)]).cells());
+        std::sort(sizes.begin(), sizes.end());
+        double kept = 0;
+        largest_listed = 0;
+        for (double c : sizes) {
+            if (kept + c > budget) break;
+            kept += c;
+            largest_listed = c;
         }
     }
 
     // Two passes: count each cell's patches, then fill the cells in patch order.
     std::vector<uint32_t> counts(cells, 0);
-    for (const cell_range& r : ranges) {
+    for (int32_t i = s.first; i <= s.last; ++i) {
+        const cell_range r = range_of(patches[static_cast<size_t>(i)]);
         if (r.cells() > largest_listed) continue;
         for (int32_t row = r.r0; row <= r.r1; ++row)
             for (int32_t col = r.c0; col <= r.c1; ++col) ++counts[static_cast<size_t>(row) * g.cols + col];
@@ -152,14 +149,19 @@ surface_grid build_surface_grid(const surface_record& s, const std::vector<patch
     std::vector<uint32_t>& fill = counts;
     std::copy(g.cell_start.begin(), g.cell_start.end() - 1, fill.begin());
     for (int32_t i = s.first; i <= s.last; ++i) {
-        const cell_range& r = ranges[static_cast<size_t>(i - s.first)];
-        const grid_entry e = entry_of(g, static_cast<uint32_t>(i), patches[static_cast<size_t>(i)]);
+        const patch_record& p = patches[static_cast<size_t>(i)];
+        const cell_range r = range_of(p);
         if (r.cells() > largest_listed) {
-            g.everywhere.push_back(e);
+            g.everywhere.push_back(static_cast<uint32_t>(i));
             continue;
         }
+        const double lat_low = grid_place(p.minlat, g.lat0, g.lat_cells), lat_high = grid_place(p.maxlat, g.lat0, g.lat_cells);
+        const double lon_low = grid_place(p.minlon, g.lon0, g.lon_cells), lon_high = grid_place(p.maxlon, g.lon0, g.lon_cells);
         for (int32_t row = r.r0; row <= r.r1; ++row)
-            for (int32_t col = r.c0; col <= r.c1; ++col) g.entries[fill[static_cast<size_t>(row) * g.cols + col]++] = e;
+            for (int32_t col = r.c0; col <= r.c1; ++col)
+                g.entries[fill[static_cast<size_t>(row) * g.cols + col]++] =
+                    grid_entry{static_cast<uint32_t>(i), units_below(lat_low, row), units_above(lat_high, row),
+                               units_below(lon_low, col), units_above(lon_high, col)};
     }
     return g;
 }
@@ -168,16 +170,13 @@ bool grid_fits(const surface_grid& g, const surface_record& s) {
     return g.rows > 0 && g.first == s.first && g.last == s.last;
 }
 
-grid_point grid_point_of(const surface_grid& g, double lat, double lon) {
-    const double dlat = lat - g.lat0, dlon = lon - g.lon0;
-    return grid_point{round_down(dlat), round_up(dlat), round_down(dlon), round_up(dlon)};
-}
-
-cell_span grid_cell(const surface_grid& g, double lat, double lon) {
-    const size_t cell = static_cast<size_t>(cell_of(lat - g.lat0, g.lat_cells, g.rows)) * static_cast<size_t>(g.cols) +
-                        static_cast<size_t>(cell_of(lon - g.lon0, g.lon_cells, g.cols));
+grid_point locate_in_grid(const surface_grid& g, double lat, double lon) {
+    const double lat_place = grid_place(lat, g.lat0, g.lat_cells), lon_place = grid_place(lon, g.lon0, g.lon_cells);
+    const int32_t row = cell_of(lat_place, g.rows), col = cell_of(lon_place, g.cols);
+    const size_t cell = static_cast<size_t>(row) * static_cast<size_t>(g.cols) + static_cast<size_t>(col);
     const grid_entry* base = g.entries.data();
-    return cell_span{base + g.cell_start[cell], base + g.cell_start[cell + 1]};
+    return grid_point{base + g.cell_start[cell], base + g.cell_start[cell + 1], units_below(lat_place, row),
+                      units_above(lat_place, row), units_below(lon_place, col), units_above(lon_place, col)};
 }
 
 }  // namespace dravost

@@ -12,11 +12,12 @@ namespace dravost {
 struct surface_record;
 struct patch_record;
 
-// One patch in a cell: its index, and its latitude/longitude box relative to the
-// grid's origin in single precision, rounded outward, for a cheap first look.
+// One patch in a cell: its index, and the part of its box that lies in the cell in
+// 1/65536ths of the cell's height and width, rounded outward, for a cheap first
+// look.
 struct grid_entry {
     uint32_t patch;
-    float minlat, maxlat, minlon, maxlon;
+    uint16_t lat_low, lat_high, lon_low, lon_high;
 };
 
 struct surface_grid {
@@ -26,7 +27,7 @@ struct surface_grid {
     int32_t rows = 0, cols = 0;        // 0: no grid, the surface is scanned
     std::vector<uint32_t> cell_start;  // rows * cols + 1 offsets into entries
     std::vector<grid_entry> entries;   // per cell, in increasing patch order
-    std::vector<grid_entry> everywhere;  // patches whose boxes cover much of the grid
+    std::vector<uint32_t> everywhere;  // patches whose boxes cover much of the grid
 };
 
 // The grid of a surface, built once its patches are all made. A surface of a few
@@ -36,26 +37,20 @@ surface_grid build_surface_grid(const surface_record& s, const std::vector<patch
 // True when the grid was built for the surface as it stands.
 bool grid_fits(const surface_grid& g, const surface_record& s);
 
-// The entries of the cell that holds a location inside the surface's bounds.
-struct cell_span {
+// A location inside the surface's bounds as the grid sees it: its cell's entries,
+// and its place in the cell rounded down and up to 1/65536ths.
+struct grid_point {
     const grid_entry* begin;
     const grid_entry* end;
+    uint16_t lat_below, lat_above, lon_below, lon_above;
 };
-cell_span grid_cell(const surface_grid& g, double lat, double lon);
-
-// A location relative to a grid's origin as single-precision bounds: the greatest
-// float at or below each coordinate and the least at or above it. A float bound b
-// holds b <= x exactly when b <= below, and x <= b exactly when above <= b.
-struct grid_point {
-    float lat_below, lat_above, lon_below, lon_above;
-};
-grid_point grid_point_of(const surface_grid& g, double lat, double lon);
+grid_point locate_in_grid(const surface_grid& g, double lat, double lon);
 
 // The cheap first look: can the patch's box hold the location? Never false when it
-// does.
+// does (the entry's bounds are rounded outward, the location's place both ways).
 inline bool may_hold(const grid_entry& e, const grid_point& p) {
-    return e.minlat <= p.lat_below && p.lat_above <= e.maxlat && e.minlon <= p.lon_below &&
-           p.lon_above <= e.maxlon;
+    return e.lat_low <= p.lat_above && p.lat_below <= e.lat_high && e.lon_low <= p.lon_above &&
+           p.lon_below <= e.lon_high;
 }
 
 }  // namespace dravost

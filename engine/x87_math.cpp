@@ -31,12 +31,6 @@ long double x87_ln(long double x) {
     return r;
 }
 
-long double x87_round(long double x) {
-    long double r;
-    __asm__("frndint" : "=t"(r) : "0"(x));
-    return r;
-}
-
 // e^x as 2^(x log2 e): the whole part by fscale, the rest by f2xm1.
 long double x87_exp(long double x) {
     if (std::isnan(x)) return x;

@@ -15,6 +15,10 @@ long double x87_ln(long double x);
 long double x87_exp(long double x);
 // The nearest whole number in the x87's rounding mode (to nearest, ties to even,
 // as every export sets it).
-long double x87_round(long double x);
+inline long double x87_round(long double x) {
+    long double r;
+    __asm__("frndint" : "=t"(r) : "0"(x));
+    return r;
+}
 
 }  // namespace dravost
