@@ -32,17 +32,24 @@ struct field {
     const char* end = nullptr;
 };
 
+// The fields after a comment's start are empty.
+void end_fields(field* out, int from, int want, const char* at) {
+    for (int k = from; k < want; ++k) out[k] = field{at, at};
+}
+
 // The first `want` fields of a line from `from` on; those the line lacks are
 // empty. A ";" starts a comment, also when it is stuck to a number's end ("0;"), so
 // the fields end there.
 void split_fields(std::string_view line, size_t from, field* out, int want) {
-    const size_t n = std::min(line.size(), line.find(';'));
-    size_t i = std::min(from, n);
+    const char* p = line.data() + std::min(from, line.size());
+    const char* const end = line.data() + line.size();
     for (int k = 0; k < want; ++k) {
-        while (i < n && (line[i] == ' ' || line[i] == '\t')) ++i;
-        const size_t start = i;
-        while (i < n && line[i] != ' ' && line[i] != '\t') ++i;
-        out[k] = field{line.data() + start, line.data() + i};
+        while (p != end && (*p == ' ' || *p == '\t')) ++p;
+        const char* start = p;
+        while (p != end && *p != ' ' && *p != '\t' && *p != ';') ++p;
+        out[k] = field{start, p};
+        if (p != end && *p == ';') end_fields(out, k + 1, want, p);
+        if (p != end && *p == ';') return;
     }
 }
 

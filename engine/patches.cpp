@@ -5,6 +5,8 @@
 
 #include <cmath>
 
+#include "sine_cosine.h"
+
 namespace dravost {
 
 namespace {
@@ -67,7 +69,9 @@ void set_box(patch_record& p, const vec3 s[3], double r) {
 
     const double pi = static_cast<double>(qv_pi), half_pi = static_cast<double>(qv_pi / 2);
     const double widest = max2(std::fabs(p.minlat), std::fabs(p.maxlat));
-    const double lon_slack = box_slack / max2(std::cos(widest), 1e-6);
+    double sine, cosine;
+    sine_cosine(widest, sine, cosine);  // the same bits on both targets
+    const double lon_slack = box_slack / max2(cosine, 1e-6);
     p.minlat = max2(p.minlat - box_slack, -half_pi);
     p.maxlat = min2(p.maxlat + box_slack, half_pi);
     p.minlon = max2(p.minlon - lon_slack, -pi);

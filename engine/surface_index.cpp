@@ -115,16 +115,19 @@ surface_grid build_surface_grid(const surface_record& s, const std::vector<patch
                           cell_of(grid_place(p.minlon, g.lon0, g.lon_cells), g.cols),
                           cell_of(grid_place(p.maxlon, g.lon0, g.lon_cells), g.cols)};
     };
+    std::vector<cell_range> ranges;
+    ranges.reserve(static_cast<size_t>(s.last - s.first + 1));
+    for (int32_t i = s.first; i <= s.last; ++i) ranges.push_back(range_of(patches[static_cast<size_t>(i)]));
     // The largest boxes go to every query when listing them all would take too much.
     const size_t cells = static_cast<size_t>(g.rows) * static_cast<size_t>(g.cols);
     double largest_listed = INFINITY;
     double total = 0;
-    for (int32_t i = s.first; i <= s.last; ++i) total += range_of(patches[static_cast<size_t>(i)]).cells();
-    const double budget = entries_per_patch * double(s.last - s.first + 1) + double(cells);
+    for (const cell_range& r : ranges) total += r.cells();
+    const double budget = entries_per_patch * double(ranges.size()) + double(cells);
     if (total > budget) {
         std::vector<double> sizes;
-        sizes.reserve(static_cast<size_t>(s.last - s.first + 1));
-        for (int32_t i = s.first; i <= s.last; ++i) sizes.push_back(range_of(patches[static_cast<size_t>(i)]).cells());
+        sizes.reserve(ranges.size());
+        for (const cell_range& r : ranges) sizes.push_back(r.cells());
         std::sort(sizes.begin(), sizes.end());
         double kept = 0;
         largest_listed = 0;
@@ -137,8 +140,7 @@ surface_grid build_surface_grid(const surface_record& s, const std::vector<patch
 
     // Two passes: count each cell's patches, then fill the cells in patch order.
     std::vector<uint32_t> counts(cells, 0);
-    for (int32_t i = s.first; i <= s.last; ++i) {
-        const cell_range r = range_of(patches[static_cast<size_t>(i)]);
+    for (const cell_range& r : ranges) {
         if (r.cells() > largest_listed) continue;
         for (int32_t row = r.r0; row <= r.r1; ++row)
             for (int32_t col = r.c0; col <= r.c1; ++col) ++counts[static_cast<size_t>(row) * g.cols + col];
@@ -150,18 +152,21 @@ surface_grid build_surface_grid(const surface_record& s, const std::vector<patch
     std::copy(g.cell_start.begin(), g.cell_start.end() - 1, fill.begin());
     for (int32_t i = s.first; i <= s.last; ++i) {
         const patch_record& p = patches[static_cast<size_t>(i)];
-        const cell_range r = range_of(p);
+        const cell_range& r = ranges[static_cast<size_t>(i - s.first)];
         if (r.cells() > largest_listed) {
             g.everywhere.push_back(static_cast<uint32_t>(i));
             continue;
         }
         const double lat_low = grid_place(p.minlat, g.lat0, g.lat_cells), lat_high = grid_place(p.maxlat, g.lat0, g.lat_cells);
         const double lon_low = grid_place(p.minlon, g.lon0, g.lon_cells), lon_high = grid_place(p.maxlon, g.lon0, g.lon_cells);
-        for (int32_t row = r.r0; row <= r.r1; ++row)
-            for (int32_t col = r.c0; col <= r.c1; ++col)
-                g.entries[fill[static_cast<size_t>(row) * g.cols + col]++] =
-                    grid_entry{static_cast<uint32_t>(i), units_below(lat_low, row), units_above(lat_high, row),
-                               units_below(lon_low, col), units_above(lon_high, col)};
+        for (int32_t row = r.r0; row <= r.r1; ++row) {
+            grid_entry e{static_cast<uint32_t>(i), units_below(lat_low, row), units_above(lat_high, row), 0, 0};
+            for (int32_t col = r.c0; col <= r.c1; ++col) {
+                e.lon_low = units_below(lon_low, col);
+                e.lon_high = units_above(lon_high, col);
+                g.entries[fill[static_cast<size_t>(row) * g.cols + col]++] = e;
+            }
+        }
     }
     return g;
 }
