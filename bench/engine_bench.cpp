@@ -23,7 +23,9 @@
 #include "heap_meter.h"
 #include "mesh_numbers.h"
 #include "settings_text.h"
+#include "sine_cosine.h"
 #include "vessel_api.h"
+#include "x87_math.h"
 
 namespace {
 
@@ -231,6 +233,36 @@ void BM_NumberMesh(benchmark::State& state) {
 }
 BENCHMARK(BM_NumberMesh);
 
+// ---- The query's start point -------------------------------------------------------
+
+// The point above a location as every query forms it: the sines and cosines of its
+// latitude and longitude, by the x87's own instructions or by the portable doubles.
+void BM_StartPointX87(benchmark::State& state) {
+    double lat = 0.3, lon = -1.2;
+    for (auto _ : state) {
+        const long double r = 1737400, cl = dravost::x87_cos(lat), sl = dravost::x87_sin(lat), co = dravost::x87_cos(lon),
+                          so = dravost::x87_sin(lon);
+        benchmark::DoNotOptimize(static_cast<double>(r * cl * co) + static_cast<double>(r * cl * so) +
+                                 static_cast<double>(r * sl));
+        lat += 1e-7, lon += 1e-7;
+    }
+}
+BENCHMARK(BM_StartPointX87);
+
+void BM_StartPointPortable(benchmark::State& state) {
+    double lat = 0.3, lon = -1.2;
+    for (auto _ : state) {
+        double sl, cl, so, co;
+        dravost::sine_cosine(lat, sl, cl);
+        dravost::sine_cosine(lon, so, co);
+        const long double r = 1737400;
+        benchmark::DoNotOptimize(static_cast<double>(r * cl * co) + static_cast<double>(r * cl * so) +
+                                 static_cast<double>(r * sl));
+        lat += 1e-7, lon += 1e-7;
+    }
+}
+BENCHMARK(BM_StartPointPortable);
+
 // ---- The summary ----------------------------------------------------------------------
 
 // Collects every run's time per iteration and counters, then prints the targets'
@@ -293,6 +325,8 @@ void print_summary(const summary_reporter& r) {
           r.counter("BM_Load/triangles:1000000/iterations:3", "peak_bytes_per_patch"), "B", 250, true);
     std::printf("  mesh number reader %.1f ns, general reader %.1f ns: %.1f times faster\n", r.ns("BM_NumberMesh"),
                 r.ns("BM_NumberGeneral"), r.ns("BM_NumberGeneral") / r.ns("BM_NumberMesh"));
+    std::printf("  the query's start point: portable sines and cosines %.1f ns, the x87's %.1f ns\n",
+                r.ns("BM_StartPointPortable"), r.ns("BM_StartPointX87"));
 }
 
 }  // namespace
