@@ -72,13 +72,18 @@ void make_query(query& q, int32_t planet, int32_t mode, double lon, double lat, 
 bool looks_at_surfaces(const query& q) { return !(q.mode == 0 && q.alt >= eng.settings.altlimit); }
 
 // One patch: its altitude window (mode 0, whatever checklimit says), its box when
-// checklimit is on, then the triangle test; the highest crossing counts.
-void examine(query& q, const patch_record& p) {
+// checklimit is on, then the triangle test; the highest crossing counts. The line's
+// axes are template arguments, so the whole test is compiled for each of their six
+// orders and chosen once per surface.
+template <int KX, int KY, int KZ> void examine(query& q, const patch_record& p) {
     if (q.mode == 0 && (q.alt < p.psa || q.alt > p.pea)) return;
     if (eng.settings.checklimit && !inside_box(p, q.mode, q.lon, q.lat, q.alt)) return;
     ++q.tests;
-    double t;
-    if (!line_crossing_at(q.line, p.p0, p.p1, p.p2, t)) return;
+    line_detail::seen_corner s[3];
+    double w[3], det;
+    if (!line_detail::weigh<KX, KY, KZ>(q.line, p.p0, p.p1, p.p2, s, w, det)) return;
+    const double t = (w[0] * s[0].z + w[1] * s[1].z + w[2] * s[2].z) / det;
+    if (!std::isfinite(t)) return;
     // The line runs on through the centre (t = 1): a crossing on the far side of the
     // planet is not under this location.
     const double beyond = 1 - t;
@@ -92,10 +97,15 @@ elevation_result answer(const query& q) {
     return elevation_result{round_to_step(best, step_reciprocal(eng.settings.acceps)), q.tests};
 }
 
+// Every patch of a surface, in order.
+template <int KX, int KY, int KZ> void examine_all(query& q, const surface_record& s) {
+    for (int32_t i = s.first; i <= s.last; ++i) examine<KX, KY, KZ>(q, eng.patches[static_cast<size_t>(i)]);
+}
+
 // A surface through its grid: only the patches listed in the location's cell, and
 // those that every query of the surface looks at, can have a box that holds it.
-void examine_indexed(query& q, const surface_grid& g) {
-    for (uint32_t i : g.everywhere) examine(q, eng.patches[i]);
+template <int KX, int KY, int KZ> void examine_indexed(query& q, const surface_grid& g) {
+    for (uint32_t i : g.everywhere) examine<KX, KY, KZ>(q, eng.patches[i]);
     // The patches that pass the first look are fetched together before any is
     // examined: their memory is then read at once rather than one after the other.
     const grid_point at = locate_in_grid(g, q.lat, q.lon);
@@ -110,40 +120,51 @@ void examine_indexed(query& q, const surface_grid& g) {
             __builtin_prefetch(reinterpret_cast<const char*>(p) + sizeof(patch_record) - 1);
             found[n++] = p;
         }
-        for (int k = 0; k < n; ++k) examine(q, *found[k]);
+        for (int k = 0; k < n; ++k) examine<KX, KY, KZ>(q, *found[k]);
     }
+}
+
+// A qualifying surface, with its grid when it has one that fits, by the scan when
+// not (or when `scan` says so), in the line's order of axes.
+template <int KX, int KY, int KZ> void examine_surface(query& q, size_t si, bool scan) {
+    const surface_record& s = eng.surfaces[si];
+    if (!scan && si < eng.grids.size() && grid_fits(eng.grids[si], s))
+        examine_indexed<KX, KY, KZ>(q, eng.grids[si]);
+    else
+        examine_all<KX, KY, KZ>(q, s);
+}
+
+void examine_surface(query& q, size_t si, bool scan) {
+    switch (q.line.axes) {
+    case 0: return examine_surface<1, 2, 0>(q, si, scan);
+    case 1: return examine_surface<2, 1, 0>(q, si, scan);
+    case 2: return examine_surface<2, 0, 1>(q, si, scan);
+    case 3: return examine_surface<0, 2, 1>(q, si, scan);
+    case 4: return examine_surface<0, 1, 2>(q, si, scan);
+    case 5: return examine_surface<1, 0, 2>(q, si, scan);
+    default: return;  // a line of no direction crosses nothing
+    }
+}
+
+// Both searches: the surfaces in table order, each that qualifies examined.
+elevation_result search(int32_t planet, int32_t mode, double lon, double lat, double alt, bool scan) {
+    if (mode != 0 && mode != 1) return elevation_result{0, 0};
+    query q;
+    make_query(q, planet, mode, lon, lat, alt);
+    for (size_t si = 0; looks_at_surfaces(q) && si < eng.surfaces.size(); ++si)
+        if (surface_qualifies(eng.surfaces[si], planet, mode, lon, lat, alt)) examine_surface(q, si, scan);
+    return answer(q);
 }
 
 }  // namespace
 
 elevation_result elevation_scan(int32_t planet, int32_t mode, double lon, double lat, double alt) {
-    if (mode != 0 && mode != 1) return elevation_result{0, 0};
-    query q;
-    make_query(q, planet, mode, lon, lat, alt);
-    for (size_t si = 0; looks_at_surfaces(q) && si < eng.surfaces.size(); ++si) {
-        const surface_record& s = eng.surfaces[si];
-        if (!surface_qualifies(s, planet, mode, lon, lat, alt)) continue;
-        for (int32_t i = s.first; i <= s.last; ++i) examine(q, eng.patches[static_cast<size_t>(i)]);
-    }
-    return answer(q);
+    return search(planet, mode, lon, lat, alt, true);
 }
 
 elevation_result elevation(int32_t planet, int32_t mode, double lon, double lat, double alt) {
     // Without checklimit every patch of a qualifying surface is tested: the scan.
-    if (!eng.settings.checklimit) return elevation_scan(planet, mode, lon, lat, alt);
-    if (mode != 0 && mode != 1) return elevation_result{0, 0};
-    query q;
-    make_query(q, planet, mode, lon, lat, alt);
-    for (size_t si = 0; looks_at_surfaces(q) && si < eng.surfaces.size(); ++si) {
-        const surface_record& s = eng.surfaces[si];
-        if (!surface_qualifies(s, planet, mode, lon, lat, alt)) continue;
-        if (si < eng.grids.size() && grid_fits(eng.grids[si], s)) {
-            examine_indexed(q, eng.grids[si]);
-            continue;
-        }
-        for (int32_t i = s.first; i <= s.last; ++i) examine(q, eng.patches[static_cast<size_t>(i)]);
-    }
-    return answer(q);
+    return search(planet, mode, lon, lat, alt, !eng.settings.checklimit);
 }
 
 }  // namespace dravost
