@@ -4,6 +4,7 @@
 #include "patches.h"
 
 #include <cmath>
+#include <iterator>
 
 #include "sine_cosine.h"
 
@@ -46,6 +47,27 @@ bool may_hold_polar_axis(const patch_record& p) {
 // position is a larger angle.
 constexpr double box_slack = 1e-12;  // radians
 
+// At least 1 / cos(lat) for a latitude of at most `lat` (up to 1e6 near the poles):
+// the secant at the next tenth of a radian, and above 1.5 at the next of a few
+// latitudes closer to the pole.
+double secant_bound(double lat) {
+    static const double steps[] = {0.1, 0.2, 0.3, 0.4, 0.5, 0.6, 0.7, 0.8, 0.9, 1.0, 1.1, 1.2, 1.3, 1.4, 1.5,
+                                   1.55, 1.565, 1.569, 1.5705, 1.5707, 1.57078};
+    static double secants[std::size(steps)] = {};
+    static bool made = [] {
+        for (size_t k = 0; k < std::size(steps); ++k) {
+            double sine, cosine;
+            sine_cosine(steps[k], sine, cosine);
+            secants[k] = 1 / cosine;
+        }
+        return true;
+    }();
+    (void)made;
+    for (size_t k = 0; k < std::size(steps); ++k)
+        if (lat <= steps[k]) return secants[k];
+    return 1e6;
+}
+
 // The box of the triangle: every location whose radial line crosses the closed
 // triangle lies inside it. The corners give it, widened by the arcs of the edges
 // where they bulge past their ends. A triangle whose corners lie more than half a
@@ -68,10 +90,7 @@ void set_box(patch_record& p, const vec3 s[3], double r) {
     }
 
     const double pi = static_cast<double>(qv_pi), half_pi = static_cast<double>(qv_pi / 2);
-    const double widest = max2(std::fabs(p.minlat), std::fabs(p.maxlat));
-    double sine, cosine;
-    sine_cosine(widest, sine, cosine);  // the same bits on both targets
-    const double lon_slack = box_slack / max2(cosine, 1e-6);
+    const double lon_slack = box_slack * secant_bound(max2(std::fabs(p.minlat), std::fabs(p.maxlat)));
     p.minlat = max2(p.minlat - box_slack, -half_pi);
     p.maxlat = min2(p.maxlat + box_slack, half_pi);
     p.minlon = max2(p.minlon - lon_slack, -pi);

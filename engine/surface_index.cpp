@@ -68,6 +68,8 @@ double median_extent(std::vector<double>& extents) {
 // most half as many cells as patches.
 void choose_cells(surface_grid& g, const surface_record& s, const std::vector<patch_record>& patches) {
     std::vector<double> lat_extents, lon_extents;
+    lat_extents.reserve(static_cast<size_t>(s.last - s.first + 1));
+    lon_extents.reserve(static_cast<size_t>(s.last - s.first + 1));
     for (int32_t i = s.first; i <= s.last; ++i) {
         const patch_record& p = patches[static_cast<size_t>(i)];
         lat_extents.push_back(p.maxlat - p.minlat);
