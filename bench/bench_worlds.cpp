@@ -11,30 +11,6 @@
 #include "engine_state.h"
 #include "entries.h"
 
-namespace fs = std::filesystem;
-
-bench_folder::bench_folder(const std::string& name) {
-    root = fs::temp_directory_path() / ("qvbench-" + name);
-    fs::remove_all(root);
-    fs::create_directories(root);
-    previous = fs::current_path();
-    fs::current_path(root);
-}
-
-bench_folder::~bench_folder() {
-    std::error_code ec;
-    fs::current_path(previous, ec);
-    fs::remove_all(root, ec);
-}
-
-void bench_folder::write(const std::string& relpath, const std::string& text) const {
-    std::string p = relpath;
-    for (char& c : p)
-        if (c == '\\') c = '/';
-    fs::create_directories((root / p).parent_path());
-    std::ofstream(root / p, std::ios::binary) << text;
-}
-
 double half_width(int64_t triangles) { return std::sqrt(static_cast<double>(triangles) / 2) / 2; }
 
 std::string make_mesh(world_shape shape, int64_t triangles, uint64_t seed) {
@@ -87,7 +63,7 @@ std::string make_mesh(world_shape shape, int64_t triangles, uint64_t seed) {
     return out;
 }
 
-void add_surface(const bench_folder& folder, const std::string& planet, const std::string& name,
+void add_surface(const simfolder& folder, const std::string& planet, const std::string& name,
                  const std::string& mesh, double lat_deg, double lon_deg) {
     folder.write("meshes\\" + name + ".msh", mesh);
     std::ostringstream cfg;
@@ -97,7 +73,7 @@ void add_surface(const bench_folder& folder, const std::string& planet, const st
     folder.write("dravost\\" + planet + "\\" + name + ".cfg", cfg.str());
 }
 
-void write_manifest(const bench_folder& folder, const std::string& planet, const std::string& names) {
+void write_manifest(const simfolder& folder, const std::string& planet, const std::string& names) {
     folder.write("dravost\\" + planet + "\\manifest.qvres", names);
 }
 

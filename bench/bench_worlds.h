@@ -6,19 +6,11 @@
 #include <filesystem>
 #include <string>
 
+#include "simfolder.h"
+
 constexpr double bench_radius = 1737400;  // the Moon's
 
 enum class world_shape { terrain, soup };
-
-// A scratch simulator main folder, the working directory while it lives.
-struct bench_folder {
-    std::filesystem::path root, previous;
-    explicit bench_folder(const std::string& name);
-    ~bench_folder();
-    bench_folder(const bench_folder&) = delete;
-    bench_folder& operator=(const bench_folder&) = delete;
-    void write(const std::string& relpath, const std::string& text) const;
-};
 
 // A mesh of about `triangles` triangles: a terrain grid of 1 m cells, gently
 // rolling, or random triangles of up to a few metres over a square of the same
@@ -26,9 +18,9 @@ struct bench_folder {
 std::string make_mesh(world_shape shape, int64_t triangles, uint64_t seed = 1);
 // Writes the mesh and a surface that uses it (centred on base-lat/base-lon, every
 // altitude) as the surface `name` of a planet; the manifest lists `surfaces`.
-void add_surface(const bench_folder& folder, const std::string& planet, const std::string& name,
+void add_surface(const simfolder& folder, const std::string& planet, const std::string& name,
                  const std::string& mesh, double lat_deg, double lon_deg);
-void write_manifest(const bench_folder& folder, const std::string& planet, const std::string& names);
+void write_manifest(const simfolder& folder, const std::string& planet, const std::string& names);
 
 // The engine initialised afresh and the planet loaded through setfor; answers the
 // number of patches it holds.

@@ -36,14 +36,14 @@ namespace {
 struct query_world {
     world_shape shape = world_shape::terrain;
     int64_t triangles = 0;
-    std::unique_ptr<bench_folder> folder;
+    std::unique_ptr<simfolder> folder;
 };
 query_world current;
 
 void use_world(world_shape shape, int64_t triangles) {
     if (current.folder && current.shape == shape && current.triangles == triangles) return;
     current.folder.reset();
-    current.folder = std::make_unique<bench_folder>("query");
+    current.folder = std::make_unique<simfolder>();
     current.shape = shape;
     current.triangles = triangles;
     add_surface(*current.folder, "Bench", "ground", make_mesh(shape, triangles), 0, 0);
@@ -120,7 +120,7 @@ BENCHMARK(BM_Query)->Apply(query_args)->Unit(benchmark::kNanosecond);
 // vessels standing about on it (10 classes), described to the engine as the
 // plug-in does every step: setfor, then maincall.
 struct step_world {
-    std::unique_ptr<bench_folder> folder;
+    std::unique_ptr<simfolder> folder;
     std::vector<maincalltyp> vessels;
     std::vector<setfortyp> classes;
 };
@@ -128,7 +128,7 @@ step_world base;
 
 void use_base(size_t vessels) {
     if (!base.folder) {
-        base.folder = std::make_unique<bench_folder>("step");
+        base.folder = std::make_unique<simfolder>();
         const std::string mesh = make_mesh(world_shape::terrain, 10000);
         std::string names;
         for (int i = 0; i < 10; ++i)
@@ -180,7 +180,7 @@ BENCHMARK(BM_Step)->Arg(1)->Arg(100)->Arg(1000)->ArgName("vessels")->Unit(benchm
 // ---- Loading ----------------------------------------------------------------------
 
 void BM_Load(benchmark::State& state) {
-    bench_folder folder("load");
+    simfolder folder;
     add_surface(folder, "Heavy", "terrain", make_mesh(world_shape::terrain, state.range(0)), 10, 20);
     write_manifest(folder, "Heavy", "terrain\n");
     int64_t patches = 0;
