@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine_state.h"
+#include "load_problems.h"
 
 namespace dravost {
 
@@ -15,8 +16,8 @@ namespace dravost {
 surface_record load_surface_text(int32_t planet, double radius, const std::string& text,
                                  std::vector<patch_record>& patches);
 // The same for a file by path; a file that cannot be read is a surface without
-// patches.
+// patches. What the file's lines and meshes make the loader skip goes to the sink.
 surface_record load_surface_file(int32_t planet, double radius, const std::string& path,
-                                 std::vector<patch_record>& patches);
+                                 std::vector<patch_record>& patches, const load_sink& sink = {});
 
 }  // namespace dravost
