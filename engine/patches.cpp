@@ -194,6 +194,7 @@ bool add_placed_patch(surface_load& load, const placed_corner corners[3]) {
 }
 
 bool has_zero_area(const vec3 c[3]) {
+    if (!finite3(c[0]) || !finite3(c[1]) || !finite3(c[2])) return false;  // not a triangle at all
     const long double ax = static_cast<long double>(c[1].x) - c[0].x, ay = static_cast<long double>(c[1].y) - c[0].y,
                       az = static_cast<long double>(c[1].z) - c[0].z;
     const long double bx = static_cast<long double>(c[2].x) - c[0].x, by = static_cast<long double>(c[2].y) - c[0].y,

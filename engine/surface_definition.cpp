@@ -77,13 +77,13 @@ void carry_out(surface_load& load, const parsed_line& line) {
         load.triangle_open = true;
     } else if (k == "p0" || k == "p1" || k == "p2") {
         if (!load.triangle_open) {  // no triangle open: nothing to set
-            report_line(load, load_problem_kind::stray_corner, "\"" + k + "\" with no triangle open (no \"!pstr\" before it): ignored");
+            report_line(load, load_problem_kind::stray_corner, "\"" + k + "\" with no triangle open (\"!pstr\" opens one): the engine ignores the line");
             return;
         }
         load.triangle[k[1] - '0'] = line.vec;
     } else if (k == "!pend") {
         if (!load.triangle_open) {
-            report_line(load, load_problem_kind::stray_corner, "\"!pend\" with no triangle open (no \"!pstr\" before it): ignored");
+            report_line(load, load_problem_kind::stray_corner, "\"!pend\" with no triangle open (\"!pstr\" opens one): the engine ignores the line");
             return;
         }
         load.triangle_open = false;

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 #include "nearest_key.h"
 #include "surface_definition.h"
@@ -31,7 +32,6 @@ bool is_number_key(const std::string& key) {
     return is_one_of(key, {"base-lon", "base-lat", "x-off", "y-off", "palt", "ROT", "psa", "pea"});
 }
 bool is_vector_key(const std::string& key) { return is_one_of(key, {"POS", "SCALE", "p0", "p1", "p2"}); }
-bool makes_triangles(const std::string& key) { return is_one_of(key, {"mesh", "!pstr(block)", "!pend"}); }
 
 bool is_known(const std::string& key) {
     for (const char* k : dravost::surface_file_keys)
@@ -96,14 +96,16 @@ void check_numbers(const std::string& path, const parsed_line& line, problem_lis
         return;
     }
     if (!is_vector_key(line.key)) return;
-    std::string bad;
+    std::vector<std::string> bad;
     for (const std::string& piece : vector_pieces(line.value))
-        if (!reads_as_written(piece)) bad += (bad.empty() ? "\"" : ", \"") + dravost::trim_controls(piece) + "\"";
+        if (!reads_as_written(piece)) bad.push_back("\"" + dravost::trim_controls(piece) + "\"");
     if (bad.empty()) return;
+    std::string listed = bad[0];
+    for (size_t i = 1; i < bad.size(); ++i) listed += (i + 1 == bad.size() ? " and " : ", ") + bad[i];
     add(out, "not-a-number", path, line,
-        line.key + " = \"" + dravost::trim_controls(line.value) + "\": " + bad +
-            " not a number: the engine reads (" + shown(line.vec.x) + ", " + shown(line.vec.y) + ", " +
-            shown(line.vec.z) + ")");
+        line.key + " = \"" + dravost::trim_controls(line.value) + "\": " + listed +
+            (bad.size() == 1 ? " is not a number" : " are not numbers") + ": the engine reads (" + shown(line.vec.x) +
+            ", " + shown(line.vec.y) + ", " + shown(line.vec.z) + ")");
 }
 
 }  // namespace
@@ -122,8 +124,12 @@ definition_lines_facts check_definition_lines(const std::string& path, const dra
                                               problem_list& out) {
     definition_lines_facts facts;
     const parsed_line* last_maker = nullptr;
+    bool open = false;  // a hand-made triangle is open: "!pend" will make it
     for (const parsed_line& line : lines) {
-        if (makes_triangles(line.key)) {
+        const bool makes = line.key == "mesh" || line.key == "!pstr(block)" || (line.key == "!pend" && open);
+        if (line.key == "!pstr") open = true;
+        else if (makes) open = false;
+        if (makes) {
             if (!facts.first_maker_line) facts.first_maker_line = line.line;
             last_maker = &line;
         }
