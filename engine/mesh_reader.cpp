@@ -177,8 +177,9 @@ void read_mesh(surface_load& load, const std::string& path) {
     // A "mesh" line the loader skips whole is told at that line of the definition file.
     auto skipped = [&](const std::string& why) {
         if (report.on)
-            report_problem(load.sink, load_problem{load_problem_kind::missing_mesh, load.file ? *load.file : std::string(),
-                                                   load.line, path, path + ": " + why + ": the line adds no triangles"});
+            report_problem(load.sink,
+                           load_problem{load_problem_kind::missing_mesh, load.file ? *load.file : std::string(),
+                                        load.line, path, path + ": " + why + ": the line adds no triangles"});
     };
     if (!file_exists(path)) return skipped("no such file");
     line_reader lines;

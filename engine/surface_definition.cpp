@@ -14,11 +14,17 @@ namespace {
 // Degrees to radians with pi/180 formed in extended precision.
 double degrees(double d) { return static_cast<double>(d * (qv_pi / 180)); }
 
-// Tells the sink, if any, of a line of the definition file that the loader skips
-// or that makes a triangle it skips.
+// Tells the sink of a line of the definition file that the loader skips or that
+// makes a triangle it skips. Callers ask wants_problems first, so that no text is
+// made without a sink.
 void report_line(const surface_load& load, load_problem_kind kind, const std::string& message) {
-    if (!wants_problems(load.sink)) return;
     report_problem(load.sink, load_problem{kind, load.file ? *load.file : std::string(), load.line, {}, message});
+}
+
+void report_stray(const surface_load& load, const std::string& key) {
+    if (wants_problems(load.sink))
+        report_line(load, load_problem_kind::stray_corner,
+                    "\"" + key + "\" with no triangle open (\"!pstr\" opens one): the engine ignores the line");
 }
 
 // A triangle of the file's own lines: placed and added when its corners are finite.
@@ -28,7 +34,7 @@ void add_written_patch(surface_load& load, const vec3 corners[3], const char* wh
     if (wants_problems(load.sink) && has_zero_area(corners))
         report_line(load, load_problem_kind::degenerate_triangle,
                     std::string(what) + " has zero area: no vessel can stand on it");
-    if (!add_patch(load, corners))
+    if (!add_patch(load, corners) && wants_problems(load.sink))
         report_line(load, load_problem_kind::degenerate_triangle,
                     std::string(what) + " is skipped: a corner placed on the planet is not a finite number");
 }
@@ -77,13 +83,13 @@ void carry_out(surface_load& load, const parsed_line& line) {
         load.triangle_open = true;
     } else if (k == "p0" || k == "p1" || k == "p2") {
         if (!load.triangle_open) {  // no triangle open: nothing to set
-            report_line(load, load_problem_kind::stray_corner, "\"" + k + "\" with no triangle open (\"!pstr\" opens one): the engine ignores the line");
+            report_stray(load, k);
             return;
         }
         load.triangle[k[1] - '0'] = line.vec;
     } else if (k == "!pend") {
         if (!load.triangle_open) {
-            report_line(load, load_problem_kind::stray_corner, "\"!pend\" with no triangle open (\"!pstr\" opens one): the engine ignores the line");
+            report_stray(load, k);
             return;
         }
         load.triangle_open = false;
