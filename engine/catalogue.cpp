@@ -9,25 +9,36 @@
 
 namespace dravost {
 
-void load_planet_surfaces(int32_t planet, const std::string& name, double radius,
-                          std::vector<surface_record>& surfaces, std::vector<patch_record>& patches) {
+std::vector<std::string> listed_surface_files(const std::string& name, const load_sink& sink) {
     const std::string folder = "dravost\\" + name;
     const std::string manifest = folder + "\\manifest.qvres";
-    if (!file_exists(manifest)) return;
-    std::string text;
-    if (!read_file(manifest, text)) return;
-    // Which files exist is settled before any is loaded.
     std::vector<std::string> files;
+    if (!file_exists(manifest)) return files;
+    std::string text;
+    if (!read_file(manifest, text)) return files;
+    int32_t number = 0;
     for (const std::string& line : split_lines(text)) {
+        ++number;
         std::string path = folder + "\\" + lower_ascii(line) + ".cfg";
-        if (file_exists(path)) files.push_back(path);
+        if (file_exists(path)) files.push_back(std::move(path));
+        else if (wants_problems(sink))
+            report_problem(sink, load_problem{load_problem_kind::manifest_entry, manifest, number, line,
+                                              "names no file (" + path + "): the line is skipped"});
     }
-    for (const std::string& path : files) surfaces.push_back(load_surface_file(planet, radius, path, patches));
+    return files;
 }
 
-void load_planet(int32_t planet) {
+void load_planet_surfaces(int32_t planet, const std::string& name, double radius,
+                          std::vector<surface_record>& surfaces, std::vector<patch_record>& patches,
+                          const load_sink& sink) {
+    // Which files exist is settled before any is loaded.
+    for (const std::string& path : listed_surface_files(name, sink))
+        surfaces.push_back(load_surface_file(planet, radius, path, patches, sink));
+}
+
+void load_planet(int32_t planet, const load_sink& sink) {
     const planet_record& p = eng.planets[static_cast<size_t>(planet)];
-    load_planet_surfaces(planet, p.name, p.radius, eng.surfaces, eng.patches);
+    load_planet_surfaces(planet, p.name, p.radius, eng.surfaces, eng.patches, sink);
     index_surfaces();
 }
 

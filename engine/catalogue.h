@@ -6,18 +6,25 @@
 #include <vector>
 
 #include "engine_state.h"
+#include "load_problems.h"
 
 namespace dravost {
 
-// Loads the surfaces of a planet (its index, name and radius) from
-// "dravost\<name>\manifest.qvres": every listed definition file that exists, in
-// manifest order, appended to the surface table with its patches.
+// The definition files a planet's manifest "dravost\<name>\manifest.qvres" names
+// that exist, in manifest order (a file listed twice is there twice); none without
+// a manifest. The sink hears of every line that names no existing file.
+std::vector<std::string> listed_surface_files(const std::string& name, const load_sink& sink = {});
+
+// Loads the surfaces of a planet (its index, name and radius): every file that
+// listed_surface_files names, appended to the surface table with its patches, one
+// surface per file. What the loader skips goes to the sink.
 void load_planet_surfaces(int32_t planet, const std::string& name, double radius,
-                          std::vector<surface_record>& surfaces, std::vector<patch_record>& patches);
+                          std::vector<surface_record>& surfaces, std::vector<patch_record>& patches,
+                          const load_sink& sink = {});
 
 // Loads the surfaces of the planet just appended to the engine's planet table into
 // the engine's tables and indexes them for the elevation query (the planet half of
 // setfor).
-void load_planet(int32_t planet);
+void load_planet(int32_t planet, const load_sink& sink = {});
 
 }  // namespace dravost

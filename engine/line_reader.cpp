@@ -68,6 +68,7 @@ bool line_reader::next(std::string_view& line) {
         // The line runs to its LF, or to the end of the text.
         const size_t length = lf ? static_cast<size_t>(static_cast<const char*>(lf) - start) : end_ - begin_;
         begin_ += lf ? length + 1 : length;
+        ++lines_;
         line = std::string_view(start, length);
         // Every CR in a line goes: the one before its LF and the lone ones.
         if (std::memchr(start, '\r', length)) {

@@ -22,6 +22,8 @@ class line_reader {
     uint64_t remaining() const;
     // True when reading the file failed before its end.
     bool failed() const { return failed_; }
+    // How many lines were handed out: the 1-based number of the last one.
+    uint64_t line_number() const { return lines_; }
 
   private:
     bool fill();
@@ -31,6 +33,7 @@ class line_reader {
     uint64_t unread_in_file_ = 0;
     bool at_end_ = false;         // the file is read to its end (or to a byte 26)
     bool failed_ = false;
+    uint64_t lines_ = 0;
     std::string scratch_;         // a line with lone CRs taken out
 };
 

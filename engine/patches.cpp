@@ -199,19 +199,36 @@ bool place_triangle(const vec3 corners[3], placement_values& place, double radiu
     return make_patch(placed, place, radius, out);
 }
 
-void add_patch(surface_load& load, const vec3 corners[3]) {
+bool add_patch(surface_load& load, const vec3 corners[3]) {
     patch_record p;
-    if (!place_triangle(corners, load.place, load.radius, p)) return;
+    if (!place_triangle(corners, load.place, load.radius, p)) return false;
     load.patches->push_back(p);
     fold_box(load.surface, p);
+    return true;
 }
 
-void add_placed_patch(surface_load& load, const placed_corner corners[3]) {
+bool add_placed_patch(surface_load& load, const placed_corner corners[3]) {
     if (load.place.planetmode) load.place = planet_mode_values(load.place, load.radius);
     patch_record p;
-    if (!make_patch(corners, load.place, load.radius, p)) return;
+    if (!make_patch(corners, load.place, load.radius, p)) return false;
     load.patches->push_back(p);
     fold_box(load.surface, p);
+    return true;
+}
+
+bool has_zero_area(const vec3 c[3]) {
+    if (!finite3(c[0]) || !finite3(c[1]) || !finite3(c[2])) return false;  // not a triangle at all
+    const long double ax = static_cast<long double>(c[1].x) - c[0].x, ay = static_cast<long double>(c[1].y) - c[0].y,
+                      az = static_cast<long double>(c[1].z) - c[0].z;
+    const long double bx = static_cast<long double>(c[2].x) - c[0].x, by = static_cast<long double>(c[2].y) - c[0].y,
+                      bz = static_cast<long double>(c[2].z) - c[0].z;
+    const long double nx = ay * bz - az * by, ny = az * bx - ax * bz, nz = ax * by - ay * bx;
+    const long double area2 = nx * nx + ny * ny + nz * nz;
+    const long double edges2 = (ax * ax + ay * ay + az * az) * (bx * bx + by * by + bz * bz);
+    // The sine of the angle between the edges, squared, against a few units of
+    // double rounding: corners on one line written as decimals are not exactly so.
+    constexpr long double tolerance = 64.0L * 2.220446049250313e-16L * 2.220446049250313e-16L;
+    return !(area2 > tolerance * edges2);
 }
 
 }  // namespace dravost

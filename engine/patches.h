@@ -39,10 +39,15 @@ bool make_patch(const placed_corner corners[3], const placement_values& values, 
 bool place_triangle(const vec3 corners[3], placement_values& place, double radius, patch_record& out);
 
 // Places a triangle of the file being loaded; a finite one is appended to the
-// patch table and folded into the bounds of the surface being built.
-void add_patch(surface_load& load, const vec3 corners[3]);
+// patch table and folded into the bounds of the surface being built. False when it
+// was not (a placed corner is not finite).
+bool add_patch(surface_load& load, const vec3 corners[3]);
 // The same for corners placed already (with the file's placement, planet mode's
 // once it is on), as the mesh reader places each vertex once.
-void add_placed_patch(surface_load& load, const placed_corner corners[3]);
+bool add_placed_patch(surface_load& load, const placed_corner corners[3]);
+
+// True when a triangle as written has no area: two corners alike, or all three on
+// one line up to the rounding of their coordinates. No line crosses such a patch.
+bool has_zero_area(const vec3 corners[3]);
 
 }  // namespace dravost

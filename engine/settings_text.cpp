@@ -230,7 +230,9 @@ static bool inside_comment(char c, bool lastchar, bool& incomment, bool& endeven
 parsed_lines parse_text(const std::string& text) {
     parsed_lines out;
     bool incomment = false;  // the brace-comment flag, carried from line to line
+    int32_t number = 0;
     for (const std::string& line : split_lines(text)) {
+        ++number;
         size_t n = line.size();
         if (n < 3) continue;
         if ((line[0] == '/' && line[1] == '/') || line[0] == ';') continue;
@@ -268,7 +270,10 @@ parsed_lines parse_text(const std::string& text) {
                 value += c;
             }
         }
-        if (incomment == endevent) out.push_back(make_line(std::move(key), std::move(value)));
+        if (incomment == endevent) {
+            out.push_back(make_line(std::move(key), std::move(value)));
+            out.back().line = number;
+        }
     }
     return out;
 }

@@ -20,6 +20,7 @@ struct parsed_line {
     bool bval = false;
     double fval = 0;
     vec3 vec;
+    int32_t line = 0;  // its 1-based line in the text
 };
 
 // The accepted lines of one file, in file order.

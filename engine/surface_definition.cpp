@@ -14,13 +14,38 @@ namespace {
 // Degrees to radians with pi/180 formed in extended precision.
 double degrees(double d) { return static_cast<double>(d * (qv_pi / 180)); }
 
+// Tells the sink of a line of the definition file that the loader skips or that
+// makes a triangle it skips. Callers ask wants_problems first, so that no text is
+// made without a sink.
+void report_line(const surface_load& load, load_problem_kind kind, const std::string& message) {
+    report_problem(load.sink, load_problem{kind, load.file ? *load.file : std::string(), load.line, {}, message});
+}
+
+void report_stray(const surface_load& load, const std::string& key) {
+    if (wants_problems(load.sink))
+        report_line(load, load_problem_kind::stray_corner,
+                    "\"" + key + "\" with no triangle open (\"!pstr\" opens one): the engine ignores the line");
+}
+
+// A triangle of the file's own lines: placed and added when its corners are finite.
+// A sink hears of one of zero area (the engine keeps it, but no line crosses it)
+// and of one that is skipped.
+void add_written_patch(surface_load& load, const vec3 corners[3], const char* what) {
+    if (wants_problems(load.sink) && has_zero_area(corners))
+        report_line(load, load_problem_kind::degenerate_triangle,
+                    std::string(what) + " has zero area: no vessel can stand on it");
+    if (!add_patch(load, corners) && wants_problems(load.sink))
+        report_line(load, load_problem_kind::degenerate_triangle,
+                    std::string(what) + " is skipped: a corner placed on the planet is not a finite number");
+}
+
 // The unit square at height 1 of the surface frame, as two triangles.
 void add_block(surface_load& load) {
     static const vec3 corners[2][3] = {
         {{-0.5, -0.5, 1}, {-0.5, 0.5, 1}, {0.5, 0.5, 1}},
         {{-0.5, -0.5, 1}, {0.5, -0.5, 1}, {0.5, 0.5, 1}},
     };
-    for (const auto& tri : corners) add_patch(load, tri);
+    for (const auto& tri : corners) add_written_patch(load, tri, "a triangle of the block");
 }
 
 // Carries out one line of a definition file; other keys are ignored. "mesh" and
@@ -57,24 +82,35 @@ void carry_out(surface_load& load, const parsed_line& line) {
         load.triangle[0] = load.triangle[1] = load.triangle[2] = vec3{};
         load.triangle_open = true;
     } else if (k == "p0" || k == "p1" || k == "p2") {
-        if (!load.triangle_open) return;  // no triangle open: nothing to set
+        if (!load.triangle_open) {  // no triangle open: nothing to set
+            report_stray(load, k);
+            return;
+        }
         load.triangle[k[1] - '0'] = line.vec;
     } else if (k == "!pend") {
-        if (!load.triangle_open) return;
+        if (!load.triangle_open) {
+            report_stray(load, k);
+            return;
+        }
         load.triangle_open = false;
-        add_patch(load, load.triangle);
+        add_written_patch(load, load.triangle, "the triangle this \"!pend\" closes");
     }
 }
 
 surface_record load_lines(int32_t planet, double radius, const parsed_lines& lines,
-                          std::vector<patch_record>& patches) {
+                          std::vector<patch_record>& patches, const load_sink& sink, const std::string* file) {
     surface_load load;
     load.planet = planet;
     load.radius = radius;
     load.patches = &patches;
+    load.sink = sink;
+    load.file = file;
     load.surface.planet = planet;
     load.surface.first = static_cast<int32_t>(patches.size());
-    for (const parsed_line& line : lines) carry_out(load, line);
+    for (const parsed_line& line : lines) {
+        load.line = line.line;
+        carry_out(load, line);
+    }
     load.surface.last = static_cast<int32_t>(patches.size()) - 1;
     return load.surface;
 }
@@ -83,12 +119,12 @@ surface_record load_lines(int32_t planet, double radius, const parsed_lines& lin
 
 surface_record load_surface_text(int32_t planet, double radius, const std::string& text,
                                  std::vector<patch_record>& patches) {
-    return load_lines(planet, radius, parse_text(text), patches);
+    return load_lines(planet, radius, parse_text(text), patches, load_sink{}, nullptr);
 }
 
 surface_record load_surface_file(int32_t planet, double radius, const std::string& path,
-                                 std::vector<patch_record>& patches) {
-    return load_lines(planet, radius, parse_file(path), patches);
+                                 std::vector<patch_record>& patches, const load_sink& sink) {
+    return load_lines(planet, radius, parse_file(path), patches, sink, &path);
 }
 
 }  // namespace dravost

@@ -7,16 +7,22 @@
 #include <vector>
 
 #include "engine_state.h"
+#include "load_problems.h"
 
 namespace dravost {
+
+// Every key of a definition file that the loader acts on; it ignores all others.
+inline constexpr const char* surface_file_keys[] = {
+    "base-lon", "base-lat", "x-off", "y-off", "palt", "POS", "SCALE", "ROT", "psa", "pea",
+    "!surface", "!planet", "mesh", "!pstr(block)", "!pstr", "p0", "p1", "p2", "!pend"};
 
 // Loads one definition file's text for a planet: its triangles are appended to
 // the patch table, and the surface they form is answered (its range and bounds).
 surface_record load_surface_text(int32_t planet, double radius, const std::string& text,
                                  std::vector<patch_record>& patches);
 // The same for a file by path; a file that cannot be read is a surface without
-// patches.
+// patches. What the file's lines and meshes make the loader skip goes to the sink.
 surface_record load_surface_file(int32_t planet, double radius, const std::string& path,
-                                 std::vector<patch_record>& patches);
+                                 std::vector<patch_record>& patches, const load_sink& sink = {});
 
 }  // namespace dravost

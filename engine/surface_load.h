@@ -4,9 +4,11 @@
 // and mesh readers and the patch placement.
 #pragma once
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "engine_state.h"
+#include "load_problems.h"
 
 namespace dravost {
 
@@ -34,6 +36,9 @@ struct surface_load {
     vec3 triangle[3];            // its corners, surface frame
     surface_record surface;      // the surface being built
     std::vector<patch_record>* patches = nullptr;  // the table its patches go to
+    load_sink sink;              // where skipped lines and triangles are told; none in the simulator
+    const std::string* file = nullptr;  // the definition file's path, for those reports
+    int32_t line = 0;            // the line being carried out, for those reports
 };
 
 }  // namespace dravost

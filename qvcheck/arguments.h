@@ -1,0 +1,23 @@
+// The command line of qvcheck: what to check and what to draw.
+#pragma once
+#include <string>
+#include <vector>
+
+// The options of one run. Angles in degrees, lengths in metres.
+struct check_options {
+    std::string root = ".";    // the simulator's main folder
+    std::string planet;
+    double radius = 0;
+    bool radius_given = false;
+    bool json = false;
+    std::string map;           // the PNG to write; empty: no map
+    int width = 1024, height = 0;  // height 0: by the region's aspect
+    bool region_given = false;
+    double region[4] = {0, 0, 0, 0};  // LAT1, LON1, LAT2, LON2
+};
+
+extern const char* const qvcheck_usage;
+
+// Reads the arguments (without the program's name); false with a one-line reason
+// when they are not a valid command line.
+bool parse_arguments(const std::vector<std::string>& args, check_options& options, std::string& error);

@@ -1,0 +1,22 @@
+// qvcheck: says what the engine skips in a planet's surface files and draws the
+// planet's surfaces as an elevation map.
+//   usage: qvcheck [--root DIR] [--radius R] [--json] [--map FILE.png [--size WxH]
+//                  [--region LAT1,LON1,LAT2,LON2]] PLANET
+#include <exception>
+#include <iostream>
+
+#include "fpu_control.h"
+#include "run.h"
+
+int main(int argc, char** argv) {
+    // The engine computes in extended precision, as its exports set it up.
+    write_x87_control(x87_extended_nearest(read_x87_control()));
+    try {
+        return run_qvcheck(std::vector<std::string>(argv + 1, argv + argc), std::cout, std::cerr);
+    } catch (const std::exception& e) {
+        std::cerr << "qvcheck: " << e.what() << "\n";
+    } catch (...) {
+        std::cerr << "qvcheck: failed\n";
+    }
+    return 2;
+}

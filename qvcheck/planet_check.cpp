@@ -1,0 +1,167 @@
+// Checking a planet (see planet_check.h). The engine's state is set up as the
+// engine's own initqv and first setfor would: the settings of the folder, one
+// planet record, its surfaces loaded and indexed, so a map drawn afterwards asks
+// the query exactly what a vessel would.
+#include "planet_check.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <map>
+
+#include "catalogue.h"
+#include "definition_checks.h"
+#include "engine_state.h"
+#include "geometry.h"
+#include "load_problems.h"
+#include "manifest_reasons.h"
+#include "settings_text.h"
+
+using namespace dravost;
+
+namespace {
+
+const char* kind_name(load_problem_kind kind) {
+    switch (kind) {
+        case load_problem_kind::manifest_entry: return "manifest-entry";
+        case load_problem_kind::missing_mesh: return "missing-mesh";
+        case load_problem_kind::bad_index: return "bad-index";
+        case load_problem_kind::degenerate_triangle: return "degenerate-triangle";
+        case load_problem_kind::truncated_mesh: return "truncated-mesh";
+        case load_problem_kind::stray_corner: return "stray-corner";
+    }
+    return "unknown";
+}
+
+struct loader_findings {
+    problem_list problems;
+    std::string folder;
+};
+
+void collect(void* context, const load_problem& p) {
+    auto& found = *static_cast<loader_findings*>(context);
+    problem q{kind_name(p.kind), p.file, p.line, p.message};
+    if (p.kind == load_problem_kind::manifest_entry) q.message = manifest_reason(found.folder, p.subject);
+    found.problems.push_back(std::move(q));
+}
+
+constexpr double degrees_per_radian = 57.295779513082320876798;
+
+std::string number(double v) {
+    char buf[40];
+    std::snprintf(buf, sizeof buf, "%g", v);
+    return buf;
+}
+
+surface_summary summarize(const std::string& file, const surface_record& s, const std::vector<patch_record>& patches,
+                          double radius) {
+    surface_summary out;
+    out.file = file;
+    out.patches = s.last - s.first + 1;
+    if (out.patches <= 0) return out;
+    out.lat[0] = s.minlat * degrees_per_radian;
+    out.lat[1] = s.maxlat * degrees_per_radian;
+    out.lon[0] = s.minlon * degrees_per_radian;
+    out.lon[1] = s.maxlon * degrees_per_radian;
+    out.alt[0] = out.window[0] = 1e300;
+    out.alt[1] = out.window[1] = -1e300;
+    for (int32_t i = s.first; i <= s.last; ++i) {
+        const patch_record& p = patches[static_cast<size_t>(i)];
+        for (vec3 c : {p.p0, p.p1, p.p2}) {
+            to_spherical(c, radius);
+            out.alt[0] = std::min(out.alt[0], c.z);
+            out.alt[1] = std::max(out.alt[1], c.z);
+        }
+        out.window[0] = std::min(out.window[0], p.psa);
+        out.window[1] = std::max(out.window[1], p.pea);
+    }
+    return out;
+}
+
+// Patches that count for no altitude but one (psa = pea) or none (pea < psa).
+void check_window(const surface_summary& summary, const surface_record& s, const std::vector<patch_record>& patches,
+                  int32_t line, problem_list& out) {
+    int32_t closed = 0;
+    const patch_record* example = nullptr;
+    for (int32_t i = s.first; i <= s.last; ++i) {
+        const patch_record& p = patches[static_cast<size_t>(i)];
+        if (p.pea > p.psa) continue;
+        ++closed;
+        if (!example) example = &p;
+    }
+    if (!closed) return;
+    const std::string which = closed == summary.patches ? "its patches" : std::to_string(closed) + " of its " +
+                                                                             std::to_string(summary.patches) + " patches";
+    std::string message;
+    if (example->psa == 0 && example->pea == 0)
+        message = "psa and pea are both 0 or missing: " + which +
+                  " count only for a vessel at an altitude of exactly 0 (set psa and pea before the lines that "
+                  "make triangles, e.g. psa = -10 and pea = 500)";
+    else if (example->psa == example->pea)
+        message = "psa and pea are both " + number(example->psa) + ": " + which +
+                  " count only for a vessel at exactly that altitude";
+    else
+        message = "pea (" + number(example->pea) + ") is below psa (" + number(example->psa) + "): " + which +
+                  " count for no altitude";
+    out.push_back(problem{"zero-window", summary.file, line, message});
+}
+
+// The order problems are listed in: the manifest, then each definition file
+// followed by the meshes it names; within a file by line.
+void sort_problems(problem_list& problems, const std::string& manifest, const std::vector<std::string>& files) {
+    std::map<std::string, size_t> rank;
+    auto place = [&](const std::string& f) { rank.emplace(f, rank.size()); };
+    place(manifest);
+    for (const std::string& f : files) {
+        place(f);
+        for (const parsed_line& l : parse_file(f))
+            if (l.key == "mesh") place("meshes\\" + l.value + ".msh");
+    }
+    auto rank_of = [&](const std::string& f) {
+        auto it = rank.find(f);
+        return it == rank.end() ? rank.size() : it->second;
+    };
+    std::stable_sort(problems.begin(), problems.end(), [&](const problem& a, const problem& b) {
+        const size_t ra = rank_of(a.file), rb = rank_of(b.file);
+        return ra != rb ? ra < rb : a.line < b.line;
+    });
+    // A mesh used twice is read twice: its problems are told once.
+    problems.erase(std::unique(problems.begin(), problems.end(),
+                               [](const problem& a, const problem& b) {
+                                   return a.file == b.file && a.line == b.line && a.kind == b.kind &&
+                                          a.message == b.message;
+                               }),
+                   problems.end());
+}
+
+}  // namespace
+
+std::string manifest_path(const std::string& planet) { return "dravost\\" + planet + "\\manifest.qvres"; }
+
+planet_report check_planet(const std::string& planet, double radius) {
+    planet_report report;
+    report.planet = planet;
+    report.radius = radius;
+
+    init_engine();
+    eng.planets.push_back(planet_record{planet, radius});
+    loader_findings found;
+    found.folder = "dravost\\" + planet;
+    load_planet(0, load_sink{collect, &found});
+    problem_list& problems = found.problems;
+
+    // The same list the loader walked: surface i came from file i.
+    const std::vector<std::string> files = listed_surface_files(planet);
+    for (size_t i = 0; i < files.size() && i < eng.surfaces.size(); ++i) {
+        const definition_lines_facts facts = check_definition_lines(files[i], parse_file(files[i]), problems);
+        const surface_record& s = eng.surfaces[i];
+        report.surfaces.push_back(summarize(files[i], s, eng.patches, radius));
+        const surface_summary& summary = report.surfaces.back();
+        if (summary.patches <= 0)
+            problems.push_back(problem{"empty-surface", files[i], 0, "the file makes no triangle: the surface has no patches"});
+        else
+            check_window(summary, s, eng.patches, facts.first_maker_line, problems);
+    }
+    sort_problems(problems, manifest_path(planet), files);
+    report.problems = std::move(problems);
+    return report;
+}

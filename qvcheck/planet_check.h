@@ -1,0 +1,33 @@
+// Checking a planet: loads its manifest, definition files and meshes into the
+// engine's tables exactly as the engine does (the same functions), with a sink that
+// collects what the loader skips, and adds what the lines and the loaded surfaces
+// show.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "problems.h"
+
+// One loaded surface, as an author wants to see it.
+struct surface_summary {
+    std::string file;     // its definition file
+    int32_t patches = 0;
+    double lat[2] = {0, 0}, lon[2] = {0, 0};  // the engine's bounds, degrees
+    double alt[2] = {0, 0};                   // the corners' altitudes above the radius, metres
+    double window[2] = {0, 0};                // the least psa and the greatest pea of its patches
+};
+
+struct planet_report {
+    std::string planet;
+    double radius = 0;
+    std::vector<surface_summary> surfaces;  // in loading order, as the engine's surface table
+    problem_list problems;                  // by file (the manifest, then each definition file and its meshes) and line
+};
+
+// The manifest's path of a planet, as the system writes it.
+std::string manifest_path(const std::string& planet);
+
+// Loads the planet from the working directory (the simulator's main folder) into
+// the engine's state dravost::eng, replacing whatever it held, and reports it.
+planet_report check_planet(const std::string& planet, double radius);

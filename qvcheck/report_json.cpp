@@ -1,0 +1,59 @@
+// The JSON report (see report_json.h). Numbers are written with 17 significant
+// digits, so they read back as the same doubles; a surface without patches has
+// null for its ranges. Bytes of 128 and above (8-bit names) are written as the
+// character of the same code.
+#include "report_json.h"
+
+#include <cstdio>
+
+namespace {
+
+std::string json_number(double v) {
+    char buf[40];
+    std::snprintf(buf, sizeof buf, "%.17g", v);
+    return buf;
+}
+
+std::string json_pair(const double v[2], bool present) {
+    if (!present) return "null";
+    return "[" + json_number(v[0]) + ", " + json_number(v[1]) + "]";
+}
+
+}  // namespace
+
+std::string json_string(const std::string& text) {
+    std::string out = "\"";
+    for (char ch : text) {
+        const auto c = static_cast<unsigned char>(ch);
+        char buf[8];
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += ch;
+        } else if (c < 0x20 || c >= 0x7f) {
+            std::snprintf(buf, sizeof buf, "\\u%04x", c);
+            out += buf;
+        } else {
+            out += ch;
+        }
+    }
+    return out + "\"";
+}
+
+void write_json_report(const planet_report& report, std::ostream& out) {
+    out << "{\"planet\": " << json_string(report.planet) << ", \"radius\": " << json_number(report.radius)
+        << ", \"surfaces\": [";
+    for (size_t i = 0; i < report.surfaces.size(); ++i) {
+        const surface_summary& s = report.surfaces[i];
+        const bool present = s.patches > 0;
+        out << (i ? ", " : "") << "{\"file\": " << json_string(s.file) << ", \"patches\": " << s.patches
+            << ", \"lat\": " << json_pair(s.lat, present) << ", \"lon\": " << json_pair(s.lon, present)
+            << ", \"alt\": " << json_pair(s.alt, present) << ", \"window\": " << json_pair(s.window, present) << "}";
+    }
+    out << "], \"problems\": [";
+    for (size_t i = 0; i < report.problems.size(); ++i) {
+        const problem& p = report.problems[i];
+        out << (i ? ", " : "") << "{\"file\": " << json_string(p.file) << ", \"line\": " << p.line
+            << ", \"kind\": " << json_string(p.kind) << ", \"message\": " << json_string(p.message) << "}";
+    }
+    out << "]}\n";
+}

@@ -1,0 +1,132 @@
+// One run of qvcheck (see run.h): check the arguments and the folder, load and
+// check the planet, print the report, draw the map.
+#include "run.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include "arguments.h"
+#include "elevation_grid.h"
+#include "file_access.h"
+#include "map_picture.h"
+#include "planet_check.h"
+#include "planet_radii.h"
+#include "png_file.h"
+#include "progress_bar.h"
+#include "report_json.h"
+#include "report_text.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Makes a folder the working directory for its lifetime.
+struct working_folder {
+    fs::path previous;
+    bool entered = false;
+    bool enter(const fs::path& folder) {
+        std::error_code ec;
+        previous = fs::current_path(ec);
+        if (ec) return false;
+        fs::current_path(folder, ec);
+        entered = !ec;
+        return entered;
+    }
+    ~working_folder() {
+        std::error_code ec;
+        if (entered) fs::current_path(previous, ec);
+    }
+};
+
+void show_progress(void* context, double done) { progress_update(*static_cast<progress_bar*>(context), done); }
+
+// The name of a surface on the map: its definition file's name without ".cfg".
+std::string surface_name(const std::string& file) {
+    std::string name = file.substr(file.rfind('\\') + 1);
+    if (name.size() > 4 && name.compare(name.size() - 4, 4, ".cfg") == 0) name.resize(name.size() - 4);
+    return name;
+}
+
+std::string degrees_text(double v) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.6f", v);
+    return buf;
+}
+
+// Draws and writes the map; false with a message when it cannot.
+bool draw_planet_map(const check_options& options, const planet_report& report, const fs::path& file,
+                     std::ostream& err) {
+    map_region region;
+    if (options.region_given) {
+        region.lat_min = std::min(options.region[0], options.region[2]);
+        region.lat_max = std::max(options.region[0], options.region[2]);
+        region.lon_min = std::min(options.region[1], options.region[3]);
+        region.lon_max = std::max(options.region[1], options.region[3]);
+    } else if (!surfaces_region(0, region)) {
+        err << "qvcheck: no surface has a patch, so there is no map to draw (use --region for an empty one)\n";
+        return false;
+    }
+    const int width = options.width;
+    const int height = options.height > 0 ? options.height : height_for(region, width);
+    progress_bar bar;
+    bar.out = &err;
+    bar.what = "qvcheck: map";
+    const elevation_grid grid = sample_elevations(0, region, width, height, grid_progress{show_progress, &bar});
+    progress_finish(bar);
+
+    std::vector<map_label> labels;
+    if (report.surfaces.size() <= 24)
+        for (const surface_summary& s : report.surfaces)
+            if (s.patches > 0)
+                labels.push_back(map_label{surface_name(s.file) + " " + tick_text(s.alt[1], 0.01) + " m", s.lat[1],
+                                           (s.lon[0] + s.lon[1]) / 2});
+    const std::string title = report.planet + ": lat " + degrees_text(region.lat_min) + " to " +
+                              degrees_text(region.lat_max) + ", lon " + degrees_text(region.lon_min) + " to " +
+                              degrees_text(region.lon_max) + " deg";
+    if (!write_png(draw_map(grid, labels, title), file.string())) {
+        err << "qvcheck: cannot write the map " << file.string() << "\n";
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+int run_qvcheck(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    check_options options;
+    std::string error;
+    if (!parse_arguments(args, options, error)) {
+        err << "qvcheck: " << error << "; usage: " << qvcheck_usage << "\n";
+        return 2;
+    }
+    double radius = options.radius;
+    if (!options.radius_given && !known_radius(options.planet, radius)) {
+        err << "qvcheck: \"" << options.planet << "\" is not a body of the default solar system: give its mean "
+            << "radius in metres with --radius\n";
+        return 2;
+    }
+    std::error_code ec;
+    if (!fs::is_directory(options.root, ec)) {
+        err << "qvcheck: no folder " << options.root << "\n";
+        return 2;
+    }
+    const fs::path map_file = options.map.empty() ? fs::path() : fs::absolute(options.map, ec);
+    working_folder folder;
+    if (!folder.enter(options.root)) {
+        err << "qvcheck: cannot work in the folder " << options.root << "\n";
+        return 2;
+    }
+    const std::string manifest = manifest_path(options.planet);
+    if (!dravost::file_exists(manifest)) {
+        err << "qvcheck: no manifest " << manifest << " in " << options.root << "\n";
+        return 2;
+    }
+
+    const planet_report report = check_planet(options.planet, radius);
+    if (options.json) write_json_report(report, out);
+    else write_text_report(report, out);
+    out.flush();
+
+    if (!options.map.empty() && !draw_planet_map(options, report, map_file, err)) return 2;
+    return report.problems.empty() ? 0 : 1;
+}

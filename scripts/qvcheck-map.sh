@@ -1,0 +1,11 @@
+#!/usr/bin/env bash
+# Regenerates docs/qvcheck-moon.png: qvcheck's elevation map of the sample folder's
+# Moon (the pad, the block and the deck), drawn from build/native/sample. Installs
+# what is missing (scripts/setup.sh) and builds the native sample folder first.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/setup.sh
+cmake --preset native >/dev/null
+cmake --build --preset native --target sample >/dev/null
+(cd build/native/sample && ./qvcheck/qvcheck --map ../../../docs/qvcheck-moon.png Moon)
+echo "wrote docs/qvcheck-moon.png"

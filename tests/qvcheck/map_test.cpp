@@ -1,0 +1,118 @@
+// The elevation map: which pixels lie over a surface (also one at height 0), the
+// region chosen for a row of small surfaces, the legend's ticks, and the PNG file
+// decoded again.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+
+#include "elevation_grid.h"
+#include "engine_state.h"
+#include "map_picture.h"
+#include "planet_check.h"
+#include "run.h"
+#include "simfolder.h"
+
+#define STB_IMAGE_IMPLEMENTATION
+#define STB_IMAGE_STATIC
+#include <stb_image.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+void copy_examples(const simfolder& sim) {
+    fs::copy(fs::path(QV_EXAMPLES), sim.root, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+}
+
+TEST(LegendTicks, AreRoundValuesInsideTheRange) {
+    const struct {
+        double least, greatest;
+        std::vector<double> ticks;
+    } cases[] = {
+        {2, 30, {10, 20, 30}},
+        {2.31, 9.71, {4, 6, 8}},
+        {-4.2, 0.3, {-4, -2, 0}},
+        {5, 5, {5}},
+    };
+    for (const auto& c : cases) {
+        const std::vector<double> got = legend_ticks(c.least, c.greatest);
+        ASSERT_EQ(got.size(), c.ticks.size()) << c.least << ".." << c.greatest;
+        for (size_t i = 0; i < got.size(); ++i) EXPECT_NEAR(got[i], c.ticks[i], 1e-9);
+    }
+    EXPECT_EQ(tick_text(3.0001, 0.01), "3");
+    EXPECT_EQ(tick_text(2.5, 0.5), "2.5");
+}
+
+TEST(MapRegion, ShowsARowOfSmallSurfacesWithRoomAcross) {
+    simfolder sim;
+    copy_examples(sim);
+    check_planet("Moon", 1737400);
+    map_region r;
+    ASSERT_TRUE(surfaces_region(0, r));
+    // Every surface inside, with a margin; no side shorter than a quarter of the other.
+    for (const dravost::surface_record& s : dravost::eng.surfaces) {
+        EXPECT_LT(r.lat_min, s.minlat * 57.29577951308232);
+        EXPECT_GT(r.lat_max, s.maxlat * 57.29577951308232);
+        EXPECT_LT(r.lon_min, s.minlon * 57.29577951308232);
+        EXPECT_GT(r.lon_max, s.maxlon * 57.29577951308232);
+    }
+    const int h = height_for(r, 1024);
+    EXPECT_GE(h, 1024 / 4);
+    EXPECT_LE(h, 1024);
+}
+
+TEST(ElevationGrid, MarksPixelsOverASurfaceAtHeightZero) {
+    // A flat 40 m square on the sphere: the query answers 0 over it, as it does
+    // beside it; the footprint tells them apart.
+    simfolder sim;
+    sim.write("dravost\\Moon\\manifest.qvres", "flat\r\n");
+    sim.write("dravost\\Moon\\flat.cfg", "psa = -10\r\npea = 500\r\nSCALE = 40, 0, 40\r\n!pstr(block)\r\n");
+    check_planet("Moon", 1737400);
+    const double half = 40.0 / 1737400 * 57.29577951308232;  // the square's width in degrees
+    const map_region region{-half, half, -half, half};       // the square fills the middle half
+    const elevation_grid g = sample_elevations(0, region, 40, 40);
+    auto cell = [&](int x, int y) { return static_cast<size_t>(y * 40 + x); };
+    EXPECT_EQ(g.heights[cell(20, 20)], 0);
+    EXPECT_EQ(g.covered[cell(20, 20)], 1);
+    EXPECT_EQ(g.outline[cell(20, 20)], 0);
+    EXPECT_EQ(g.covered[cell(2, 20)], 0);
+    EXPECT_EQ(g.covered[cell(20, 37)], 0);
+    EXPECT_EQ(g.outline[cell(10, 20)] + g.outline[cell(11, 20)] + g.outline[cell(9, 20)], 1);  // its west rim
+}
+
+TEST(MapFile, DecodesToTheSurfacesInTheirHeightColours) {
+    simfolder sim;
+    copy_examples(sim);
+    std::ostringstream out, err;
+    // 0.00002 degrees a pixel: the pad's centre at x 50, the block's at 550, the
+    // deck's at 1050, all at y 50.
+    ASSERT_EQ(run_qvcheck({"--map", "moon.png", "--size", "1100x100", "--region", "-0.001,-0.001,0.001,0.021", "Moon"},
+                          out, err),
+              0)
+        << err.str();
+    int w = 0, h = 0, channels = 0;
+    const std::string file = (sim.root / "moon.png").string();
+    stbi_uc* pixels = stbi_load(file.c_str(), &w, &h, &channels, 4);
+    ASSERT_NE(pixels, nullptr);
+    EXPECT_EQ(w, 1100);
+    EXPECT_GT(h, 100);  // the legend below the map
+    auto expect_colour = [&](int x, int y, const uint8_t rgb[3], const char* what) {
+        const stbi_uc* p = pixels + (static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x)) * 4;
+        EXPECT_EQ(p[0], rgb[0]) << what;
+        EXPECT_EQ(p[1], rgb[1]) << what;
+        EXPECT_EQ(p[2], rgb[2]) << what;
+        EXPECT_EQ(p[3], 255) << what;
+    };
+    uint8_t pad[3], block[3], deck[3];
+    height_colour(3, 2, 30, pad);
+    height_colour(2, 2, 30, block);
+    height_colour(30, 2, 30, deck);
+    expect_colour(50, 50, pad, "pad");
+    expect_colour(550, 50, block, "block");
+    expect_colour(1050, 50, deck, "deck");
+    expect_colour(300, 50, no_surface_grey, "between the pad and the block");
+    stbi_image_free(pixels);
+}
+
+}  // namespace

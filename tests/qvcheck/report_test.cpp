@@ -1,0 +1,64 @@
+// The two forms of the report: the text lines authors read and the JSON object
+// tools read, with its escaping and its nulls for a surface without patches.
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "report_json.h"
+#include "report_text.h"
+
+namespace {
+
+planet_report small_report() {
+    planet_report r;
+    r.planet = "Moon";
+    r.radius = 1737400;
+    surface_summary pad;
+    pad.file = "dravost\\Moon\\pad.cfg";
+    pad.patches = 2;
+    pad.lat[0] = -0.5;
+    pad.lat[1] = 0.25;
+    pad.lon[0] = 1;
+    pad.lon[1] = 2;
+    pad.alt[0] = 3;
+    pad.alt[1] = 3.5;
+    pad.window[0] = -10;
+    pad.window[1] = 500;
+    surface_summary empty;
+    empty.file = "dravost\\Moon\\empty.cfg";
+    r.surfaces = {pad, empty};
+    r.problems = {problem{"unknown-key", "dravost\\Moon\\pad.cfg", 2, "unknown key \"base_lon\""},
+                  problem{"empty-surface", "dravost\\Moon\\empty.cfg", 0, "no triangle"}};
+    return r;
+}
+
+TEST(TextReport, ListsSurfacesThenOneLinePerProblem) {
+    std::ostringstream out;
+    write_text_report(small_report(), out);
+    EXPECT_EQ(out.str(),
+              "Moon, radius 1737400 m: 2 surfaces\n"
+              "  dravost\\Moon\\pad.cfg: 2 patches, lat -0.5000000 to 0.2500000 deg, lon 1.0000000 to 2.0000000 deg, "
+              "alt 3.00 to 3.50 m, window -10 to 500 m\n"
+              "  dravost\\Moon\\empty.cfg: 0 patches\n"
+              "dravost\\Moon\\pad.cfg:2: unknown key \"base_lon\" [unknown-key]\n"
+              "dravost\\Moon\\empty.cfg: no triangle [empty-surface]\n"
+              "2 problems found\n");
+}
+
+TEST(JsonReport, IsOneObjectWithEscapedTextsAndNullRangesForEmptySurfaces) {
+    std::ostringstream out;
+    write_json_report(small_report(), out);
+    EXPECT_EQ(out.str(),
+              "{\"planet\": \"Moon\", \"radius\": 1737400, \"surfaces\": ["
+              "{\"file\": \"dravost\\\\Moon\\\\pad.cfg\", \"patches\": 2, \"lat\": [-0.5, 0.25], \"lon\": [1, 2], "
+              "\"alt\": [3, 3.5], \"window\": [-10, 500]}, "
+              "{\"file\": \"dravost\\\\Moon\\\\empty.cfg\", \"patches\": 0, \"lat\": null, \"lon\": null, "
+              "\"alt\": null, \"window\": null}], \"problems\": ["
+              "{\"file\": \"dravost\\\\Moon\\\\pad.cfg\", \"line\": 2, \"kind\": \"unknown-key\", "
+              "\"message\": \"unknown key \\\"base_lon\\\"\"}, "
+              "{\"file\": \"dravost\\\\Moon\\\\empty.cfg\", \"line\": 0, \"kind\": \"empty-surface\", "
+              "\"message\": \"no triangle\"}]}\n");
+    EXPECT_EQ(json_string(std::string("tab\there\x01\xe9")), "\"tab\\u0009here\\u0001\\u00e9\"");
+}
+
+}  // namespace
