@@ -116,7 +116,9 @@ template <int KX, int KY, int KZ> void examine_indexed(query& q, const surface_g
         for (; e != at.end && n < batch; ++e) {
             if (!may_hold(*e, at)) continue;
             const patch_record* p = &eng.patches[e->patch];
+            // A patch spans three cache lines at most.
             __builtin_prefetch(p);
+            __builtin_prefetch(reinterpret_cast<const char*>(p) + 64);
             __builtin_prefetch(reinterpret_cast<const char*>(p) + sizeof(patch_record) - 1);
             found[n++] = p;
         }
