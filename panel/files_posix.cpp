@@ -58,8 +58,12 @@ static bool maskmatches(const std::string& mask, const std::string& name) {
     return n >= 2 && mask.compare(n - 2, 2, ".*") == 0 && matches(mask.substr(0, n - 2).c_str(), name.c_str());
 }
 
+// A zero byte cannot stand in a path: the system would take the path only up to it.
+static bool nameable(const std::string& path) { return path.find('\0') == std::string::npos; }
+
 std::vector<direntry> listdir(const std::string& pattern) {
     std::vector<direntry> out;
+    if (!nameable(pattern)) return out;
     size_t cut = pattern.rfind('\\');
     std::string folder = cut == std::string::npos ? std::string(".") : pattern.substr(0, cut);
     std::string mask = cut == std::string::npos ? pattern : pattern.substr(cut + 1);
@@ -85,6 +89,7 @@ bool isfile(const std::string& path) { return dravost::file_exists(path); }
 
 int readfile(const std::string& path, std::string& out) {
     out.clear();
+    if (!nameable(path)) return io_path_not_found;
     int fd = open(system_path(path).c_str(), O_RDONLY);
     if (fd < 0) return errnumber(errno, false);
     char buf[65536];
@@ -118,6 +123,7 @@ static int writeall(int fd, const std::string& bytes) {
 }
 
 int writereplace(const std::string& path, const std::string& bytes) {
+    if (!nameable(path)) return io_path_not_found;
     std::string target = system_path(path);
     std::string temp = target + ".tmp";
     int fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);

@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # Builds and runs every test of both targets: native, native under AddressSanitizer
-# and UndefinedBehaviorSanitizer, and 32-bit Windows under Wine. Ends with each
-# test run's summary and the total.
+# and UndefinedBehaviorSanitizer, and 32-bit Windows under Wine; then each fuzz target
+# for a short while (the fuzz preset; a finding fails it). Ends with each test run's
+# summary and the total.
 set -uo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh || exit 1
 
-presets=(native native-asan win32)
+presets=(native native-asan win32 fuzz)
 summaries=()
 passed=0 failed=0 broken=0
 for preset in "${presets[@]}"; do
