@@ -4,7 +4,7 @@
 // answers must keep their places and meaning: the same result areas, a class's
 // points from its first description, status 0 exactly for an unknown planet or
 // class, test counts within the patch table, reserved fields zero, and finite
-// answers for finite inputs.
+// answers for finite inputs of a vessel's magnitudes.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <cmath>
@@ -84,10 +84,14 @@ void call_maincall(FuzzedDataProvider& in, const model& m) {
 
     const double in_values[] = {mc.lon, mc.lat, mc.alt, mc.pcentre.x, mc.pcentre.y, mc.pcentre.z,
                                 planet->second, cls->second.cogelev, cls->second.vsize};
-    if (!finite_all(in_values, 9)) return;
+    if (!plausible_all(in_values, 9)) return;
     const double out[] = {r->td[0].x, r->td[0].y, r->td[0].z, r->td[1].x, r->td[1].y, r->td[1].z,
                           r->td[2].x, r->td[2].y, r->td[2].z, r->restalt, r->newsize, r->cogelev};
-    FUZZ_CHECK(finite_all(out, 12), "maincall answered a value that is not finite for finite inputs");
+    if (!finite_all(out, 12)) {
+        print_values("inputs (lon lat alt pcentre radius cogelev vsize)", in_values, 9);
+        print_values("answer (td restalt newsize cogelev)", out, 12);
+        FUZZ_CHECK(false, "maincall answered a value that is not finite for finite inputs");
+    }
 }
 
 }  // namespace

@@ -72,9 +72,21 @@ void invariant_failed(const char* what, const char* file, int line) {
     std::abort();
 }
 
+void print_values(const char* what, const double* values, size_t count) {
+    std::fprintf(stderr, "%s:", what);
+    for (size_t i = 0; i < count; ++i) std::fprintf(stderr, " %.17g", values[i]);
+    std::fprintf(stderr, "\n");
+}
+
 bool finite_all(const double* values, size_t count) {
     for (size_t i = 0; i < count; ++i)
         if (!std::isfinite(values[i])) return false;
+    return true;
+}
+
+bool plausible_all(const double* values, size_t count) {
+    for (size_t i = 0; i < count; ++i)
+        if (!(std::fabs(values[i]) <= 1e100)) return false;
     return true;
 }
 

@@ -26,8 +26,14 @@ std::vector<std::string> split_input(const uint8_t* data, size_t size, size_t pa
 [[noreturn]] void invariant_failed(const char* what, const char* file, int line);
 #define FUZZ_CHECK(cond, what) ((cond) ? (void)0 : invariant_failed((what), __FILE__, __LINE__))
 
+// Prints numbers in full precision to standard error, to explain a finding.
+void print_values(const char* what, const double* values, size_t count);
 // True when every coordinate is a finite number.
 bool finite_all(const double* values, size_t count);
+// True when every value is finite and at most 1e100 in magnitude: the inputs a vessel
+// can have. Far beyond any planet or vessel; past it a caller's own numbers overflow
+// in any arithmetic made with them (a COG elevation of 1.8e308 moved by anything).
+bool plausible_all(const double* values, size_t count);
 
 // A small planet folder "dravost/Vesta" (a pad, a raised deck and a sloping triangle)
 // and a settings file with the defaults, for the targets that drive the exports.

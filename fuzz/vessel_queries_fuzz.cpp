@@ -2,7 +2,8 @@
 // disable and enable collisions, the three elevation queries, the height above
 // terrain), contact steps of registered vessels, initqv and funcs in between. A
 // model of the registrations says which calls must refuse (-1, or the no-answer
-// value) and which must answer; answers for finite inputs must be finite.
+// value) and which must answer; answers for finite inputs of a vessel's magnitudes
+// must be finite.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <cmath>
@@ -24,7 +25,7 @@ struct registration {
     uint32_t handle;
     bool collide = true;
     bool tested = false;   // its last contact step made a triangle test
-    bool cog_finite = true;   // its COG elevation is a finite number
+    bool cog_finite = true;   // its COG elevation is a plausible number
     bool step_finite = true;  // so were the place and altitude of its last contact step
     bool finite() const { return cog_finite && step_finite; }
 };
@@ -71,7 +72,8 @@ void contact_step(FuzzedDataProvider& in, model& m) {
     registration* reg = m.find(h);
     if (reg && reg->collide) {
         reg->tested = r->tests != 0;
-        reg->step_finite = std::isfinite(mc.lon) && std::isfinite(mc.lat) && std::isfinite(mc.alt);
+        const double place[] = {mc.lon, mc.lat, mc.alt};
+        reg->step_finite = plausible_all(place, 3);
     }
     if (reg && !reg->collide) FUZZ_CHECK(r->tests == 0, "a vessel with collisions off was tested");
 }
@@ -100,7 +102,7 @@ void step(FuzzedDataProvider& in, model& m) {
         FUZZ_CHECK((VSSetTouchdownPoints(h, p1, p2, p3, cog) == -1) == (reg == nullptr),
                    "VSSetTouchdownPoints: -1 does not mean an unregistered handle");
         // The height above terrain uses the COG elevation, not the points.
-        if (reg) reg->cog_finite = std::isfinite(cog);
+        if (reg) reg->cog_finite = plausible_all(&cog, 1);
         break;
     }
     case 3:
@@ -127,7 +129,7 @@ void step(FuzzedDataProvider& in, model& m) {
         const double got = VSGetElvLoc(h, alt, lat, lon);
         // A vessel tested before the last initqv may name a planet that is gone.
         if (!reg || !reg->collide || !reg->tested) FUZZ_CHECK(got == no_answer, "VSGetElvLoc answered a refused vessel");
-        else if (std::isfinite(alt) && std::isfinite(lat) && std::isfinite(lon))
+        else if (const double place[] = {alt, lat, lon}; plausible_all(place, 3))
             FUZZ_CHECK(got == no_answer || std::isfinite(got), "VSGetElvLoc is not finite");
         break;
     }
@@ -140,7 +142,8 @@ void step(FuzzedDataProvider& in, model& m) {
         const double alt = draw_double(in), lat = draw_angle(in), lon = draw_angle(in);
         const bool max = in.ConsumeBool();
         const double got = max ? VSGetAbsMaxElvLoc(name, lat, lon) : VSGetAbsElvLoc(name, alt, lat, lon);
-        const bool finite_in = std::isfinite(lat) && std::isfinite(lon) && (max || std::isfinite(alt));
+        const double place[] = {lat, lon, max ? 0 : alt};
+        const bool finite_in = plausible_all(place, 3);
         answer_or_refuse(got, !known, finite_in, "VSGetAbsElvLoc / VSGetAbsMaxElvLoc");
         break;
     }
