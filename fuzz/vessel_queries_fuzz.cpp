@@ -7,6 +7,7 @@
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -25,9 +26,8 @@ struct registration {
     uint32_t handle;
     bool collide = true;
     bool tested = false;   // its last contact step made a triangle test
-    bool cog_finite = true;   // its COG elevation is a plausible number
-    bool step_finite = true;  // so were the place and altitude of its last contact step
-    bool finite() const { return cog_finite && step_finite; }
+    bool cog_plausible = true;  // its COG elevation is a vessel's number
+    bool atl_plausible = true;  // so were that and the place of its last contact step
 };
 
 struct model {
@@ -44,8 +44,11 @@ struct model {
 };
 
 void answer_or_refuse(double got, bool must_refuse, bool finite_in, const char* what) {
-    if (must_refuse) FUZZ_CHECK(got == no_answer, what);
-    else if (finite_in) FUZZ_CHECK(std::isfinite(got), what);
+    const bool ok = must_refuse ? got == no_answer : (!finite_in || std::isfinite(got));
+    if (ok) return;
+    std::fprintf(stderr, "%s answered %.17g where it %s\n", what, got,
+                 must_refuse ? "must refuse" : "must answer a finite number");
+    FUZZ_CHECK(false, what);
 }
 
 // The plug-in's two calls for a vessel of class "Q" on Vesta at a drawn place.
@@ -73,7 +76,7 @@ void contact_step(FuzzedDataProvider& in, model& m) {
     if (reg && reg->collide) {
         reg->tested = r->tests != 0;
         const double place[] = {mc.lon, mc.lat, mc.alt};
-        reg->step_finite = plausible_all(place, 3);
+        reg->atl_plausible = reg->cog_plausible && plausible_all(place, 3);
     }
     if (reg && !reg->collide) FUZZ_CHECK(r->tests == 0, "a vessel with collisions off was tested");
 }
@@ -101,8 +104,8 @@ void step(FuzzedDataProvider& in, model& m) {
         registration* reg = m.find(h);
         FUZZ_CHECK((VSSetTouchdownPoints(h, p1, p2, p3, cog) == -1) == (reg == nullptr),
                    "VSSetTouchdownPoints: -1 does not mean an unregistered handle");
-        // The height above terrain uses the COG elevation, not the points.
-        if (reg) reg->cog_finite = plausible_all(&cog, 1);
+        // The next contact step's height above terrain uses the COG elevation.
+        if (reg) reg->cog_plausible = plausible_all(&cog, 1);
         break;
     }
     case 3:
@@ -119,7 +122,7 @@ void step(FuzzedDataProvider& in, model& m) {
         const uint32_t h = draw_handle(in);
         const registration* reg = m.find(h);
         const bool refuse = !reg || !reg->collide || !reg->tested;
-        answer_or_refuse(VSGetATL(h), refuse, reg && reg->finite(), "VSGetATL");
+        answer_or_refuse(VSGetATL(h), refuse, reg && reg->atl_plausible, "VSGetATL");
         break;
     }
     case 6: {
