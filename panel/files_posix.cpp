@@ -26,6 +26,7 @@ static int errnumber(int e, bool creating) {
     case EISDIR:
     case EBUSY: return io_access_denied;
     case ENOSPC:
+    case EFBIG:  // the file may not grow (a size limit): full as far as this file goes
 #ifdef EDQUOT
     case EDQUOT:
 #endif
