@@ -3,8 +3,9 @@
 # planet folders made by tests/longrun/make_world.awk), run twice from a copy of the
 # preset's dist/ folder. Reports the steps per second, the resident memory after the
 # planets are loaded and at the end (sampled every second from /proc), the peak, and
-# whether both runs printed the same final table; with heaptrack installed, also the
-# allocation calls per step (two short runs of different length, compared).
+# whether both runs printed the same final table; with heaptrack installed (and a
+# build without sanitizers), also the allocation calls per step (two short runs of
+# different length, compared).
 #   usage: bash scripts/longrun.sh [STEPS [PRESET]]   (defaults 20000, native)
 # Exits 1 when a run fails or the two runs differ.
 set -euo pipefail
@@ -58,7 +59,7 @@ else
   echo "longrun: the two runs differ"; exit 1
 fi
 
-if command -v heaptrack >/dev/null && command -v heaptrack_print >/dev/null; then
+if [ "$preset" != native-asan ] && command -v heaptrack >/dev/null && command -v heaptrack_print >/dev/null; then
   calls() {  # allocation calls of a run of $1 steps
     make_world "$1"
     (cd "$dir" && heaptrack -o "$dir/heap$1" ./qvsim scenarios/longrun.scn >/dev/null 2>&1)
