@@ -8,7 +8,7 @@ set -euo pipefail
 packages=(cmake make g++ libgtest-dev googletest libbenchmark-dev
           g++-mingw-w64-i686 wine wine32:i386 xvfb xauth imagemagick x11-apps x11-utils fonts-liberation)
 # The fuzz preset: clang with libFuzzer and the sanitizer runtimes.
-packages+=(clang-14 libclang-rt-14-dev)
+packages+=(clang-14 libclang-rt-14-dev llvm-14)
 
 missing=()
 for p in "${packages[@]}"; do
