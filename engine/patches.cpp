@@ -9,7 +9,12 @@ namespace dravost {
 
 namespace {
 
-bool finite3(const vec3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+// A corner whose coordinates are numbers and whose distance from the centre is one
+// too: beyond about 1.3e154 m that distance overflows, and a crossing of the triangle
+// would have an infinite height.
+bool finite3(const vec3& v) {
+    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z) && std::isfinite(vlen(v));
+}
 
 // Planet mode puts the placement values to those of a body given in radii; they
 // stay so for the rest of the file.

@@ -128,6 +128,10 @@ TEST(HostileFiles, EachFolderGivesItsSurfacesWithinBoundedMemory) {
         {"-0, nan and inf read as numbers", surface("POS = -0, -0, -0\r\nbase-lon = -0\r\npsa = nan\r\npea = inf\r\n!pstr(block)\r\n"),
          1, 2},
         {"a fraction of 400 digits", surface("pea = 0." + std::string(399, '0') + "1\r\n!pstr(block)\r\n"), 1, 2},
+        {"a triangle 1.5e154 m out, over the base point, places nothing",
+         surface("!planet\r\n!pstr\r\np0 = 1.5e148, -1e144, -1e144\r\np1 = 1.5e148, 1e144, -1e144\r\n"
+                 "p2 = 1.5e148, 0, 1e144\r\n!pend\r\n"),
+         1, 0},
         // Many names.
         {"a manifest of 100000 names, two of them files",
          [](const simfolder& sim) {
