@@ -37,18 +37,28 @@ static int errnumber(int e, bool creating) {
 
 static char lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
-// Wildcard match, * and ?, letter case ignored.
+// Wildcard match, * and ?, letter case ignored. On a mismatch only the last '*' is
+// tried again, one character further: time grows with the product of the lengths,
+// not exponentially with the number of stars (a cfgdir may hold any number).
 static bool matches(const char* mask, const char* name) {
-    if (*mask == 0) return *name == 0;
-    if (*mask == '*') {
-        for (const char* n = name;; ++n) {
-            if (matches(mask + 1, n)) return true;
-            if (*n == 0) return false;
+    const char* star = nullptr;    // the last '*' met in the mask
+    const char* resume = nullptr;  // where in the name its match ends so far
+    while (*name) {
+        if (*mask == '*') {
+            star = mask++;
+            resume = name;
+        } else if (*mask && (*mask == '?' || lower(*mask) == lower(*name))) {
+            ++mask;
+            ++name;
+        } else if (star) {
+            mask = star + 1;
+            name = ++resume;
+        } else {
+            return false;
         }
     }
-    if (*name == 0) return false;
-    if (*mask != '?' && lower(*mask) != lower(*name)) return false;
-    return matches(mask + 1, name + 1);
+    while (*mask == '*') ++mask;
+    return *mask == 0;
 }
 
 // As Windows matches a search mask: a closing ".*" may also match a name without

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <string>
 
+#include "files.h"
 #include "panel_fixture.h"
 
 namespace {
@@ -86,3 +87,30 @@ TEST_F(PanelTest, HostileManifestsListOnlyTheSurfacesThatExist) {
 }
 
 }  // namespace
+
+// Search masks as the panel builds them from cfgdir, matched as Windows matches them:
+// letter case ignored, '?' one character, '*' any run, a closing ".*" also no
+// extension. A mask of many stars is matched in time that grows with the lengths (a
+// cfgdir of stars once made listing the surface root take forever).
+TEST_F(PanelTest, SearchMasksMatchAsWindowsDoes) {
+    for (const char* f : {"pad.cfg", "Hill.CFG", "notes"}) sim.write(std::string("dravost/") + f, "");
+    const std::string stars(60, '*');
+    struct maskcase {
+        std::string mask;
+        names expected;
+    };
+    const maskcase cases[] = {
+        {"*.cfg", {"Hill.CFG", "pad.cfg"}},
+        {"p?d.*", {"pad.cfg"}},
+        {"*.*", {"Hill.CFG", "notes", "pad.cfg"}},
+        {stars + "d" + stars + ".cfg", {"pad.cfg"}},
+        {stars + "x" + stars, {}},
+    };
+    for (const maskcase& c : cases) {
+        names found;
+        for (const direntry& e : listdir("..\\dravost\\" + c.mask))
+            if (e.name != "." && e.name != "..") found.push_back(e.name);
+        std::sort(found.begin(), found.end());
+        EXPECT_EQ(found, c.expected) << c.mask.size() << "-character mask";
+    }
+}
