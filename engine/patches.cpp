@@ -12,7 +12,12 @@ namespace dravost {
 
 namespace {
 
-bool finite3(const vec3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+// A corner whose coordinates are numbers and whose distance from the centre is one
+// too: beyond about 1.3e154 m that distance overflows, and a crossing of the triangle
+// would have an infinite height.
+bool finite3(const vec3& v) {
+    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z) && std::isfinite(vlen(v));
+}
 
 // The latitude of the highest or lowest point of an edge's radial image (a
 // great-circle arc), where that point lies between the edge's ends: above a pole

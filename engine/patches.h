@@ -34,8 +34,8 @@ bool make_patch(const placed_corner corners[3], const placement_values& values, 
 // Places a triangle given in the surface frame with the placement values in force
 // on a planet of radius r, and sets its window and box. In planet mode the
 // placement values are first put to those of a body given in radii, and stay so.
-// False when a placed corner (or r) is not a finite number: such a patch must not
-// be made.
+// False when a placed corner (or r) is not a finite number, or lies so far out that
+// its distance from the centre is none: such a patch must not be made.
 bool place_triangle(const vec3 corners[3], placement_values& place, double radius, patch_record& out);
 
 // Places a triangle of the file being loaded; a finite one is appended to the

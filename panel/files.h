@@ -1,7 +1,8 @@
 // The panel's file access: directory listings with entry attributes, existence
 // tests, reading a whole file and replacing a file safely. Paths are the system's
 // relative paths with backslashes. Failures come back as the error numbers of
-// io_errors.h, which the error report names; io_ok (0) is success. Win32 version
+// io_errors.h, which the error report names; io_ok (0) is success. A path holding a
+// zero byte names nothing: no entries, no file, "Invalid filename". Win32 version
 // in files_win32.cpp, POSIX in files_posix.cpp.
 #pragma once
 #include <string>

@@ -26,6 +26,7 @@ static int errnumber(int e, bool creating) {
     case EISDIR:
     case EBUSY: return io_access_denied;
     case ENOSPC:
+    case EFBIG:  // the file may not grow (a size limit): full as far as this file goes
 #ifdef EDQUOT
     case EDQUOT:
 #endif
@@ -36,18 +37,28 @@ static int errnumber(int e, bool creating) {
 
 static char lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
-// Wildcard match, * and ?, letter case ignored.
+// Wildcard match, * and ?, letter case ignored. On a mismatch only the last '*' is
+// tried again, one character further: time grows with the product of the lengths,
+// not exponentially with the number of stars (a cfgdir may hold any number).
 static bool matches(const char* mask, const char* name) {
-    if (*mask == 0) return *name == 0;
-    if (*mask == '*') {
-        for (const char* n = name;; ++n) {
-            if (matches(mask + 1, n)) return true;
-            if (*n == 0) return false;
+    const char* star = nullptr;    // the last '*' met in the mask
+    const char* resume = nullptr;  // where in the name its match ends so far
+    while (*name) {
+        if (*mask == '*') {
+            star = mask++;
+            resume = name;
+        } else if (*mask && (*mask == '?' || lower(*mask) == lower(*name))) {
+            ++mask;
+            ++name;
+        } else if (star) {
+            mask = star + 1;
+            name = ++resume;
+        } else {
+            return false;
         }
     }
-    if (*name == 0) return false;
-    if (*mask != '?' && lower(*mask) != lower(*name)) return false;
-    return matches(mask + 1, name + 1);
+    while (*mask == '*') ++mask;
+    return *mask == 0;
 }
 
 // As Windows matches a search mask: a closing ".*" may also match a name without
@@ -58,8 +69,12 @@ static bool maskmatches(const std::string& mask, const std::string& name) {
     return n >= 2 && mask.compare(n - 2, 2, ".*") == 0 && matches(mask.substr(0, n - 2).c_str(), name.c_str());
 }
 
+// A zero byte cannot stand in a path: the system would take the path only up to it.
+static bool nameable(const std::string& path) { return path.find('\0') == std::string::npos; }
+
 std::vector<direntry> listdir(const std::string& pattern) {
     std::vector<direntry> out;
+    if (!nameable(pattern)) return out;
     size_t cut = pattern.rfind('\\');
     std::string folder = cut == std::string::npos ? std::string(".") : pattern.substr(0, cut);
     std::string mask = cut == std::string::npos ? pattern : pattern.substr(cut + 1);
@@ -85,6 +100,7 @@ bool isfile(const std::string& path) { return dravost::file_exists(path); }
 
 int readfile(const std::string& path, std::string& out) {
     out.clear();
+    if (!nameable(path)) return io_path_not_found;
     int fd = open(system_path(path).c_str(), O_RDONLY);
     if (fd < 0) return errnumber(errno, false);
     char buf[65536];
@@ -118,6 +134,7 @@ static int writeall(int fd, const std::string& bytes) {
 }
 
 int writereplace(const std::string& path, const std::string& bytes) {
+    if (!nameable(path)) return io_path_not_found;
     std::string target = system_path(path);
     std::string temp = target + ".tmp";
     int fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);

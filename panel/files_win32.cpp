@@ -16,8 +16,12 @@ static int errnumber(DWORD e) {
     }
 }
 
+// A zero byte cannot stand in a path: the system would take the path only up to it.
+static bool nameable(const std::string& path) { return path.find('\0') == std::string::npos; }
+
 std::vector<direntry> listdir(const std::string& pattern) {
     std::vector<direntry> out;
+    if (!nameable(pattern)) return out;
     WIN32_FIND_DATAA fd;
     HANDLE h = FindFirstFileA(pattern.c_str(), &fd);
     if (h == INVALID_HANDLE_VALUE) return out;
@@ -34,12 +38,14 @@ std::vector<direntry> listdir(const std::string& pattern) {
 }
 
 bool isfile(const std::string& path) {
+    if (!nameable(path)) return false;
     DWORD a = GetFileAttributesA(path.c_str());
     return a != INVALID_FILE_ATTRIBUTES && (a & FILE_ATTRIBUTE_DIRECTORY) == 0;
 }
 
 int readfile(const std::string& path, std::string& out) {
     out.clear();
+    if (!nameable(path)) return io_path_not_found;
     HANDLE h = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
                            FILE_ATTRIBUTE_NORMAL, nullptr);
     if (h == INVALID_HANDLE_VALUE) return errnumber(GetLastError());
@@ -72,6 +78,7 @@ static int writeall(HANDLE h, const std::string& bytes) {
 }
 
 int writereplace(const std::string& path, const std::string& bytes) {
+    if (!nameable(path)) return io_path_not_found;
     // A file marked read-only stays as it is, refused as writing it in place would
     // be: not every file system refuses to rename over a read-only file.
     DWORD attrs = GetFileAttributesA(path.c_str());

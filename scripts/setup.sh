@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Installs what the build and the tests need on Debian 12 (as root), skipping
 # what is already there: compilers, CMake, GoogleTest, Google Benchmark, stb's
-# header-only image writer (qvcheck's maps, both targets), the mingw-w64 cross compiler for 32-bit Windows, clang and lld for the build with
-# Microsoft's C++ interface, and 32-bit Wine with Xvfb for running the Windows
+# header-only image writer (qvcheck's maps, both targets), the mingw-w64 cross
+# compiler for 32-bit Windows, clang and lld for the build with Microsoft's C++
+# interface, clang's libFuzzer and sanitizer runtimes for the fuzz preset, and
+# 32-bit Wine with Xvfb for running the Windows
 # programs and windows. Then unpacks Wine's Windows and C runtime headers and
 # import libraries (libwine-dev:i386, downloaded, not installed) into
 # build/wine-sdk, where that build takes them from.
@@ -14,6 +16,8 @@ log=build/logs/setup.log
 packages=(cmake make g++ libgtest-dev googletest libbenchmark-dev libstb-dev
           g++-mingw-w64-i686 clang lld llvm
           wine wine32:i386 xvfb xauth imagemagick x11-apps x11-utils fonts-liberation)
+# The fuzz preset: clang with libFuzzer and the sanitizer runtimes.
+packages+=(clang-14 libclang-rt-14-dev llvm-14)
 sdk=build/wine-sdk
 
 missing=()

@@ -1,15 +1,16 @@
 #!/usr/bin/env bash
 # Builds and runs every test of every preset: native, native under AddressSanitizer
-# and UndefinedBehaviorSanitizer, 32-bit Windows (mingw) under Wine, and the build
-# for the simulator itself (Microsoft's C++ interface) with its test host under
-# Wine. Each build is a stage with its log in build/logs; ends with each test run's
+# and UndefinedBehaviorSanitizer, 32-bit Windows (mingw) under Wine, the build for
+# the simulator itself (Microsoft's C++ interface) with its test host under Wine,
+# and each fuzz target for a short while (the fuzz preset; a finding fails it).
+# Each build is a stage with its log in build/logs; ends with each test run's
 # summary, why their counts differ, and the total.
 set -uo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh || exit 1
 . scripts/stages.sh
 
-presets=(native native-asan win32 win32-msvc)
+presets=(native native-asan win32 win32-msvc fuzz)
 summaries=()
 passed=0 failed=0 broken=0
 for preset in "${presets[@]}"; do
@@ -46,7 +47,8 @@ cat <<'TEXT'
  the ones that exist only on Windows: the control panel's read-only and unreadable
  files and its real window under Xvfb; win32-msvc builds only the plug-in for the
  simulator, so it runs only its own checks: the test host under Wine, the
- plug-in's imports and exports, and the release archive.)
+ plug-in's imports and exports, and the release archive; fuzz runs each fuzz
+ target for a short while and fails on any finding.)
 TEXT
 echo "total: $passed passed, $failed failed"
 [ "$failed" -eq 0 ] && [ "$broken" -eq 0 ]

@@ -182,3 +182,16 @@ TEST_F(SurfaceLists, ManifestWriteUnderAMissingRootReports) {
     ASSERT_EQ(mem.boxes, names{"Application Error: Invalid filename"});
     EXPECT_EQ(mem.exitcode, 1);
 }
+
+// A zero byte cannot stand in a path: a cfgdir holding one names no folder, where the
+// system would otherwise list and write the folder named by the text before it.
+TEST_F(PanelTest, CfgdirWithAZeroByteNamesNoFolder) {
+    static const char settings[] = "cfgdir = dravost\0x\\\r\n";
+    sim.write("dravost/quarvel.cfg", std::string(settings, sizeof settings - 1));
+    sim.write("dravost/earth/pad.cfg", "");
+    start();
+    EXPECT_TRUE(pnl.planets.empty());
+    mem_click(pnl.ui.toactive);
+    EXPECT_TRUE(mem.boxes.empty());
+    EXPECT_FALSE(mem.ended);
+}

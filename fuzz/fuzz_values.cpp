@@ -1,0 +1,62 @@
+// Drawing export arguments from a fuzz input (see fuzz_values.h).
+#include "fuzz_values.h"
+
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <vector>
+
+namespace {
+
+template <class T> T raw(FuzzedDataProvider& in) {
+    std::vector<uint8_t> bytes = in.ConsumeBytes<uint8_t>(sizeof(T));
+    bytes.resize(sizeof(T));
+    T v;
+    std::memcpy(&v, bytes.data(), sizeof(T));
+    return v;
+}
+
+}  // namespace
+
+void draw_name(FuzzedDataProvider& in, char* field) {
+    static const char* const names[] = {"Vesta", "X", "", "Moon", "vesta"};
+    const uint8_t pick = in.ConsumeIntegral<uint8_t>();
+    std::vector<uint8_t> bytes = in.ConsumeBytes<uint8_t>(pick & 1 ? qvnamelen : 8);
+    bytes.resize(qvnamelen);
+    std::memcpy(field, bytes.data(), qvnamelen);
+    if (pick & 1) return;
+    const char* name = names[(pick >> 1) % (sizeof names / sizeof names[0])];
+    std::memcpy(field, name, std::strlen(name) + 1);
+}
+
+double draw_double(FuzzedDataProvider& in) {
+    static const double values[] = {0, -0.0, 1, -1, 2, 3, 10, 31, 100, 1e4, 263000, 1e6, 1e300, -1e300,
+                                    std::numeric_limits<double>::max(), std::numeric_limits<double>::denorm_min(),
+                                    std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
+                                    std::numeric_limits<double>::quiet_NaN()};
+    const uint8_t pick = in.ConsumeIntegral<uint8_t>();
+    if (pick & 1) return raw<double>(in);
+    return values[(pick >> 1) % (sizeof values / sizeof values[0])];
+}
+
+double draw_angle(FuzzedDataProvider& in) {
+    static const double values[] = {0, 1e-5, -1e-5, 5e-5, 1e-4, -1e-4, 1.5707963267948966, 3.141592653589793};
+    const uint8_t pick = in.ConsumeIntegral<uint8_t>();
+    if (pick & 1) return draw_double(in);
+    return values[(pick >> 1) % (sizeof values / sizeof values[0])];
+}
+
+uint32_t draw_handle(FuzzedDataProvider& in) {
+    static const uint32_t handles[] = {1, 2, 0x80000001u, 0};
+    const uint8_t pick = in.ConsumeIntegral<uint8_t>();
+    if (pick & 1) return raw<uint32_t>(in);
+    return handles[(pick >> 1) % 4];
+}
+
+v3typ draw_point(FuzzedDataProvider& in) {
+    v3typ p;
+    p.x = draw_double(in);
+    p.y = draw_double(in);
+    p.z = draw_double(in);
+    return p;
+}

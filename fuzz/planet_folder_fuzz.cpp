@@ -1,0 +1,157 @@
+// Fuzz target: a whole planet folder. One input is cut into the settings file, the
+// planet's manifest, two surface definition files ("a", "b") and a mesh ("m"); the
+// planet is loaded through setfor and queried at its patches and at fixed places,
+// in both modes, directly and through the exports. The loaded tables must be well
+// formed and no larger than the files allow, and every answer must agree with the
+// straightforward walk, test count included, and be finite for a vessel's inputs.
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "engine_state.h"
+#include "entries.h"
+#include "file_access.h"
+#include "fuzz_support.h"
+#include "reference_elevation.h"
+#include "settings_text.h"
+#include "vessel_api.h"
+
+using namespace dravost;
+
+namespace {
+
+const char* const planet_name = "Fz";
+constexpr double planet_radius = 100000;
+const char* const file_paths[] = {"dravost/quarvel.cfg", "dravost/Fz/manifest.qvres", "dravost/Fz/a.cfg",
+                                  "dravost/Fz/b.cfg", "meshes/m.msh"};
+
+size_t lines_of_file(const std::string& path) {
+    std::string text;
+    if (!file_exists(path) || !read_file(path, text)) return 0;
+    return split_lines(text).size();
+}
+
+// The most patches the files can make, found the way the engine finds its files:
+// per listed definition file, two for each of its lines ("!pstr(block)"), and for
+// each "mesh" line one per line of that mesh file.
+size_t patch_bound(const std::string& manifest) {
+    size_t bound = 0;
+    for (const std::string& line : split_lines(manifest)) {
+        std::string path = std::string("dravost\\") + planet_name + "\\" + lower_ascii(line) + ".cfg";
+        std::string text;
+        if (!file_exists(path) || !read_file(path, text)) continue;
+        for (const parsed_line& r : parse_text(text)) {
+            bound += 2;
+            if (r.key == "mesh") bound += lines_of_file("meshes\\" + r.value + ".msh");
+        }
+    }
+    return bound;
+}
+
+setfortyp describe(double cog, double size) {
+    setfortyp sf{};
+    std::strcpy(sf.pname, planet_name);
+    std::strcpy(sf.cname, "C");
+    sf.cogelev = cog;
+    sf.vsize = size;
+    sf.pradius = planet_radius;
+    return sf;
+}
+
+void check_tables(size_t manifest_lines, size_t bound) {
+    FUZZ_CHECK(eng.planets.size() == 1, "setfor did not add exactly one planet");
+    FUZZ_CHECK(eng.surfaces.size() <= manifest_lines, "more surfaces than manifest lines");
+    FUZZ_CHECK(eng.patches.size() <= bound, "more patches than the files hold triangles");
+    int32_t next = 0;
+    for (const surface_record& s : eng.surfaces) {
+        FUZZ_CHECK(s.planet == 0 && s.first == next && s.last >= s.first - 1, "a surface's range is broken");
+        next = s.last + 1;
+    }
+    FUZZ_CHECK(next == patch_count(), "the surfaces do not cover the patch table");
+    for (const patch_record& p : eng.patches) {
+        const double corners[9] = {p.p0.x, p.p0.y, p.p0.z, p.p1.x, p.p1.y, p.p1.z, p.p2.x, p.p2.y, p.p2.z};
+        FUZZ_CHECK(finite_all(corners, 9), "a patch corner is not finite");
+    }
+}
+
+bool same(double a, double b) { return a == b || (std::isnan(a) && std::isnan(b)); }
+
+// One place queried every way; the finite checks hold for a vessel's coordinates.
+void query(double lat, double lon, double alt) {
+    const double place[] = {lat, lon, alt};
+    const bool finite_in = plausible_all(place, 3);
+    for (int32_t mode : {0, 1}) {
+        elevation_result got = elevation(0, mode, lon, lat, alt);
+        elevation_result want = reference_elevation(0, mode, lon, lat, alt);
+        FUZZ_CHECK(got.tests == want.tests, "the test count differs from the patches the walk examines");
+        FUZZ_CHECK(same(got.height, want.height), "the height differs from the walk's");
+        FUZZ_CHECK(got.tests <= patch_count(), "more tests than patches");
+        if (finite_in) FUZZ_CHECK(std::isfinite(got.height), "an elevation is not finite");
+    }
+    FUZZ_CHECK(same(VSGetAbsElvLoc(planet_name, alt, lat, lon), elevation(0, 0, lon, lat, alt).height),
+               "VSGetAbsElvLoc differs from the mode 0 query");
+    FUZZ_CHECK(same(VSGetAbsMaxElvLoc(planet_name, lat, lon), elevation(0, 1, lon, lat, 0).height),
+               "VSGetAbsMaxElvLoc differs from the mode 1 query");
+
+    maincalltyp mc{};
+    std::strcpy(mc.pname, planet_name);
+    std::strcpy(mc.cname, "C");
+    mc.vhandle = 7;
+    mc.lon = lon;
+    mc.lat = lat;
+    mc.alt = alt;
+    mc.pcentre = v3typ{0, -(planet_radius + alt), 0};
+    const mainrestyp* r = maincall(&mc);
+    FUZZ_CHECK(r->status == 1 || r->status == 2, "maincall for a known planet and class answered status 0");
+    FUZZ_CHECK(r->tests == reference_elevation(0, 0, lon, lat, alt).tests, "maincall's test count is wrong");
+    if (finite_in) {
+        const double out[] = {r->td[0].x, r->td[0].y, r->td[0].z, r->td[1].x, r->td[1].y, r->td[1].z,
+                              r->td[2].x, r->td[2].y, r->td[2].z, r->restalt, r->newsize, r->cogelev};
+        FUZZ_CHECK(finite_all(out, 12), "maincall answered a value that is not finite");
+        FUZZ_CHECK(std::isfinite(VSGetATL(7)), "VSGetATL is not finite");
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    enter_scratch_folder();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const std::vector<std::string> parts = split_input(data, size, 5);
+    remove_path("dravost");
+    remove_path("meshes");
+    for (size_t i = 0; i < parts.size(); ++i) put_file(file_paths[i], parts[i]);
+    const std::string manifest = parts.size() > 1 ? parts[1] : std::string();
+
+    release_engine();
+    initqv();
+    VSRegVessel(7);
+    const setfortyp sf = describe(2, 10);
+    setfor(&sf);
+    check_tables(split_lines(manifest).size(), patch_bound(manifest));
+
+    // At the middle of a few patches (spread over the table), just above them and at
+    // the sphere; then at fixed places: the base point, a pole, the date line, and
+    // the altitude limit.
+    const size_t n = eng.patches.size();
+    for (size_t k = 0; k < 6 && k < n; ++k) {
+        const patch_record& p = eng.patches[k * n / 6];
+        vec3 mid = vscale(vadd(vadd(p.p0, p.p1), p.p2), 1.0 / 3);
+        to_spherical(mid, planet_radius);
+        query(mid.x, mid.y, mid.z);
+        query(mid.x, mid.y, mid.z + 2);
+        query(mid.x, mid.y, 0);
+    }
+    const double pi = 3.14159265358979323846;
+    query(0, 0, 0);
+    query(0.00005, -0.00005, 40);
+    query(pi / 2, 0, 10);
+    query(0, pi, 10);
+    query(0, 0, eng.settings.altlimit);
+    return 0;
+}

@@ -1,0 +1,55 @@
+// The straightforward elevation walk (see reference_elevation.h).
+#include "reference_elevation.h"
+
+#include "engine_state.h"
+#include "geometry.h"
+
+using namespace dravost;
+
+namespace {
+
+bool within(double lo, double v, double hi) { return lo <= v && v <= hi; }
+
+vec3 radial_point(double lat, double lon, double rho) {
+    long double clat = x87_cos(lat), slat = x87_sin(lat);
+    long double clon = x87_cos(lon), slon = x87_sin(lon);
+    long double r = rho;
+    return mkvec(static_cast<double>(r * clat * clon), static_cast<double>(r * clat * slon),
+                 static_cast<double>(r * slat));
+}
+
+}  // namespace
+
+elevation_result reference_elevation(int32_t planet, int32_t mode, double lon, double lat, double alt) {
+    elevation_result out{0, 0};
+    if (mode != 0 && mode != 1) return out;
+    const double r = eng.planets[static_cast<size_t>(planet)].radius;
+    const vec3 a = radial_point(lat, lon, mode == 0 ? alt + r + eng.settings.ray_start : 2 * r + alt);
+    const vec3 centre = mkvec(0, 0, 0);
+    const double none = -2147483647.0;
+    double best = none;
+    if (!(mode == 0 && alt >= eng.settings.altlimit)) {
+        for (const surface_record& s : eng.surfaces) {
+            if (s.planet != planet || s.last < s.first) continue;
+            if (!within(s.minlat, lat, s.maxlat) || !within(s.minlon, lon, s.maxlon)) continue;
+            if (mode == 0 && !within(s.minalt, alt, s.maxalt)) continue;
+            for (int32_t i = s.first; i <= s.last; ++i) {
+                const patch_record& p = eng.patches[static_cast<size_t>(i)];
+                // Passed over only below psa or above pea: a window bound that is not a number
+                // passes nothing over.
+                if (mode == 0 && (alt < p.psa || alt > p.pea)) continue;
+                bool inbox = within(p.minlat, lat, p.maxlat) && within(p.minlon, lon, p.maxlon) &&
+                             (mode != 0 || within(p.minalt, alt, p.maxalt));
+                if (eng.settings.checklimit && !inbox) continue;
+                ++out.tests;
+                double h = 0;
+                vec3 hit;
+                if (triangle_hit_point(p.p0, p.p1, p.p2, a, centre, h, r, hit) && vdot(hit, a) > 0 && h > best)
+                    best = h;
+            }
+        }
+    }
+    if (best == none) best = 0;
+    out.height = round_to_step(best, step_reciprocal(eng.settings.acceps));
+    return out;
+}

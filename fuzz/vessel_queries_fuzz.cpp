@@ -1,0 +1,178 @@
+// Fuzz target: sequences of the vessel query interface (register, set points,
+// disable and enable collisions, the three elevation queries, the height above
+// terrain), contact steps of registered vessels, initqv and funcs in between. A
+// model of the registrations says which calls must refuse (-1, or the no-answer
+// value) and which must answer; answers for finite inputs of a vessel's magnitudes
+// must be finite.
+#include <fuzzer/FuzzedDataProvider.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "engine_state.h"
+#include "entries.h"
+#include "fuzz_support.h"
+#include "fuzz_values.h"
+#include "vessel_api.h"
+
+using namespace dravost;
+
+namespace {
+
+struct registration {
+    uint32_t handle;
+    bool collide = true;
+    bool tested = false;   // its last contact step made a triangle test
+    bool cog_plausible = true;  // its COG elevation is a vessel's number
+    bool atl_plausible = true;  // so were that and the place of its last contact step
+};
+
+struct model {
+    bool ready = false;  // initqv has run
+    bool planet_known = false;
+    std::vector<registration> regs;
+    // The record the engine uses for a handle: the last one registered for it.
+    registration* find(uint32_t h) {
+        if (!ready) return nullptr;
+        for (size_t i = regs.size(); i-- > 0;)
+            if (regs[i].handle == h) return &regs[i];
+        return nullptr;
+    }
+};
+
+void answer_or_refuse(double got, bool must_refuse, bool finite_in, const char* what) {
+    const bool ok = must_refuse ? got == no_answer : (!finite_in || std::isfinite(got));
+    if (ok) return;
+    std::fprintf(stderr, "%s answered %.17g where it %s\n", what, got,
+                 must_refuse ? "must refuse" : "must answer a finite number");
+    FUZZ_CHECK(false, what);
+}
+
+// The plug-in's two calls for a vessel of class "Q" on Vesta at a drawn place.
+void contact_step(FuzzedDataProvider& in, model& m) {
+    const uint32_t h = draw_handle(in);
+    setfortyp sf{};
+    std::strcpy(sf.pname, "Vesta");
+    std::strcpy(sf.cname, "Q");
+    sf.cogelev = 2;
+    sf.vsize = 10;
+    sf.pradius = 263000;
+    setfor(&sf);
+    m.planet_known = true;
+    maincalltyp mc{};
+    std::strcpy(mc.pname, "Vesta");
+    std::strcpy(mc.cname, "Q");
+    mc.vhandle = h;
+    mc.lon = draw_angle(in);
+    mc.lat = draw_angle(in);
+    mc.alt = draw_double(in);
+    mc.pcentre = v3typ{0, -(263000 + mc.alt), 0};
+    const mainrestyp* r = maincall(&mc);
+    FUZZ_CHECK(r->status == 1 || r->status == 2, "a known vessel got status 0");
+    registration* reg = m.find(h);
+    if (reg && reg->collide) {
+        reg->tested = r->tests != 0;
+        const double place[] = {mc.lon, mc.lat, mc.alt};
+        reg->atl_plausible = reg->cog_plausible && plausible_all(place, 3);
+    }
+    if (reg && !reg->collide) FUZZ_CHECK(r->tests == 0, "a vessel with collisions off was tested");
+}
+
+void step(FuzzedDataProvider& in, model& m) {
+    switch (in.ConsumeIntegral<uint8_t>() % 11) {
+    case 0:
+        initqv();
+        m.ready = true;
+        m.planet_known = false;
+        break;
+    case 1: {
+        const uint32_t h = draw_handle(in);
+        const int32_t got = VSRegVessel(h);
+        if (m.ready) {
+            FUZZ_CHECK(got >= 0, "VSRegVessel refused after initqv");
+            m.regs.push_back(registration{h});
+        }
+        break;
+    }
+    case 2: {
+        const uint32_t h = draw_handle(in);
+        const v3typ p1 = draw_point(in), p2 = draw_point(in), p3 = draw_point(in);
+        const double cog = draw_double(in);
+        registration* reg = m.find(h);
+        FUZZ_CHECK((VSSetTouchdownPoints(h, p1, p2, p3, cog) == -1) == (reg == nullptr),
+                   "VSSetTouchdownPoints: -1 does not mean an unregistered handle");
+        // The next contact step's height above terrain uses the COG elevation.
+        if (reg) reg->cog_plausible = plausible_all(&cog, 1);
+        break;
+    }
+    case 3:
+    case 4: {
+        const uint32_t h = draw_handle(in);
+        const bool on = in.ConsumeBool();
+        registration* reg = m.find(h);
+        const int32_t got = on ? VSEnableCollisions(h) : VSDisableCollisions(h);
+        FUZZ_CHECK((got == -1) == (reg == nullptr) && got >= -1, "collisions: -1 does not mean an unregistered handle");
+        if (reg) reg->collide = on;
+        break;
+    }
+    case 5: {
+        const uint32_t h = draw_handle(in);
+        const registration* reg = m.find(h);
+        const bool refuse = !reg || !reg->collide || !reg->tested;
+        answer_or_refuse(VSGetATL(h), refuse, reg && reg->atl_plausible, "VSGetATL");
+        break;
+    }
+    case 6: {
+        const uint32_t h = draw_handle(in);
+        const double alt = draw_double(in), lat = draw_angle(in), lon = draw_angle(in);
+        const registration* reg = m.find(h);
+        const double got = VSGetElvLoc(h, alt, lat, lon);
+        // A vessel tested before the last initqv may name a planet that is gone.
+        if (!reg || !reg->collide || !reg->tested) FUZZ_CHECK(got == no_answer, "VSGetElvLoc answered a refused vessel");
+        else if (const double place[] = {alt, lat, lon}; plausible_all(place, 3))
+            FUZZ_CHECK(got == no_answer || std::isfinite(got), "VSGetElvLoc is not finite");
+        break;
+    }
+    case 7:
+    case 8: {
+        char name[qvnamelen + 1];
+        draw_name(in, name);
+        name[qvnamelen] = 0;
+        const bool known = m.ready && m.planet_known && std::strcmp(name, "Vesta") == 0;
+        const double alt = draw_double(in), lat = draw_angle(in), lon = draw_angle(in);
+        const bool max = in.ConsumeBool();
+        const double got = max ? VSGetAbsMaxElvLoc(name, lat, lon) : VSGetAbsElvLoc(name, alt, lat, lon);
+        const double place[] = {lat, lon, max ? 0 : alt};
+        const bool finite_in = plausible_all(place, 3);
+        answer_or_refuse(got, !known, finite_in, "VSGetAbsElvLoc / VSGetAbsMaxElvLoc");
+        break;
+    }
+    case 9:
+        if (m.ready) contact_step(in, m);
+        break;
+    default: {
+        int32_t code = in.ConsumeIntegral<int32_t>();
+        if (code == funcs_quit_code) code = 0;  // 5 ends the process by design
+        funcs(code);
+    }
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    enter_scratch_folder();
+    write_fixed_planet();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    FuzzedDataProvider in(data, size);
+    release_engine();  // as a freshly loaded library: not initialised, nothing registered
+    model m;
+    while (in.remaining_bytes() > 0) step(in, m);
+    return 0;
+}

@@ -1,0 +1,209 @@
+// The panel when the settings file or a manifest cannot be replaced: a folder stands in
+// its place, its folder is read-only, the file system is full, or the file may not
+// grow. Each time the panel shows its error report, ends with exit code 1 and leaves
+// what stood there before as it was, byte for byte, with no temporary file beside it.
+// Read-only folders, a full file system and a size limit are made where the platform
+// allows it (Linux); the folder in the file's place runs on both targets.
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+
+#include "panel_fixture.h"
+
+#if defined(__linux__)
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <signal.h>
+#include <sys/ioctl.h>
+#include <sys/mount.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Something that keeps a file from being replaced while it lives. `made` is false
+// where this machine cannot make it.
+struct obstacle {
+    bool made = false;
+    virtual ~obstacle() = default;
+    // Runs the action that replaces the file while the obstacle is there.
+    virtual void during(const std::function<void()>& action) { action(); }
+};
+
+// A folder (holding a file) where the file was.
+struct folder_in_place : obstacle {
+    explicit folder_in_place(const fs::path& file) {
+        fs::remove(file);
+        fs::create_directories(file);
+        std::ofstream(file / "keep") << "kept";
+        made = true;
+    }
+};
+
+#if defined(__linux__)
+// The file's folder made read-only: by its permissions, or, for root (whom
+// permissions do not stop), by the immutable attribute.
+struct read_only_folder : obstacle {
+    fs::path folder;
+    bool immutable = false;
+    explicit read_only_folder(const fs::path& file) : folder(file.parent_path()) {
+        if (geteuid() != 0) {
+            made = chmod(folder.c_str(), 0555) == 0;
+            return;
+        }
+        immutable = set_immutable(true);
+        made = immutable;
+    }
+    bool set_immutable(bool on) {
+        int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+        if (fd < 0) return false;
+        int flags = 0;
+        bool ok = ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+        flags = on ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
+        ok = ok && ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+        close(fd);
+        return ok;
+    }
+    ~read_only_folder() override {
+        if (immutable) set_immutable(false);
+        else chmod(folder.c_str(), 0755);
+    }
+};
+
+// The process may not write files beyond a few bytes (RLIMIT_FSIZE): a write past
+// the limit fails as on a full disk.
+struct size_limit : obstacle {
+    size_limit() { made = true; }
+    void during(const std::function<void()>& action) override {
+        rlimit old{};
+        getrlimit(RLIMIT_FSIZE, &old);
+        rlimit low = old;
+        low.rlim_cur = 4;
+        auto previous = signal(SIGXFSZ, SIG_IGN);  // the write fails instead of ending the process
+        setrlimit(RLIMIT_FSIZE, &low);
+        action();
+        setrlimit(RLIMIT_FSIZE, &old);
+        signal(SIGXFSZ, previous);
+    }
+};
+
+// A small file system mounted over the engine folder and filled up (root only).
+// The files the test wrote before are copied onto it first.
+struct full_file_system : obstacle {
+    fs::path at;
+    explicit full_file_system(const fs::path& engine_folder) : at(engine_folder) {
+        const fs::path keep = engine_folder.parent_path() / "dravost-before";
+        fs::rename(engine_folder, keep);
+        fs::create_directories(engine_folder);
+        if (mount("tmpfs", at.c_str(), "tmpfs", 0, "size=64k") != 0) {
+            fs::remove(engine_folder);
+            fs::rename(keep, engine_folder);
+            return;
+        }
+        fs::copy(keep, engine_folder, fs::copy_options::recursive);
+        fs::remove_all(keep);
+        std::ofstream fill(engine_folder / "filler", std::ios::binary);
+        const std::string block(4096, 'x');
+        while (fill.write(block.data(), static_cast<std::streamsize>(block.size())) && fill.flush()) {}
+        made = true;
+    }
+    ~full_file_system() override {
+        if (made) umount2(at.c_str(), MNT_DETACH);
+    }
+};
+#endif
+
+struct failcase {
+    const char* what;
+    std::function<std::unique_ptr<obstacle>(const fs::path& file)> make;
+    const char* message;
+};
+
+class ReplaceFailures : public PanelTest {
+protected:
+    // The engine folder as every case starts: settings, two surfaces, one active.
+    void SetUp() override {
+        fs::remove_all(sim.root / "dravost");
+        sim.write("dravost/quarvel.cfg", "cfgdir = dravost\\\r\nugvspd = 2\r\n");
+        sim.write("dravost/earth/pad.cfg", "");
+        sim.write("dravost/earth/hill.cfg", "");
+        sim.write("dravost/earth/manifest.qvres", "pad\r\n");
+    }
+
+    // What stands at a path: a file's bytes, or a folder's entries and their bytes.
+    std::string state(const fs::path& p) const {
+        if (!fs::is_directory(p)) return "file:" + slurp(p);
+        std::string s = "folder:";
+        for (const auto& e : fs::directory_iterator(p)) s += e.path().filename().string() + "=" + slurp(e.path()) + ";";
+        return s;
+    }
+
+    // The file is replaced by Save (the settings file) or by a move (a manifest).
+    void expect_refused(const failcase& c, const char* rel, bool by_save) {
+        SCOPED_TRACE(std::string(c.what) + ", " + rel);
+        const fs::path file = sim.root / rel;
+        std::unique_ptr<obstacle> o = c.make(file);
+        if (!o->made) {
+            std::cout << "[ skipped  ] " << c.what << ": not possible on this machine\n";
+            return;
+        }
+        start();
+        const std::string before = state(file);
+        ASSERT_TRUE(mem.boxes.empty());
+        o->during([&] {
+            if (by_save) {
+                mem_type(pnl.ui.editbox[0], "7");
+                mem_click(pnl.ui.save);
+            } else {
+                mem_click(pnl.ui.toactive);
+            }
+        });
+        EXPECT_EQ(mem.boxes, std::vector<std::string>{std::string("Application Error: ") + c.message});
+        EXPECT_TRUE(mem.ended);
+        EXPECT_EQ(mem.exitcode, 1);
+        EXPECT_EQ(state(file), before);
+        EXPECT_FALSE(fs::exists(file.string() + ".tmp"));
+    }
+};
+
+const failcase cases[] = {
+    {"a folder in its place", [](const fs::path& f) { return std::make_unique<folder_in_place>(f); }, "File access denied"},
+#if defined(__linux__)
+    {"a read-only folder", [](const fs::path& f) { return std::make_unique<read_only_folder>(f); }, "File access denied"},
+    {"a file size limit", [](const fs::path&) { return std::make_unique<size_limit>(); }, "Disk full"},
+#endif
+};
+
+}  // namespace
+
+TEST_F(ReplaceFailures, SettingsFileIsKept) {
+    for (const failcase& c : cases) {
+        SetUp();
+        expect_refused(c, "dravost/quarvel.cfg", true);
+    }
+}
+
+TEST_F(ReplaceFailures, ManifestIsKept) {
+    for (const failcase& c : cases) {
+        SetUp();
+        expect_refused(c, "dravost/earth/manifest.qvres", false);
+    }
+}
+
+#if defined(__linux__)
+// A real full file system needs a mount, which only root may make.
+TEST_F(ReplaceFailures, FullFileSystemKeepsBothFiles) {
+    const failcase full = {"a full file system", [this](const fs::path&) {
+                               return std::make_unique<full_file_system>(sim.root / "dravost");
+                           },
+                           "Disk full"};
+    expect_refused(full, "dravost/quarvel.cfg", true);
+    SetUp();
+    expect_refused(full, "dravost/earth/manifest.qvres", false);
+}
+#endif
