@@ -1,6 +1,7 @@
 // Block-wise line reading (see line_reader.h).
 #include "line_reader.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "system_path.h"
@@ -19,7 +20,9 @@ bool line_reader::open(const std::string& path) {
         unread_in_file_ = size > 0 ? static_cast<uint64_t>(size) : 0;
         std::fseek(file_, 0, SEEK_SET);
     }
-    block_.resize(block_size);
+    // A block of 1 MiB, or the whole file when it is smaller: a small file costs no
+    // more memory than its bytes.
+    block_.resize(static_cast<size_t>(std::min<uint64_t>(block_size, unread_in_file_ + 1)));
     return true;
 }
 
