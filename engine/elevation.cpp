@@ -50,8 +50,7 @@ bool inside_box(const patch_record& p, int32_t mode, double lon, double lat, dou
 struct query {
     int32_t planet, mode;
     double lon, lat, alt, radius;
-    vec3 start;          // the ray's start point A above the location
-    double start_length; // |A|: a crossing at A + t (0 - A) lies (1 - t) |A| from the centre
+    vec3 start;  // the ray's start point A above the location
     prepared_line line;
     double best = nohit;
     int32_t tests = 0;
@@ -63,7 +62,6 @@ void make_query(query& q, int32_t planet, int32_t mode, double lon, double lat, 
     // The radial line through the location: from A above it to the planet centre.
     const double rho = mode == 0 ? alt + q.radius + eng.settings.ray_start : 2 * q.radius + alt;
     q.start = point_at(lat, lon, rho);
-    q.start_length = vlen(q.start);
     q.line = prepare_line(q.start, mkvec(0, 0, 0));
 }
 
@@ -79,16 +77,18 @@ template <int KX, int KY, int KZ> void examine(query& q, const patch_record& p) 
     if (q.mode == 0 && (q.alt < p.psa || q.alt > p.pea)) return;
     if (eng.settings.checklimit && !inside_box(p, q.mode, q.lon, q.lat, q.alt)) return;
     ++q.tests;
+    if (q.line.axes < 0) return;  // a line of no direction (it starts at the centre) crosses nothing
     line_detail::seen_corner s[3];
     double w[3], det;
     if (!line_detail::weigh<KX, KY, KZ>(q.line, p.p0, p.p1, p.p2, s, w, det)) return;
-    const double t = (w[0] * s[0].z + w[1] * s[1].z + w[2] * s[2].z) / det;
-    if (!std::isfinite(t)) return;
-    // The line runs on through the centre (t = 1): a crossing on the far side of the
-    // planet is not under this location.
-    const double beyond = 1 - t;
-    if (!(beyond > 0)) return;
-    const double h = beyond * q.start_length - q.radius;
+    // The crossing point from the weights of p1 and p2, on the triangle's plane: as
+    // exact as the triangle's corners, however far the line's start lies.
+    const double b = w[1] / det, c = w[2] / det;
+    const vec3 hit = vadd(vadd(p.p0, vscale(vsub(p.p1, p.p0), b)), vscale(vsub(p.p2, p.p0), c));
+    // The line runs on through the centre: a crossing on the far side of the planet
+    // is not under this location.
+    if (!(vdot(hit, q.start) > 0)) return;
+    const double h = vlen(hit) - q.radius;
     if (h > q.best) q.best = h;
 }
 
@@ -144,7 +144,7 @@ void examine_surface(query& q, size_t si, bool scan) {
     case 3: return examine_surface<0, 2, 1>(q, si, scan);
     case 4: return examine_surface<0, 1, 2>(q, si, scan);
     case 5: return examine_surface<1, 0, 2>(q, si, scan);
-    default: return;  // a line of no direction crosses nothing
+    default: return examine_surface<0, 1, 2>(q, si, scan);  // no direction: tested, never crossed
     }
 }
 

@@ -28,7 +28,6 @@ prepared_line prepare_line(const vec3& p, const vec3& q) {
     if (!(dz != 0 && std::isfinite(dz))) return l;
     l.sx = component(l.dir, kx) / dz;
     l.sy = component(l.dir, ky) / dz;
-    l.sz = 1 / dz;
     l.axes = 2 * kz + (swapped ? 1 : 0);
     return l;
 }

@@ -11,12 +11,12 @@ namespace dravost {
 
 // A line through two points, prepared for the triangle test: a corner c, taken
 // relative to the origin (a = c - origin), is seen along the line at
-// (a[kx] - sx a[kz], a[ky] - sy a[kz]) and lies at a[kz] sz along it; kz is the axis
-// of the direction's largest component.
+// (a[kx] - sx a[kz], a[ky] - sy a[kz]); kz is the axis of the direction's largest
+// component.
 struct prepared_line {
     vec3 origin;  // the first point
     vec3 dir;     // toward the second
-    double sx = 0, sy = 0, sz = 0;
+    double sx = 0, sy = 0;
     int axes = -1;  // which of the six orders of (kx, ky, kz); -1 when the two points
                     // are one: the line crosses nothing
 };
@@ -56,13 +56,13 @@ inline double edge_value(double x1, double y1, double x2, double y2) {
 // A corner seen along the line: relative to its origin, sheared so that the line is
 // the z axis. The same corner always gives the same values.
 struct seen_corner {
-    double x, y, z;
+    double x, y;
 };
 
 template <int KX, int KY, int KZ> inline seen_corner see(const prepared_line& l, const vec3& c) {
     const vec3 a = vsub(c, l.origin);
     const double az = at<KZ>(a);
-    return seen_corner{at<KX>(a) - l.sx * az, at<KY>(a) - l.sy * az, az * l.sz};
+    return seen_corner{at<KX>(a) - l.sx * az, at<KY>(a) - l.sy * az};
 }
 
 // The weights of the three corners (each the edge value of the edge opposite it)
@@ -110,17 +110,6 @@ inline bool line_crosses_triangle(const prepared_line& l, const vec3& c1, const 
     const double b = w[1] / det, c = w[2] / det;
     hit = vadd(vadd(c1, vscale(vsub(c2, c1), b)), vscale(vsub(c3, c1), c));
     return true;
-}
-
-// The same test, answering where along the line it crosses: the crossing point is
-// origin + t dir. Cheaper than the point itself when only a distance is wanted.
-inline bool line_crossing_at(const prepared_line& l, const vec3& c1, const vec3& c2, const vec3& c3, double& t) {
-    line_detail::seen_corner s[3];
-    double w[3], det;
-    if (!line_detail::weigh(l, c1, c2, c3, s, w, det)) return false;
-    // The corners' places along the line, weighted.
-    t = (w[0] * s[0].z + w[1] * s[1].z + w[2] * s[2].z) / det;
-    return std::isfinite(t);
 }
 
 }  // namespace dravost

@@ -71,8 +71,8 @@ void call_maincall(FuzzedDataProvider& in, const model& m) {
     const mainrestyp* r = maincall(&mc);
     FUZZ_CHECK(r == area, "maincall answered another area");
 
-    auto planet = m.planets.find(name_field(mc.pname));
-    auto cls = m.classes.find(name_field(mc.cname));
+    auto planet = m.planets.find(std::string(name_field(mc.pname)));
+    auto cls = m.classes.find(std::string(name_field(mc.cname)));
     const bool known = planet != m.planets.end() && cls != m.classes.end();
     FUZZ_CHECK((r->status == 0) == !known, "status 0 does not mean an unknown planet or class");
     FUZZ_CHECK(r->status >= 0 && r->status <= 2, "status out of range");

@@ -12,6 +12,7 @@
 
 #include "engine_state.h"
 #include "entries.h"
+#include "elevation.h"
 #include "file_access.h"
 #include "fuzz_support.h"
 #include "reference_elevation.h"
@@ -78,15 +79,30 @@ void check_tables(size_t manifest_lines, size_t bound) {
 
 bool same(double a, double b) { return a == b || (std::isnan(a) && std::isnan(b)); }
 
+// The walk forms the crossing's height its own way (from the hit point, not from the
+// distance along the line), so the two may differ by rounding: by one accuracy step
+// at most once both are rounded to it. A crossing at the planet's centre, where the
+// near side meets the far side, may count in one and not in the other.
+bool close(double a, double b) {
+    if (same(a, b)) return true;
+    const double centre = -eng.planets[0].radius * (1 - 1e-9);
+    if (a <= centre || b <= centre) return true;
+    const double step = std::fabs(eng.settings.acceps);
+    return std::isfinite(a) && std::isfinite(b) && std::fabs(a - b) <= step * (1 + 1e-9) + 1e-9 * std::fabs(a);
+}
+
 // One place queried every way; the finite checks hold for a vessel's coordinates.
 void query(double lat, double lon, double alt) {
     const double place[] = {lat, lon, alt};
     const bool finite_in = plausible_all(place, 3);
     for (int32_t mode : {0, 1}) {
         elevation_result got = elevation(0, mode, lon, lat, alt);
+        elevation_result plain = elevation_scan(0, mode, lon, lat, alt);
         elevation_result want = reference_elevation(0, mode, lon, lat, alt);
+        FUZZ_CHECK(got.tests == plain.tests && same(got.height, plain.height),
+                   "the indexed query differs from the engine's plain scan");
         FUZZ_CHECK(got.tests == want.tests, "the test count differs from the patches the walk examines");
-        FUZZ_CHECK(same(got.height, want.height), "the height differs from the walk's");
+        FUZZ_CHECK(close(got.height, want.height), "the height differs from the walk's");
         FUZZ_CHECK(got.tests <= patch_count(), "more tests than patches");
         if (finite_in) FUZZ_CHECK(std::isfinite(got.height), "an elevation is not finite");
     }

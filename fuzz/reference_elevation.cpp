@@ -3,6 +3,7 @@
 
 #include "engine_state.h"
 #include "geometry.h"
+#include "sine_cosine.h"
 
 using namespace dravost;
 
@@ -10,10 +11,13 @@ namespace {
 
 bool within(double lo, double v, double hi) { return lo <= v && v <= hi; }
 
+// The start point as the engine forms it (the same line, so that the two walks
+// cross the same triangles).
 vec3 radial_point(double lat, double lon, double rho) {
-    long double clat = x87_cos(lat), slat = x87_sin(lat);
-    long double clon = x87_cos(lon), slon = x87_sin(lon);
-    long double r = rho;
+    double slat, clat, slon, clon;
+    sine_cosine(lat, slat, clat);
+    sine_cosine(lon, slon, clon);
+    const long double r = rho;
     return mkvec(static_cast<double>(r * clat * clon), static_cast<double>(r * clat * slon),
                  static_cast<double>(r * slat));
 }

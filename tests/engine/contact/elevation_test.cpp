@@ -220,3 +220,27 @@ TEST_F(Elevation, ATriangleBelowTheLocationCountsLikeOneAbove) {
 }
 
 }  // namespace
+
+namespace {
+
+// A query whose line would start at the planet's centre has no direction: every patch
+// that passes the filters is still tested (and counted), and none is crossed; the
+// same through a surface's grid as through the scan.
+TEST_F(Elevation, ALineStartingAtTheCentreTestsButCrossesNothing) {
+    addsurface(planet);
+    const location at = onpad();
+    for (int k = 0; k < 8; ++k) {  // eight triangles around the location: enough for a grid
+        const location a = offset(at.lat, at.lon, -5, -5 + k), b = offset(at.lat, at.lon, 5, -5 + k),
+                       c = offset(at.lat, at.lon, 0, 5 + k);
+        addpatch(pointabove(planet, a.lat, a.lon, 40), pointabove(planet, b.lat, b.lon, 40),
+                 pointabove(planet, c.lat, c.lon, 40), -1e9, 1e9);
+    }
+    index_surfaces();
+    ASSERT_TRUE(grid_fits(eng.grids.back(), eng.surfaces.back()));
+    const auto [height, tests] = query(1, at, -2 * testradius);
+    EXPECT_EQ(height, 0);
+    EXPECT_GT(tests, 0);
+    EXPECT_EQ(tests, elevation_scan(planet, 1, at.lon, at.lat, -2 * testradius).tests);
+}
+
+}  // namespace
