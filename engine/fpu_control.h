@@ -27,10 +27,17 @@ inline uint16_t x87_extended_nearest(uint16_t cw) {
 }
 
 // Scope guard: 64-bit precision, round to nearest; the caller's word is restored.
+// A caller that runs so already has its word left alone (loading the control word
+// costs more than the rest of a quick call).
 struct fpu_guard {
     uint16_t saved;
-    fpu_guard() : saved(read_x87_control()) { write_x87_control(x87_extended_nearest(saved)); }
-    ~fpu_guard() { write_x87_control(saved); }
+    bool changed;
+    fpu_guard() : saved(read_x87_control()), changed(x87_extended_nearest(saved) != saved) {
+        if (changed) write_x87_control(x87_extended_nearest(saved));
+    }
+    ~fpu_guard() {
+        if (changed) write_x87_control(saved);
+    }
     fpu_guard(const fpu_guard&) = delete;
     fpu_guard& operator=(const fpu_guard&) = delete;
 };
