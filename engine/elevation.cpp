@@ -17,18 +17,6 @@ namespace {
 // The search's starting value: lower than any height a hit can have.
 constexpr double nohit = -2147483647.0;
 
-// The planet-centred point at a latitude, longitude and distance from the centre,
-// on the same bits on both targets: the sines and cosines portable doubles, the
-// products in extended precision, each coordinate rounded once.
-vec3 point_at(double lat, double lon, double rho) {
-    double slat, clat, slon, clon;
-    sine_cosine(lat, slat, clat);
-    sine_cosine(lon, slon, clon);
-    const long double r = rho;
-    return mkvec(static_cast<double>(r * clat * clon), static_cast<double>(r * clat * slon),
-                 static_cast<double>(r * slat));
-}
-
 // The surface filter: its planet, its box (altitude in mode 0 only), and patches.
 bool surface_qualifies(const surface_record& s, int32_t planet, int32_t mode, double lon, double lat,
                       double alt) {
@@ -159,6 +147,18 @@ elevation_result search(int32_t planet, int32_t mode, double lon, double lat, do
 }
 
 }  // namespace
+
+// The planet-centred point at a latitude, longitude and distance from the centre,
+// on the same bits on both targets: the sines and cosines portable doubles, the
+// products in extended precision, each coordinate rounded once.
+vec3 point_at(double lat, double lon, double rho) {
+    double slat, clat, slon, clon;
+    sine_cosine(lat, slat, clat);
+    sine_cosine(lon, slon, clon);
+    const long double r = rho;
+    return mkvec(static_cast<double>(r * clat * clon), static_cast<double>(r * clat * slon),
+                 static_cast<double>(r * slat));
+}
 
 elevation_result elevation_scan(int32_t planet, int32_t mode, double lon, double lat, double alt) {
     return search(planet, mode, lon, lat, alt, true);

@@ -3,6 +3,8 @@
 #pragma once
 #include <cstdint>
 
+#include "geometry.h"
+
 namespace dravost {
 
 // What one query found, and the work it took.
@@ -16,6 +18,10 @@ struct elevation_result {
 // placing the ray's start. Any other mode tests nothing and answers 0. The planet
 // index must name a planet record.
 elevation_result elevation(int32_t planet, int32_t mode, double lon, double lat, double alt);
+
+// The planet-centred point at a latitude, longitude and distance from the centre
+// that every query's line starts from.
+vec3 point_at(double lat, double lon, double rho);
 
 // The same answer by the plain scan of every patch of every qualifying surface: the
 // reference the query is tested against.

@@ -1,9 +1,9 @@
 // The straightforward elevation walk (see reference_elevation.h).
 #include "reference_elevation.h"
 
+#include "elevation.h"
 #include "engine_state.h"
 #include "geometry.h"
-#include "sine_cosine.h"
 
 using namespace dravost;
 
@@ -11,24 +11,15 @@ namespace {
 
 bool within(double lo, double v, double hi) { return lo <= v && v <= hi; }
 
-// The start point as the engine forms it (the same line, so that the two walks
-// cross the same triangles).
-vec3 radial_point(double lat, double lon, double rho) {
-    double slat, clat, slon, clon;
-    sine_cosine(lat, slat, clat);
-    sine_cosine(lon, slon, clon);
-    const long double r = rho;
-    return mkvec(static_cast<double>(r * clat * clon), static_cast<double>(r * clat * slon),
-                 static_cast<double>(r * slat));
-}
-
 }  // namespace
 
 elevation_result reference_elevation(int32_t planet, int32_t mode, double lon, double lat, double alt) {
     elevation_result out{0, 0};
     if (mode != 0 && mode != 1) return out;
     const double r = eng.planets[static_cast<size_t>(planet)].radius;
-    const vec3 a = radial_point(lat, lon, mode == 0 ? alt + r + eng.settings.ray_start : 2 * r + alt);
+    // The line starts where the engine's does, so that the two walks cross the same
+    // triangles.
+    const vec3 a = point_at(lat, lon, mode == 0 ? alt + r + eng.settings.ray_start : 2 * r + alt);
     const vec3 centre = mkvec(0, 0, 0);
     const double none = -2147483647.0;
     double best = none;
