@@ -51,8 +51,9 @@ inline double round_to_step(double c, double k) {
     const long double s = static_cast<long double>(c) * k;
     // Beyond +-2^63 the value has no 64-bit integer; NaN fails the test as well.
     if (!(std::fabs(s) < 9223372036854775808.0L)) return c;
-    const auto n = static_cast<int64_t>(x87_round(s));  // ties to even
-    return static_cast<double>(n) / k;
+    // The whole number, ties to even, taken to a double as a 64-bit integer would be
+    // (without the round trip through an integer, which costs two control-word loads).
+    return static_cast<double>(x87_round(s)) / k;
 }
 // The reciprocal of a step, as round_to_step takes it.
 inline double step_reciprocal(double step) { return 1.0 / step; }
