@@ -51,9 +51,13 @@ inline double round_to_step(double c, double k) {
     const long double s = static_cast<long double>(c) * k;
     // Beyond +-2^63 the value has no 64-bit integer; NaN fails the test as well.
     if (!(std::fabs(s) < 9223372036854775808.0L)) return c;
-    // The whole number, ties to even, taken to a double as a 64-bit integer would be
-    // (without the round trip through an integer, which costs two control-word loads).
-    return static_cast<double>(x87_round(s)) / k;
+    // The whole number, ties to even, as a 64-bit integer would hold it (so a value
+    // that rounds to zero is +0), without the round trip through an integer, which
+    // costs two control-word loads: adding and taking away 1.5 * 2^63 leaves the
+    // 64-bit mantissa no room for a fraction.
+    constexpr long double shifter = 13835058055282163712.0L;  // 1.5 * 2^63
+    const long double n = std::fabs(s) < 4611686018427387904.0L ? (s + shifter) - shifter : x87_round(s);
+    return static_cast<double>(n) / k;
 }
 // The reciprocal of a step, as round_to_step takes it.
 inline double step_reciprocal(double step) { return 1.0 / step; }

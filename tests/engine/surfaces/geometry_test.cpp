@@ -42,6 +42,13 @@ TEST(Vround, RoundsToTheStepWithTiesToEvenAndLeavesWhatItCannotRound) {
         EXPECT_EQ(v.z, c.out.z) << c.what;
         EXPECT_FALSE(std::isnan(v.x) || std::isnan(v.y) || std::isnan(v.z)) << c.what;
     }
+    // A value that rounds to zero is a plain zero, whatever its sign ("-0.00" must not
+    // reach a display), and the largest scaled values still round.
+    vec3 v = mkvec(-0.004, -0.5, 4611686018427387904.75);
+    vround(v, 1);
+    EXPECT_FALSE(std::signbit(v.x));
+    EXPECT_FALSE(std::signbit(v.y));
+    EXPECT_EQ(v.z, 4611686018427387904.0);
 }
 
 struct sphcase {
