@@ -5,8 +5,10 @@
 
 #include <cmath>
 #include <limits>
+#include <random>
 
 #include "geometry.h"
+#include "line_triangle.h"
 #include "surface_expect.h"
 
 using namespace dravost;
@@ -140,6 +142,23 @@ TEST(Trihit, HitsTheClosedTriangleAlongTheUnboundedLine) {
     double h = 0;
     ASSERT_TRUE(triangle_hit(c1, c2, c3, mkvec(2, 2, 2), mkvec(0, 0, 0), h, 0.5));
     EXPECT_NEAR(h, third - 0.5, 1e-15);
+}
+
+// The triangle test's edge values have the sign of their exact value, also where the
+// two products round to the same double, and are exactly opposite with the corners
+// swapped: what makes a shared edge decide alike in both of its triangles.
+TEST(EdgeFunction, HasTheExactSignAndIsAntisymmetric) {
+    const double e = std::ldexp(1.0, -52);
+    // (1 + e)(1 + e) = 1 + 2e + e^2 rounds to 1 + 2e, which (1 + 2e) * 1 is exactly.
+    EXPECT_GT(edge_function(1 + e, 1 + 2 * e, 1, 1 + e), 0);
+    EXPECT_LT(edge_function(1 + 2 * e, 1 + e, 1 + e, 1), 0);
+    EXPECT_EQ(edge_function(3, 2, 6, 4), 0);
+    std::mt19937_64 rng(4);
+    std::uniform_real_distribution<double> unit(-1e7, 1e7);
+    for (int k = 0; k < 10000; ++k) {
+        const double a = unit(rng), b = unit(rng), c = unit(rng), d = unit(rng);
+        EXPECT_EQ(edge_function(a, b, c, d), -edge_function(c, d, a, b));
+    }
 }
 
 }  // namespace
