@@ -6,6 +6,8 @@
 # whether both runs printed the same final table; with heaptrack installed (and a
 # build without sanitizers), also the allocation calls per step (two short runs of
 # different length, compared).
+# qvsim's last line, the plug-in's wall time per step, differs from run to run and
+# is left out of the comparison.
 #   usage: bash scripts/longrun.sh [STEPS [PRESET]]   (defaults 20000, native)
 # Exits 1 when a run fails or the two runs differ.
 set -euo pipefail
@@ -53,8 +55,11 @@ for n in 1 2; do
   printf 'run %d: %.1f s, %.0f steps/s; resident %s kB at 10%% of the run, %s kB at its end, peak %s kB\n' \
     "$n" "$secs" "$(awk -v a="$steps" -v b="$secs" 'BEGIN {print a / b}')" "$early" "$last" "$peak"
 done
-if cmp -s "$dir/run1.txt" "$dir/run2.txt"; then
-  echo "both runs printed the same output ($(wc -l <"$dir/run1.txt") lines)"
+# Everything but the line of wall-clock times must be the same.
+timeless() { grep -v "^The plug-in's work per step" "$1"; }
+if cmp -s <(timeless "$dir/run1.txt") <(timeless "$dir/run2.txt"); then
+  echo "both runs printed the same output ($(wc -l <"$dir/run1.txt") lines, the times of the plug-in's work aside)"
+  tail -1 "$dir/run1.txt"
 else
   echo "longrun: the two runs differ"; exit 1
 fi
