@@ -80,8 +80,10 @@ void run(const scenario& s, int every, bool table, std::vector<motion>& motions,
     if (table) printheader();
     std::vector<bool> newpoints(motions.size(), false);
     if (table) printstep(0, 0, motions, newpoints);
+    std::vector<int> before;  // each vessel's count of touchdown-point sets before the step
+    before.reserve(static_cast<size_t>(hostVesselCount()));
     for (int step = 1; step <= s.steps; ++step) {
-        std::vector<int> before;
+        before.clear();
         for (int i = 0; i < hostVesselCount(); ++i) before.push_back(hostVessel(i)->tdsets);
         // A frame as the simulator runs it: the modules' pre-step with the step's
         // start, the world update, the modules' post-step with the new time.

@@ -9,10 +9,11 @@ namespace {
 using entryfn = void (*)(HINSTANCE);
 using stepfn = void (*)(double, double, double);
 
-// Calls the module's step callback of that name, when it exports one.
-void call_step(const char* name, double simt, double simdt, double mjd) {
-    if (!world.module) return;
-    if (auto step = reinterpret_cast<stepfn>(library_entry(world.module, name))) step(simt, simdt, mjd);
+// The module's step callback of that name, or null.
+stepfn step_entry(void* lib, const char* name) { return reinterpret_cast<stepfn>(library_entry(lib, name)); }
+
+void call_step(stepfn step, double simt, double simdt, double mjd) {
+    if (world.module && step) step(simt, simdt, mjd);
 }
 
 }  // namespace
@@ -38,19 +39,25 @@ bool hostLoadModule(const char* path) {
         return false;
     }
     world.module = lib;
+    // Looked up once, as a simulator does: a lookup per step would cost the process
+    // an allocation whenever the module lacks the name.
+    world.pre_step = step_entry(lib, "opcPreStep");
+    world.post_step = step_entry(lib, "opcPostStep");
+    world.time_step = step_entry(lib, "opcTimestep");
     return true;
 }
 
 int hostModuleVersion() { return world.module_version; }
 
-void hostPreStep(double simt, double simdt, double mjd) { call_step("opcPreStep", simt, simdt, mjd); }
-void hostPostStep(double simt, double simdt, double mjd) { call_step("opcPostStep", simt, simdt, mjd); }
-void hostTimestep(double simt, double simdt, double mjd) { call_step("opcTimestep", simt, simdt, mjd); }
+void hostPreStep(double simt, double simdt, double mjd) { call_step(world.pre_step, simt, simdt, mjd); }
+void hostPostStep(double simt, double simdt, double mjd) { call_step(world.post_step, simt, simdt, mjd); }
+void hostTimestep(double simt, double simdt, double mjd) { call_step(world.time_step, simt, simdt, mjd); }
 
 void hostUnloadModule() {
     if (!world.module) return;
     library_close(world.module);
     world.module = nullptr;
+    world.pre_step = world.post_step = world.time_step = nullptr;
 }
 
 int hostModeCount() {

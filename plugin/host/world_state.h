@@ -38,6 +38,11 @@ struct hostworld {
     void* module = nullptr;       // the loaded plug-in library
     bool module_started = false;  // InitLib found and called the module's InitModule
     int module_version = 0;       // what InitLib read from GetModuleVersion
+    // The module's per-step callbacks, looked up once when it is loaded (null: it
+    // exports none of that name).
+    void (*pre_step)(double, double, double) = nullptr;
+    void (*post_step)(double, double, double) = nullptr;
+    void (*time_step)(double, double, double) = nullptr;
     std::vector<hosttext> drawn;  // texts of the last repaint
     std::vector<hostmessage> messages;
     hostboxhandler boxhandler = nullptr;
