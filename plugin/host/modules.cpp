@@ -12,8 +12,9 @@ using stepfn = void (*)(double, double, double);
 // The module's step callback of that name, or null.
 stepfn step_entry(void* lib, const char* name) { return reinterpret_cast<stepfn>(library_entry(lib, name)); }
 
+// The callbacks are null whenever no module is loaded (unloading clears them).
 void call_step(stepfn step, double simt, double simdt, double mjd) {
-    if (world.module && step) step(simt, simdt, mjd);
+    if (step) step(simt, simdt, mjd);
 }
 
 }  // namespace
