@@ -38,12 +38,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const parsed_lines lines = parse_text(text);
     FUZZ_CHECK(lines.size() <= split_lines(text).size(), "more records than lines");
 
+    const bool has_brace = text.find('{') != std::string::npos;
     static const char key_never[] = {' ', '\t', '=', '{', '\n', '\r', 26};
     static const char value_never[] = {'\n', '\r', 26, '{', ';'};
     for (const parsed_line& r : lines) {
         FUZZ_CHECK(!has_any(r.key, key_never, sizeof key_never), "a key holds a blank, '=', '{' or a line end");
         FUZZ_CHECK(!has_any(r.value, value_never, sizeof value_never), "a value holds a line end, '{' or ';'");
-        FUZZ_CHECK(r.value.find("//") == std::string::npos, "a value holds a '//' comment");
+        // "//" ends a value only where the two slashes stand side by side in the line;
+        // a brace comment between them leaves both in the value.
+        if (!has_brace)
+            FUZZ_CHECK(r.value.find("//") == std::string::npos, "a value holds a '//' comment");
         FUZZ_CHECK(r.value.empty() || (r.value[0] != ' ' && r.value[0] != '\t'), "a value starts with a blank");
         FUZZ_CHECK(r.bval == (r.ival == 1), "bval is not 'ival is 1'");
         if (plain_whole_number(r.value)) {

@@ -35,6 +35,8 @@ TEST(LineGrammar, AcceptsAndSplitsLines) {
         {"second equals sign", "a=b=c", {{"a", "b=c"}}},
         {"blank inside value", "mesh = my pad", {{"mesh", "my pad"}}},
         {"slash comment", "x = 5 // note", {{"x", "5 "}}},
+        {"slashes parted by a brace comment", "x = a/{c}/b", {{"x", "a//b"}}},
+        {"slash before a semicolon", "x = a/;b", {{"x", "a/"}}},
         {"brace closes line", "x = 5 {note}", {}},
         {"blank after brace", "x = 5 {note} ", {{"x", "5  "}}},
         {"indented slashes", "  // note", {{"//note", ""}}},
