@@ -29,7 +29,7 @@ std::vector<std::string> listed_surface_files(const std::string& name, const loa
 }
 
 void load_planet_surfaces(int32_t planet, const std::string& name, double radius,
-                          std::vector<surface_record>& surfaces, std::vector<patch_record>& patches,
+                          std::vector<surface_record>& surfaces, patch_table& patches,
                           const load_sink& sink) {
     // Which files exist is settled before any is loaded.
     for (const std::string& path : listed_surface_files(name, sink))

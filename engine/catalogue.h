@@ -19,7 +19,7 @@ std::vector<std::string> listed_surface_files(const std::string& name, const loa
 // listed_surface_files names, appended to the surface table with its patches, one
 // surface per file. What the loader skips goes to the sink.
 void load_planet_surfaces(int32_t planet, const std::string& name, double radius,
-                          std::vector<surface_record>& surfaces, std::vector<patch_record>& patches,
+                          std::vector<surface_record>& surfaces, patch_table& patches,
                           const load_sink& sink = {});
 
 // Loads the surfaces of the planet just appended to the engine's planet table into

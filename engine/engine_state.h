@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "geometry.h"
+#include "large_tables.h"
 #include "records.h"
 #include "settings.h"
 #include "surface_index.h"
@@ -39,6 +40,10 @@ struct patch_record {
     double minlat = 0, minlon = 0, minalt = 0;
     double maxlat = 0, maxlon = 0, maxalt = 0;
 };
+
+// The patch table: a million patches are over a hundred megabytes, kept in storage
+// meant for big tables.
+using patch_table = std::vector<patch_record, large_table_allocator<patch_record>>;
 
 // One vessel class, made by the first setfor that names it.
 struct class_record {
@@ -72,7 +77,7 @@ struct engine_state {
     engine_settings settings;
     std::vector<planet_record> planets;
     std::vector<surface_record> surfaces;
-    std::vector<patch_record> patches;  // the patch table; its size is the patch count
+    patch_table patches;                // the patch table; its size is the patch count
     std::vector<surface_grid> grids;    // the query's index, one per surface (index_surfaces)
     std::vector<class_record> classes;
     std::vector<class_cache_entry> class_cache;

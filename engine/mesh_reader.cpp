@@ -64,7 +64,7 @@ bool find_line(line_reader& lines, std::string_view word, std::string_view& line
 
 // Room for `count` more patches, at most what the rest of the file can hold, grown
 // by half at least so that many small groups do not copy the table every time.
-void make_room(std::vector<patch_record>& patches, int32_t count, uint64_t bytes_left) {
+void make_room(patch_table& patches, int32_t count, uint64_t bytes_left) {
     const uint64_t possible = std::min<uint64_t>(count > 0 ? static_cast<uint64_t>(count) : 0,
                                                  bytes_left / shortest_line + 1);
     const size_t wanted = patches.size() + static_cast<size_t>(possible);

@@ -98,7 +98,7 @@ void carry_out(surface_load& load, const parsed_line& line) {
 }
 
 surface_record load_lines(int32_t planet, double radius, const parsed_lines& lines,
-                          std::vector<patch_record>& patches, const load_sink& sink, const std::string* file) {
+                          patch_table& patches, const load_sink& sink, const std::string* file) {
     surface_load load;
     load.planet = planet;
     load.radius = radius;
@@ -118,12 +118,12 @@ surface_record load_lines(int32_t planet, double radius, const parsed_lines& lin
 }  // namespace
 
 surface_record load_surface_text(int32_t planet, double radius, const std::string& text,
-                                 std::vector<patch_record>& patches) {
+                                 patch_table& patches) {
     return load_lines(planet, radius, parse_text(text), patches, load_sink{}, nullptr);
 }
 
 surface_record load_surface_file(int32_t planet, double radius, const std::string& path,
-                                 std::vector<patch_record>& patches, const load_sink& sink) {
+                                 patch_table& patches, const load_sink& sink) {
     return load_lines(planet, radius, parse_file(path), patches, sink, &path);
 }
 

@@ -19,10 +19,10 @@ inline constexpr const char* surface_file_keys[] = {
 // Loads one definition file's text for a planet: its triangles are appended to
 // the patch table, and the surface they form is answered (its range and bounds).
 surface_record load_surface_text(int32_t planet, double radius, const std::string& text,
-                                 std::vector<patch_record>& patches);
+                                 patch_table& patches);
 // The same for a file by path; a file that cannot be read is a surface without
 // patches. What the file's lines and meshes make the loader skip goes to the sink.
 surface_record load_surface_file(int32_t planet, double radius, const std::string& path,
-                                 std::vector<patch_record>& patches, const load_sink& sink = {});
+                                 patch_table& patches, const load_sink& sink = {});
 
 }  // namespace dravost

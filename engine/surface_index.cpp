@@ -66,12 +66,12 @@ double median_extent(std::vector<double>& extents) {
 
 // Rows and columns for a surface: cells about twice its typical patch box across, at
 // most half as many cells as patches.
-void choose_cells(surface_grid& g, const surface_record& s, const std::vector<patch_record>& patches) {
+void choose_cells(surface_grid& g, const surface_record& s, const patch_record* patches) {
     std::vector<double> lat_extents, lon_extents;
     lat_extents.reserve(static_cast<size_t>(s.last - s.first + 1));
     lon_extents.reserve(static_cast<size_t>(s.last - s.first + 1));
     for (int32_t i = s.first; i <= s.last; ++i) {
-        const patch_record& p = patches[static_cast<size_t>(i)];
+        const patch_record& p = patches[i];
         lat_extents.push_back(p.maxlat - p.minlat);
         if (p.maxlon - p.minlon < 3) lon_extents.push_back(p.maxlon - p.minlon);
     }
@@ -97,7 +97,7 @@ void choose_cells(surface_grid& g, const surface_record& s, const std::vector<pa
 
 }  // namespace
 
-surface_grid build_surface_grid(const surface_record& s, const std::vector<patch_record>& patches) {
+surface_grid build_surface_grid(const surface_record& s, const patch_record* patches) {
     surface_grid g;
     g.first = s.first;
     g.last = s.last;
@@ -119,7 +119,7 @@ surface_grid build_surface_grid(const surface_record& s, const std::vector<patch
     };
     std::vector<cell_range> ranges;
     ranges.reserve(static_cast<size_t>(s.last - s.first + 1));
-    for (int32_t i = s.first; i <= s.last; ++i) ranges.push_back(range_of(patches[static_cast<size_t>(i)]));
+    for (int32_t i = s.first; i <= s.last; ++i) ranges.push_back(range_of(patches[i]));
     // The largest boxes go to every query when listing them all would take too much.
     const size_t cells = static_cast<size_t>(g.rows) * static_cast<size_t>(g.cols);
     double largest_listed = INFINITY;
@@ -140,20 +140,28 @@ surface_grid build_surface_grid(const surface_record& s, const std::vector<patch
         }
     }
 
-    // Two passes: count each cell's patches, then fill the cells in patch order.
-    std::vector<uint32_t> counts(cells, 0);
+    // Two passes: count each cell's patches, then fill the cells in patch order, the
+    // first ten entries of a cell in the cell, the rest in the overflow list.
+    // The counts go to a compact table first: the cells are sixteen times larger.
+    std::vector<uint32_t> filled(cells, 0);
     for (const cell_range& r : ranges) {
         if (r.cells() > largest_listed) continue;
         for (int32_t row = r.r0; row <= r.r1; ++row)
-            for (int32_t col = r.c0; col <= r.c1; ++col) ++counts[static_cast<size_t>(row) * g.cols + col];
+            for (int32_t col = r.c0; col <= r.c1; ++col) ++filled[static_cast<size_t>(row) * g.cols + col];
     }
-    g.cell_start.assign(cells + 1, 0);
-    for (size_t k = 0; k < cells; ++k) g.cell_start[k + 1] = g.cell_start[k] + counts[k];
-    g.entries.resize(g.cell_start[cells]);
-    std::vector<uint32_t>& fill = counts;
-    std::copy(g.cell_start.begin(), g.cell_start.end() - 1, fill.begin());
+    g.cells.resize(cells);
+    size_t overflow = 0;
+    for (size_t k = 0; k < cells; ++k) {
+        grid_cell& c = g.cells[k];
+        c.count = filled[k];
+        filled[k] = 0;
+        if (c.count <= entries_in_cell) continue;
+        c.more = static_cast<uint32_t>(overflow);
+        overflow += c.count - entries_in_cell;
+    }
+    g.overflow.resize(overflow);
     for (int32_t i = s.first; i <= s.last; ++i) {
-        const patch_record& p = patches[static_cast<size_t>(i)];
+        const patch_record& p = patches[i];
         const cell_range& r = ranges[static_cast<size_t>(i - s.first)];
         if (r.cells() > largest_listed) {
             g.everywhere.push_back(static_cast<uint32_t>(i));
@@ -166,7 +174,13 @@ surface_grid build_surface_grid(const surface_record& s, const std::vector<patch
             for (int32_t col = r.c0; col <= r.c1; ++col) {
                 e.lon_low = units_below(lon_low, col);
                 e.lon_high = units_above(lon_high, col);
-                g.entries[fill[static_cast<size_t>(row) * g.cols + col]++] = e;
+                const size_t k = static_cast<size_t>(row) * g.cols + col;
+                grid_cell& c = g.cells[k];
+                const uint32_t n = filled[k]++;
+                if (n < entries_in_cell)
+                    c.first[n] = e;
+                else
+                    g.overflow[c.more + n - entries_in_cell] = e;
             }
         }
     }
@@ -177,13 +191,43 @@ bool grid_fits(const surface_grid& g, const surface_record& s) {
     return g.rows > 0 && g.first == s.first && g.last == s.last;
 }
 
+namespace {
+
+struct cell_place {
+    size_t cell;
+    double lat_place, lon_place;
+    int32_t row, col;
+};
+
+cell_place place_in_grid(const surface_grid& g, double lat, double lon) {
+    cell_place c;
+    c.lat_place = grid_place(lat, g.lat0, g.lat_cells);
+    c.lon_place = grid_place(lon, g.lon0, g.lon_cells);
+    c.row = cell_of(c.lat_place, g.rows);
+    c.col = cell_of(c.lon_place, g.cols);
+    c.cell = static_cast<size_t>(c.row) * static_cast<size_t>(g.cols) + static_cast<size_t>(c.col);
+    return c;
+}
+
+}  // namespace
+
+const grid_cell& cell_at(const surface_grid& g, double lat, double lon) {
+    return g.cells[place_in_grid(g, lat, lon).cell];
+}
+
 grid_point locate_in_grid(const surface_grid& g, double lat, double lon) {
-    const double lat_place = grid_place(lat, g.lat0, g.lat_cells), lon_place = grid_place(lon, g.lon0, g.lon_cells);
-    const int32_t row = cell_of(lat_place, g.rows), col = cell_of(lon_place, g.cols);
-    const size_t cell = static_cast<size_t>(row) * static_cast<size_t>(g.cols) + static_cast<size_t>(col);
-    const grid_entry* base = g.entries.data();
-    return grid_point{base + g.cell_start[cell], base + g.cell_start[cell + 1], units_below(lat_place, row),
-                      units_above(lat_place, row), units_below(lon_place, col), units_above(lon_place, col)};
+    const cell_place at = place_in_grid(g, lat, lon);
+    const grid_cell& c = g.cells[at.cell];
+    const uint32_t own = c.count < entries_in_cell ? c.count : entries_in_cell;
+    const grid_entry* more = g.overflow.data() + c.more;
+    return grid_point{c.first,
+                      c.first + own,
+                      more,
+                      more + (c.count - own),
+                      units_below(at.lat_place, at.row),
+                      units_above(at.lat_place, at.row),
+                      units_below(at.lon_place, at.col),
+                      units_above(at.lon_place, at.col)};
 }
 
 }  // namespace dravost

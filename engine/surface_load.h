@@ -35,7 +35,7 @@ struct surface_load {
     bool triangle_open = false;  // a hand-made triangle between "!pstr" and "!pend"
     vec3 triangle[3];            // its corners, surface frame
     surface_record surface;      // the surface being built
-    std::vector<patch_record>* patches = nullptr;  // the table its patches go to
+    patch_table* patches = nullptr;  // the table its patches go to
     load_sink sink;              // where skipped lines and triangles are told; none in the simulator
     const std::string* file = nullptr;  // the definition file's path, for those reports
     int32_t line = 0;            // the line being carried out, for those reports

@@ -37,7 +37,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     // A surface of a planet of 1000 km placed at 10 degrees north, turned and scaled,
     // as a definition file's keys would leave it.
-    std::vector<patch_record> patches;
+    patch_table patches;
     surface_load load;
     load.radius = 1e6;
     load.patches = &patches;

@@ -52,7 +52,7 @@ std::string number(double v) {
     return buf;
 }
 
-surface_summary summarize(const std::string& file, const surface_record& s, const std::vector<patch_record>& patches,
+surface_summary summarize(const std::string& file, const surface_record& s, const patch_table& patches,
                           double radius) {
     surface_summary out;
     out.file = file;
@@ -78,7 +78,7 @@ surface_summary summarize(const std::string& file, const surface_record& s, cons
 }
 
 // Patches that count for no altitude but one (psa = pea) or none (pea < psa).
-void check_window(const surface_summary& summary, const surface_record& s, const std::vector<patch_record>& patches,
+void check_window(const surface_summary& summary, const surface_record& s, const patch_table& patches,
                   int32_t line, problem_list& out) {
     int32_t closed = 0;
     const patch_record* example = nullptr;

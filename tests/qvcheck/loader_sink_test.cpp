@@ -28,7 +28,7 @@ TEST(LoaderSink, LoadsTheSameTablesWithAndWithoutASink) {
     simfolder sim;
     sim.copyfixture("qvcheck");
     std::vector<surface_record> quiet_surfaces, told_surfaces;
-    std::vector<patch_record> quiet_patches, told_patches;
+    patch_table quiet_patches, told_patches;
     std::vector<load_problem> told;
     load_planet_surfaces(0, "Moon", 1737400, quiet_surfaces, quiet_patches);
     load_planet_surfaces(0, "Moon", 1737400, told_surfaces, told_patches, load_sink{collect, &told});
@@ -80,7 +80,7 @@ TEST(LoaderSink, TellsEachSkipWhereItLies) {
         sim.write("dravost\\Moon\\s.cfg", c.definition);
         if (c.mesh) sim.write("meshes\\m.msh", c.mesh);
         std::vector<surface_record> surfaces;
-        std::vector<patch_record> patches;
+        patch_table patches;
         std::vector<load_problem> told;
         load_planet_surfaces(0, "Moon", 1737400, surfaces, patches, load_sink{collect, &told});
         ASSERT_EQ(told.size(), 1u) << c.what;

@@ -14,6 +14,7 @@
 #include "elevation.h"
 #include "engine_state.h"
 #include "entries.h"
+#include "heap_meter.h"
 #include "surface_definition.h"
 
 using namespace dravost;
@@ -243,3 +244,22 @@ TEST(IndexedQuery, ChecklimitOffTestsEveryPatchOfAQualifyingSurface) {
 }
 
 }  // namespace
+
+// The benchmarks measure a load's memory with the heap meter, so the tables in
+// their own storage (the patch table, the grid cells) must be counted in it, and
+// given back in full.
+TEST(IndexedQuery, TheTablesStorageIsCountedByTheHeapMeter) {
+    release_engine();
+    initqv();
+    const size_t before = heap.now;
+    world_maker w(5);
+    eng.planets.push_back(planet_record{"Flat", 1e6});
+    eng.surfaces.push_back(load_surface_text(0, 1e6, "psa = -1e6\npea = 1e6\n" + w.terrain(), eng.patches));
+    index_surfaces();
+    ASSERT_EQ(eng.grids.size(), 1u);
+    ASSERT_GT(eng.grids[0].cells.size(), 0u);
+    const size_t tables = eng.patches.capacity() * sizeof(patch_record) + eng.grids[0].cells.size() * sizeof(grid_cell);
+    EXPECT_GE(heap.now - before, tables);
+    release_engine();
+    EXPECT_LE(heap.now, before);
+}

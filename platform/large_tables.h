@@ -1,0 +1,39 @@
+// Storage for the engine's big tables: the patch table and the query grids' cells.
+// A big table starts on a 2 MB boundary. Once a table is complete, Linux is asked to
+// back it with huge pages: the kernel then merges its pages in the background, and
+// from then on a query at a random place rarely misses in the address translation
+// cache. The advice is given after loading, not when the memory is taken, because
+// faulting in fresh huge pages made a load markedly slower.
+#pragma once
+#include <cstddef>
+#include <new>
+
+
+// `bytes` of storage aligned to at least `align`, from the aligned operator new;
+// throws std::bad_alloc when there is none. Released by release_table with the same
+// size and alignment.
+void* allocate_table(std::size_t bytes, std::size_t align);
+void release_table(void* p, std::size_t bytes, std::size_t align) noexcept;
+
+// Asks for huge pages behind a complete table; does nothing where there are none.
+void prefer_huge_pages(const void* p, std::size_t bytes) noexcept;
+
+template <class T> struct large_table_allocator {
+    using value_type = T;
+    large_table_allocator() = default;
+    template <class U> large_table_allocator(const large_table_allocator<U>&) noexcept {}
+    T* allocate(std::size_t n) {
+        if (n > static_cast<std::size_t>(-1) / sizeof(T)) throw std::bad_alloc();
+        return static_cast<T*>(allocate_table(n * sizeof(T), alignof(T)));
+    }
+    void deallocate(T* p, std::size_t n) noexcept { release_table(p, n * sizeof(T), alignof(T)); }
+};
+template <class T, class U>
+bool operator==(const large_table_allocator<T>&, const large_table_allocator<U>&) noexcept {
+    return true;
+}
+template <class T, class U>
+bool operator!=(const large_table_allocator<T>&, const large_table_allocator<U>&) noexcept {
+    return false;
+}
+
