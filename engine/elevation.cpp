@@ -44,12 +44,12 @@ struct query {
     int32_t tests = 0;
 };
 
-// The radial line through the query's location: from A above it to the planet
-// centre.
-void make_line(query& q) {
-    q.radius = eng.planets[static_cast<size_t>(q.planet)].radius;
-    const double rho = q.mode == 0 ? q.alt + q.radius + eng.settings.ray_start : 2 * q.radius + q.alt;
-    q.start = point_at(q.lat, q.lon, rho);
+void make_query(query& q, int32_t planet, int32_t mode, double lon, double lat, double alt) {
+    q.planet = planet, q.mode = mode, q.lon = lon, q.lat = lat, q.alt = alt;
+    q.radius = eng.planets[static_cast<size_t>(planet)].radius;
+    // The radial line through the location: from A above it to the planet centre.
+    const double rho = mode == 0 ? alt + q.radius + eng.settings.ray_start : 2 * q.radius + alt;
+    q.start = point_at(lat, lon, rho);
     q.line = prepare_line(q.start, mkvec(0, 0, 0));
 }
 
@@ -90,49 +90,54 @@ template <int KX, int KY, int KZ> void examine_all(query& q, const surface_recor
     for (int32_t i = s.first; i <= s.last; ++i) examine<KX, KY, KZ>(q, eng.patches[static_cast<size_t>(i)]);
 }
 
-// The patches of one run of a cell's entries that pass the first look, fetched
-// together before any is examined: their memory is then read at once rather than
-// one after the other.
-template <int KX, int KY, int KZ>
-void examine_entries(query& q, const grid_point& at, const grid_entry* e, const grid_entry* end) {
-    constexpr int batch = 16;
-    const patch_record* found[batch];
-    while (e != end) {
-        int n = 0;
-        for (; e != end && n < batch; ++e) {
-            if (!may_hold(*e, at)) continue;
-            const patch_record* p = &eng.patches[e->patch];
-            // A patch spans three cache lines at most.
-            __builtin_prefetch(p);
-            __builtin_prefetch(reinterpret_cast<const char*>(p) + 64);
-            __builtin_prefetch(reinterpret_cast<const char*>(p) + sizeof(patch_record) - 1);
-            found[n++] = p;
-        }
-        for (int k = 0; k < n; ++k) examine<KX, KY, KZ>(q, *found[k]);
-    }
-}
-
 // A surface through its grid: only the patches listed in the location's cell, and
 // those that every query of the surface looks at, can have a box that holds it.
+// The patches that pass the first look are fetched together before any is
+// examined: their memory is then read at once rather than one after the other. A
+// full cell's further entries are asked for first, so that they arrive while the
+// cell's own candidates are being fetched.
 template <int KX, int KY, int KZ> void examine_indexed(query& q, const surface_grid& g) {
     for (uint32_t i : g.everywhere) examine<KX, KY, KZ>(q, eng.patches[i]);
     const grid_point at = locate_in_grid(g, q.lat, q.lon);
-    examine_entries<KX, KY, KZ>(q, at, at.own_begin, at.own_end);
-    examine_entries<KX, KY, KZ>(q, at, at.more_begin, at.more_end);
-}
-
-// A surface's grid when it has one that fits the surface and the search uses it.
-const surface_grid* usable_grid(size_t si, bool scan) {
-    if (scan || si >= eng.grids.size() || !grid_fits(eng.grids[si], eng.surfaces[si])) return nullptr;
-    return &eng.grids[si];
+    if (at.more_begin != at.more_end) {
+        __builtin_prefetch(at.more_begin);
+        __builtin_prefetch(reinterpret_cast<const char*>(at.more_begin) + 64);
+    }
+    constexpr int batch = 16;
+    const patch_record* found[batch];
+    const grid_entry* e = at.own_begin;
+    const grid_entry* end = at.own_end;
+    bool in_own = true;
+    for (;;) {
+        int n = 0;
+        while (n < batch) {
+            if (e == end) {
+                if (!in_own) break;
+                in_own = false;
+                e = at.more_begin, end = at.more_end;
+                continue;
+            }
+            if (may_hold(*e, at)) {
+                const patch_record* p = &eng.patches[e->patch];
+                // A patch spans three cache lines at most.
+                __builtin_prefetch(p);
+                __builtin_prefetch(reinterpret_cast<const char*>(p) + 64);
+                __builtin_prefetch(reinterpret_cast<const char*>(p) + sizeof(patch_record) - 1);
+                found[n++] = p;
+            }
+            ++e;
+        }
+        for (int k = 0; k < n; ++k) examine<KX, KY, KZ>(q, *found[k]);
+        if (n < batch) return;
+    }
 }
 
 // A qualifying surface, with its grid when it has one that fits, by the scan when
 // not (or when `scan` says so), in the line's order of axes.
 template <int KX, int KY, int KZ> void examine_surface(query& q, size_t si, bool scan) {
     const surface_record& s = eng.surfaces[si];
-    if (const surface_grid* g = usable_grid(si, scan))
-        examine_indexed<KX, KY, KZ>(q, *g);
+    if (!scan && si < eng.grids.size() && grid_fits(eng.grids[si], s))
+        examine_indexed<KX, KY, KZ>(q, eng.grids[si]);
     else
         examine_all<KX, KY, KZ>(q, s);
 }
@@ -149,25 +154,12 @@ void examine_surface(query& q, size_t si, bool scan) {
     }
 }
 
-// Both searches: the surfaces in table order, each that qualifies examined. The
-// first qualifying surfaces are found, and their grid cells asked for, before the
-// line is made, so that reading the cells overlaps with that work.
+// Both searches: the surfaces in table order, each that qualifies examined.
 elevation_result search(int32_t planet, int32_t mode, double lon, double lat, double alt, bool scan) {
     if (mode != 0 && mode != 1) return elevation_result{0, 0};
     query q;
-    q.planet = planet, q.mode = mode, q.lon = lon, q.lat = lat, q.alt = alt;
-    if (!looks_at_surfaces(q)) return answer(q);
-    constexpr size_t noted_at_most = 8;
-    size_t noted[noted_at_most];
-    size_t count = 0, si = 0;
-    for (; si < eng.surfaces.size() && count < noted_at_most; ++si) {
-        if (!surface_qualifies(eng.surfaces[si], planet, mode, lon, lat, alt)) continue;
-        noted[count++] = si;
-        if (const surface_grid* g = usable_grid(si, scan)) prefetch_cell(cell_at(*g, lat, lon));
-    }
-    make_line(q);
-    for (size_t k = 0; k < count; ++k) examine_surface(q, noted[k], scan);
-    for (; si < eng.surfaces.size(); ++si)
+    make_query(q, planet, mode, lon, lat, alt);
+    for (size_t si = 0; looks_at_surfaces(q) && si < eng.surfaces.size(); ++si)
         if (surface_qualifies(eng.surfaces[si], planet, mode, lon, lat, alt)) examine_surface(q, si, scan);
     return answer(q);
 }

@@ -211,10 +211,6 @@ cell_place place_in_grid(const surface_grid& g, double lat, double lon) {
 
 }  // namespace
 
-const grid_cell& cell_at(const surface_grid& g, double lat, double lon) {
-    return g.cells[place_in_grid(g, lat, lon).cell];
-}
-
 grid_point locate_in_grid(const surface_grid& g, double lat, double lon) {
     const cell_place at = place_in_grid(g, lat, lon);
     const grid_cell& c = g.cells[at.cell];

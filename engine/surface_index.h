@@ -50,15 +50,6 @@ surface_grid build_surface_grid(const surface_record& s, const patch_record* pat
 // True when the grid was built for the surface as it stands.
 bool grid_fits(const surface_grid& g, const surface_record& s);
 
-// The cell that holds a location inside the surface's bounds.
-const grid_cell& cell_at(const surface_grid& g, double lat, double lon);
-
-// Asks for the cell's memory ahead of its use.
-inline void prefetch_cell(const grid_cell& c) {
-    __builtin_prefetch(&c);
-    __builtin_prefetch(reinterpret_cast<const char*>(&c) + 64);
-}
-
 // A location inside the surface's bounds as the grid sees it: its cell's entries,
 // in two runs (the cell's own, then those in `overflow`), and its place in the cell
 // rounded down and up to 1/65536ths.
