@@ -20,6 +20,8 @@ constexpr double cell_per_patch = 1;
 // patches that would take more, the largest, are looked at by every query of the
 // surface instead, so a surface of huge patches costs no more memory than others.
 constexpr double entries_per_patch = 6;
+// At most this many patches are measured to find a surface's typical box.
+constexpr int32_t extents_sampled = 65536;
 // A cell's height and width in the entries' units.
 constexpr double cell_units = 65536;
 
@@ -64,13 +66,15 @@ double median_extent(std::vector<double>& extents) {
     return *mid;
 }
 
-// Rows and columns for a surface: cells about twice its typical patch box across, at
-// most half as many cells as patches.
+// Rows and columns for a surface: cells about its typical patch box across, at most
+// half as many cells as patches. The typical box is the median of at most
+// `extents_sampled` patches spread evenly over the surface.
 void choose_cells(surface_grid& g, const surface_record& s, const patch_record* patches) {
+    const int64_t stride = (static_cast<int64_t>(s.last) - s.first) / extents_sampled + 1;
     std::vector<double> lat_extents, lon_extents;
-    lat_extents.reserve(static_cast<size_t>(s.last - s.first + 1));
-    lon_extents.reserve(static_cast<size_t>(s.last - s.first + 1));
-    for (int32_t i = s.first; i <= s.last; ++i) {
+    lat_extents.reserve(extents_sampled + 1);
+    lon_extents.reserve(extents_sampled + 1);
+    for (int64_t i = s.first; i <= s.last; i += stride) {
         const patch_record& p = patches[i];
         lat_extents.push_back(p.maxlat - p.minlat);
         if (p.maxlon - p.minlon < 3) lon_extents.push_back(p.maxlon - p.minlon);

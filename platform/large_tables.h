@@ -7,6 +7,7 @@
 #pragma once
 #include <cstddef>
 #include <new>
+#include <utility>
 
 
 // `bytes` of storage aligned to at least `align`, from the aligned operator new;
@@ -27,6 +28,13 @@ template <class T> struct large_table_allocator {
         return static_cast<T*>(allocate_table(n * sizeof(T), alignof(T)));
     }
     void deallocate(T* p, std::size_t n) noexcept { release_table(p, n * sizeof(T), alignof(T)); }
+    // A table grown without a value is default-initialised, not zeroed first: the
+    // records' own initialisers say what a fresh one holds, and a table of millions
+    // is then written once instead of twice.
+    template <class U> void construct(U* p) noexcept(noexcept(U())) { ::new (static_cast<void*>(p)) U; }
+    template <class U, class... A> void construct(U* p, A&&... args) {
+        ::new (static_cast<void*>(p)) U(std::forward<A>(args)...);
+    }
 };
 template <class T, class U>
 bool operator==(const large_table_allocator<T>&, const large_table_allocator<U>&) noexcept {
