@@ -5,6 +5,8 @@
 // patches, answer and test count.
 #include "elevation.h"
 
+#include <cstring>
+
 #include "engine_state.h"
 #include "geometry.h"
 #include "line_triangle.h"
@@ -80,9 +82,20 @@ template <int KX, int KY, int KZ> void examine(query& q, const patch_record& p) 
     if (h > q.best) q.best = h;
 }
 
+double acceps_reciprocal() {
+    step_reciprocal_cache& c = eng.acceps_reciprocal;
+    uint64_t bits;
+    std::memcpy(&bits, &eng.settings.acceps, sizeof bits);
+    if (bits != c.step_bits) {
+        c.step_bits = bits;
+        c.reciprocal = step_reciprocal(eng.settings.acceps);
+    }
+    return c.reciprocal;
+}
+
 elevation_result answer(const query& q) {
     const double best = q.best == nohit ? 0 : q.best;
-    return elevation_result{round_to_step(best, step_reciprocal(eng.settings.acceps)), q.tests};
+    return elevation_result{round_to_step(best, acceps_reciprocal()), q.tests};
 }
 
 // Every patch of a surface, in order.

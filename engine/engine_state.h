@@ -3,6 +3,7 @@
 // index into these tables; initqv empties all but the registered vessels.
 #pragma once
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -72,6 +73,13 @@ struct registered_vessel {
     bool collide = true;
 };
 
+// The reciprocal of the accuracy step the query rounds to, worked out again only when
+// the step's bits change: it saves every query a division.
+struct step_reciprocal_cache {
+    uint64_t step_bits = ~uint64_t(0);
+    double reciprocal = step_reciprocal(std::numeric_limits<double>::quiet_NaN());
+};
+
 struct engine_state {
     std::string marker;  // empty until initqv; see engine_ready()
     engine_settings settings;
@@ -84,6 +92,7 @@ struct engine_state {
     std::vector<registered_vessel> registered;  // initqv leaves them
     tdsettyp setfor_result{};                   // setfor's result area
     mainrestyp maincall_result{};               // maincall's result area
+    step_reciprocal_cache acceps_reciprocal;
 };
 
 extern engine_state eng;
