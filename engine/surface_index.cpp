@@ -71,9 +71,10 @@ double median_extent(std::vector<double>& extents) {
 // `extents_sampled` patches spread evenly over the surface.
 void choose_cells(surface_grid& g, const surface_record& s, const patch_record* patches) {
     const int64_t stride = (static_cast<int64_t>(s.last) - s.first) / extents_sampled + 1;
+    const size_t sampled = static_cast<size_t>((static_cast<int64_t>(s.last) - s.first) / stride + 1);
     std::vector<double> lat_extents, lon_extents;
-    lat_extents.reserve(extents_sampled + 1);
-    lon_extents.reserve(extents_sampled + 1);
+    lat_extents.reserve(sampled);
+    lon_extents.reserve(sampled);
     for (int64_t i = s.first; i <= s.last; i += stride) {
         const patch_record& p = patches[i];
         lat_extents.push_back(p.maxlat - p.minlat);
