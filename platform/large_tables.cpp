@@ -1,5 +1,5 @@
-// Table storage: the program's aligned operator new, big tables on huge-page
-// boundaries, and on Linux the advice that lets the kernel back a finished table
+// Table storage: the program's aligned operator new; on Linux, big tables on
+// huge-page boundaries and the advice that lets the kernel back a finished table
 // with huge pages.
 #include "large_tables.h"
 
@@ -11,13 +11,17 @@
 namespace {
 
 constexpr std::size_t huge_page = std::size_t(2) << 20;
-// Tables from this size on start on a huge-page boundary: below it the page or two
-// they would gain is not worth the memory.
+// Tables from this size on get huge pages: below it the page or two they would gain
+// is not worth the memory.
 constexpr std::size_t huge_from = 4 * huge_page;
 
 std::size_t table_alignment(std::size_t bytes, std::size_t align) {
     if (align < alignof(std::max_align_t)) align = alignof(std::max_align_t);
+#if defined(__linux__) && defined(MADV_HUGEPAGE)
     if (bytes >= huge_from && align < huge_page) align = huge_page;
+#else
+    (void)bytes;
+#endif
     return align;
 }
 

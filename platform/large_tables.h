@@ -1,14 +1,13 @@
 // Storage for the engine's big tables: the patch table and the query grids' cells.
-// A big table starts on a 2 MB boundary. Once a table is complete, Linux is asked to
-// back it with huge pages: the kernel then merges its pages in the background, and
-// from then on a query at a random place rarely misses in the address translation
-// cache. The advice is given after loading, not when the memory is taken, because
+// On Linux a big table starts on a 2 MB boundary, and once it is complete the
+// kernel is asked to back it with huge pages: it merges the pages in the background,
+// and from then on a query at a random place misses less often in the address
+// translation cache. The advice is given after loading, not when the memory is taken, because
 // faulting in fresh huge pages made a load markedly slower.
 #pragma once
 #include <cstddef>
 #include <new>
 #include <utility>
-
 
 // `bytes` of storage aligned to at least `align`, from the aligned operator new;
 // throws std::bad_alloc when there is none. Released by release_table with the same
