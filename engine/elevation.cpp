@@ -118,31 +118,25 @@ template <int KX, int KY, int KZ> void examine_indexed(query& q, const surface_g
     }
     constexpr int batch = 16;
     const patch_record* found[batch];
-    const grid_entry* e = at.own_begin;
-    const grid_entry* end = at.own_end;
-    bool in_own = true;
-    for (;;) {
-        int n = 0;
-        while (n < batch) {
-            if (e == end) {
-                if (!in_own) break;
-                in_own = false;
-                e = at.more_begin, end = at.more_end;
-                continue;
+    int n = 0;
+    auto gather = [&](const grid_entry* e, const grid_entry* end) {
+        for (; e != end; ++e) {
+            if (!may_hold(*e, at)) continue;
+            if (n == batch) {
+                for (const patch_record* p : found) examine<KX, KY, KZ>(q, *p);
+                n = 0;
             }
-            if (may_hold(*e, at)) {
-                const patch_record* p = &eng.patches[e->patch];
-                // A patch spans three cache lines at most.
-                __builtin_prefetch(p);
-                __builtin_prefetch(reinterpret_cast<const char*>(p) + 64);
-                __builtin_prefetch(reinterpret_cast<const char*>(p) + sizeof(patch_record) - 1);
-                found[n++] = p;
-            }
-            ++e;
+            const patch_record* p = &eng.patches[e->patch];
+            // A patch spans three cache lines at most.
+            __builtin_prefetch(p);
+            __builtin_prefetch(reinterpret_cast<const char*>(p) + 64);
+            __builtin_prefetch(reinterpret_cast<const char*>(p) + sizeof(patch_record) - 1);
+            found[n++] = p;
         }
-        for (int k = 0; k < n; ++k) examine<KX, KY, KZ>(q, *found[k]);
-        if (n < batch) return;
-    }
+    };
+    gather(at.own_begin, at.own_end);
+    gather(at.more_begin, at.more_end);
+    for (int k = 0; k < n; ++k) examine<KX, KY, KZ>(q, *found[k]);
 }
 
 // A qualifying surface, with its grid when it has one that fits, by the scan when

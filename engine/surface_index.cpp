@@ -196,39 +196,20 @@ bool grid_fits(const surface_grid& g, const surface_record& s) {
     return g.rows > 0 && g.first == s.first && g.last == s.last;
 }
 
-namespace {
-
-struct cell_place {
-    size_t cell;
-    double lat_place, lon_place;
-    int32_t row, col;
-};
-
-cell_place place_in_grid(const surface_grid& g, double lat, double lon) {
-    cell_place c;
-    c.lat_place = grid_place(lat, g.lat0, g.lat_cells);
-    c.lon_place = grid_place(lon, g.lon0, g.lon_cells);
-    c.row = cell_of(c.lat_place, g.rows);
-    c.col = cell_of(c.lon_place, g.cols);
-    c.cell = static_cast<size_t>(c.row) * static_cast<size_t>(g.cols) + static_cast<size_t>(c.col);
-    return c;
-}
-
-}  // namespace
-
 grid_point locate_in_grid(const surface_grid& g, double lat, double lon) {
-    const cell_place at = place_in_grid(g, lat, lon);
-    const grid_cell& c = g.cells[at.cell];
+    const double lat_place = grid_place(lat, g.lat0, g.lat_cells), lon_place = grid_place(lon, g.lon0, g.lon_cells);
+    const int32_t row = cell_of(lat_place, g.rows), col = cell_of(lon_place, g.cols);
+    const grid_cell& c = g.cells[static_cast<size_t>(row) * static_cast<size_t>(g.cols) + static_cast<size_t>(col)];
     const uint32_t own = c.count < entries_in_cell ? c.count : entries_in_cell;
     const grid_entry* more = g.overflow.data() + c.more;
     return grid_point{c.first,
                       c.first + own,
                       more,
                       more + (c.count - own),
-                      units_below(at.lat_place, at.row),
-                      units_above(at.lat_place, at.row),
-                      units_below(at.lon_place, at.col),
-                      units_above(at.lon_place, at.col)};
+                      units_below(lat_place, row),
+                      units_above(lat_place, row),
+                      units_below(lon_place, col),
+                      units_above(lon_place, col)};
 }
 
 }  // namespace dravost

@@ -2,8 +2,8 @@
 // On Linux a big table starts on a 2 MB boundary, and once it is complete the
 // kernel is asked to back it with huge pages: it merges the pages in the background,
 // and from then on a query at a random place misses less often in the address
-// translation cache. The advice is given after loading, not when the memory is taken, because
-// faulting in fresh huge pages made a load markedly slower.
+// translation cache. The advice is given after loading, not when the memory is
+// taken, because faulting in fresh huge pages made a load markedly slower.
 #pragma once
 #include <cstddef>
 #include <new>
@@ -43,4 +43,3 @@ template <class T, class U>
 bool operator!=(const large_table_allocator<T>&, const large_table_allocator<U>&) noexcept {
     return false;
 }
-
