@@ -14,6 +14,9 @@ heap_meter heap;
 namespace {
 constexpr size_t header = 16;  // keeps the block aligned for any ordinary type
 
+// Where a block of that alignment starts after its size: take and give must agree.
+size_t front_of(size_t align) { return align <= header ? header : align; }
+
 unsigned char* raw_block(size_t bytes, size_t align) {
     if (align <= header) return static_cast<unsigned char*>(std::malloc(bytes));
 #ifdef _WIN32
@@ -33,7 +36,7 @@ void free_raw_block(unsigned char* p, size_t align) {
 }
 
 void* take(size_t n, size_t align = header) {
-    const size_t front = align <= header ? header : align;
+    const size_t front = front_of(align);
     unsigned char* p = raw_block(n + front, align);
     if (!p) throw std::bad_alloc();
     *reinterpret_cast<size_t*>(p) = n;
@@ -45,8 +48,7 @@ void* take(size_t n, size_t align = header) {
 
 void give(void* q, size_t align = header) {
     if (!q) return;
-    const size_t front = align <= header ? header : align;
-    unsigned char* p = static_cast<unsigned char*>(q) - front;
+    unsigned char* p = static_cast<unsigned char*>(q) - front_of(align);
     heap.now -= *reinterpret_cast<size_t*>(p);
     free_raw_block(p, align);
 }
