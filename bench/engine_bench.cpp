@@ -274,18 +274,24 @@ class summary_reporter : public benchmark::ConsoleReporter {
         ConsoleReporter::ReportRuns(report);
         for (const Run& r : report) runs[r.benchmark_name()] = r;
     }
-    // Nanoseconds per iteration of a run, or NaN when it was not run.
+    // A benchmark's median over its repetitions, or its one run when it was run once.
+    const Run* find(const std::string& name) const {
+        auto it = runs.find(name + "_median");
+        if (it == runs.end()) it = runs.find(name);
+        return it == runs.end() ? nullptr : &it->second;
+    }
+    // Nanoseconds per iteration, or NaN when it was not run.
     double ns(const std::string& name) const {
-        auto it = runs.find(name);
-        if (it == runs.end()) return NAN;
-        return it->second.GetAdjustedRealTime() * benchmark::GetTimeUnitMultiplier(benchmark::kNanosecond) /
-               benchmark::GetTimeUnitMultiplier(it->second.time_unit);
+        const Run* r = find(name);
+        if (!r) return NAN;
+        return r->GetAdjustedRealTime() * benchmark::GetTimeUnitMultiplier(benchmark::kNanosecond) /
+               benchmark::GetTimeUnitMultiplier(r->time_unit);
     }
     double counter(const std::string& name, const std::string& key) const {
-        auto it = runs.find(name);
-        if (it == runs.end()) return NAN;
-        auto c = it->second.counters.find(key);
-        return c == it->second.counters.end() ? NAN : static_cast<double>(c->second);
+        const Run* r = find(name);
+        if (!r) return NAN;
+        auto c = r->counters.find(key);
+        return c == r->counters.end() ? NAN : static_cast<double>(c->second);
     }
 };
 
@@ -296,7 +302,7 @@ std::string query_name(int shape, int64_t n, int indexed, int path) {
 
 void check(const char* what, double value, const char* unit, double target, bool below) {
     bool met = below ? value <= target : value >= target;
-    std::printf("  %-62s %12.1f %-4s (target %s %g) %s\n", what, value, unit, below ? "<=" : ">=", target,
+    std::printf("  %-62s %12.2f %-4s (target %s %g) %s\n", what, value, unit, below ? "<=" : ">=", target,
                 std::isnan(value) ? "not run" : (met ? "met" : "MISSED"));
 }
 
@@ -320,7 +326,7 @@ void print_summary(const summary_reporter& r) {
           r.ns(query_name(0, m, 0, 0)) / r.ns(query_name(0, m, 1, 0)), "x", 5000, false);
     check("one step of 1000 vessels over 100 surfaces of 1e4 triangles", r.ns("BM_Step/vessels:1000") / 1e6, "ms", 2,
           true);
-    check("loading a 1e6-triangle mesh", r.ns("BM_Load/triangles:1000000/iterations:3") / 1e9, "s", 0.5, true);
+    check("loading a 1e6-triangle mesh", r.ns("BM_Load/triangles:1000000/iterations:3") / 1e6, "ms", 500, true);
     check("peak memory per patch while loading it, index included",
           r.counter("BM_Load/triangles:1000000/iterations:3", "peak_bytes_per_patch"), "B", 250, true);
     std::printf("  mesh number reader %.1f ns, general reader %.1f ns: %.1f times faster\n", r.ns("BM_NumberMesh"),
@@ -332,8 +338,15 @@ void print_summary(const summary_reporter& r) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    // Every benchmark runs three times and the table shows the mean, median and spread
+    // of the three, so that the summary's figures are medians; options given on the
+    // command line come after these and override them.
+    std::vector<char*> args(argv, argv + argc + 1);  // with the closing null
+    char repetitions[] = "--benchmark_repetitions=3", aggregates[] = "--benchmark_display_aggregates_only=true";
+    args.insert(args.begin() + 1, {repetitions, aggregates});
+    int count = argc + 2;
+    benchmark::Initialize(&count, args.data());
+    if (benchmark::ReportUnrecognizedArguments(count, args.data())) return 1;
     // The engine's exports set 64-bit x87 precision themselves; the scan reference is
     // called behind the same edge.
     summary_reporter reporter;
