@@ -58,12 +58,8 @@ void index_surfaces() {
     for (size_t i = 0; i < eng.surfaces.size(); ++i) {
         const surface_record& s = eng.surfaces[i];
         surface_grid& g = eng.grids[i];
-        if (g.first != s.first || g.last != s.last) {
-            g = build_surface_grid(s, eng.patches.data());
-            prefer_huge_pages(g.cells.data(), g.cells.size() * sizeof(grid_cell));
-        }
+        if (g.first != s.first || g.last != s.last) g = build_surface_grid(s, eng.patches.data());
     }
-    prefer_huge_pages(eng.patches.data(), eng.patches.capacity() * sizeof(patch_record));
 }
 
 int32_t patch_count() { return static_cast<int32_t>(eng.patches.size()); }

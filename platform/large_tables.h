@@ -1,9 +1,8 @@
 // Storage for the engine's big tables: the patch table and the query grids' cells.
-// On Linux a big table starts on a 2 MB boundary, and once it is complete the
-// kernel is asked to back it with huge pages: it merges the pages in the background,
-// and from then on a query at a random place misses less often in the address
-// translation cache. The advice is given after loading, not when the memory is
-// taken, because faulting in fresh huge pages made a load markedly slower.
+// On Linux a big table starts on a 2 MB boundary and the kernel is asked to back it
+// with huge pages as soon as it is taken: a query at a random place then misses
+// less often in the address translation cache, and a load faults its tables in a
+// few hundred times instead of tens of thousands.
 #pragma once
 #include <cstddef>
 #include <new>
@@ -14,9 +13,6 @@
 // size and alignment.
 void* allocate_table(std::size_t bytes, std::size_t align);
 void release_table(void* p, std::size_t bytes, std::size_t align) noexcept;
-
-// Asks for huge pages behind a complete table; does nothing where there are none.
-void prefer_huge_pages(const void* p, std::size_t bytes) noexcept;
 
 template <class T> struct large_table_allocator {
     using value_type = T;
