@@ -1,8 +1,8 @@
 // Storage for the engine's big tables: the patch table and the query grids' cells.
 // On Linux a big table starts on a 2 MB boundary and the kernel is asked to back it
 // with huge pages as soon as it is taken: a query at a random place then misses
-// less often in the address translation cache, and a load faults its tables in a
-// few hundred times instead of tens of thousands.
+// less often in the address translation cache, and a load takes one page fault per
+// 2 MB of its tables instead of one per 4 KB.
 #pragma once
 #include <cstddef>
 #include <new>
