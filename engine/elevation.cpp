@@ -46,13 +46,15 @@ struct query {
     int32_t tests = 0;
 };
 
-void make_query(query& q, int32_t planet, int32_t mode, double lon, double lat, double alt) {
-    q.planet = planet, q.mode = mode, q.lon = lon, q.lat = lat, q.alt = alt;
-    q.radius = eng.planets[static_cast<size_t>(planet)].radius;
+// The line is made in the query's own storage rather than copied there: the copy
+// would read back, in wider loads, what prepare_line has only just stored, and wait
+// for those stores to reach the cache.
+query make_query(int32_t planet, int32_t mode, double lon, double lat, double alt) {
+    const double radius = eng.planets[static_cast<size_t>(planet)].radius;
     // The radial line through the location: from A above it to the planet centre.
-    const double rho = mode == 0 ? alt + q.radius + eng.settings.ray_start : 2 * q.radius + alt;
-    q.start = point_at(lat, lon, rho);
-    q.line = prepare_line(q.start, mkvec(0, 0, 0));
+    const double rho = mode == 0 ? alt + radius + eng.settings.ray_start : 2 * radius + alt;
+    const vec3 start = point_at(lat, lon, rho);
+    return query{planet, mode, lon, lat, alt, radius, start, prepare_line(start, mkvec(0, 0, 0))};
 }
 
 // Mode 0 looks at nothing at or above the limit (a limit that is not a number
@@ -164,8 +166,7 @@ void examine_surface(query& q, size_t si, bool scan) {
 // Both searches: the surfaces in table order, each that qualifies examined.
 elevation_result search(int32_t planet, int32_t mode, double lon, double lat, double alt, bool scan) {
     if (mode != 0 && mode != 1) return elevation_result{0, 0};
-    query q;
-    make_query(q, planet, mode, lon, lat, alt);
+    query q = make_query(planet, mode, lon, lat, alt);
     for (size_t si = 0; looks_at_surfaces(q) && si < eng.surfaces.size(); ++si)
         if (surface_qualifies(eng.surfaces[si], planet, mode, lon, lat, alt)) examine_surface(q, si, scan);
     return answer(q);
