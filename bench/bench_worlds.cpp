@@ -78,7 +78,7 @@ void write_manifest(const simfolder& folder, const std::string& planet, const st
 }
 
 int64_t load_planet(const std::string& planet) {
-    dravost::release_engine();
+    dravost::release_engine(dravost::eng);
     initqv();
     setfortyp s{};
     std::memcpy(s.pname, planet.data(), std::min<size_t>(planet.size(), qvnamelen - 1));
@@ -87,5 +87,5 @@ int64_t load_planet(const std::string& planet) {
     s.vsize = 10;
     s.pradius = bench_radius;
     setfor(&s);
-    return static_cast<int64_t>(dravost::eng.patches.size());
+    return static_cast<int64_t>(dravost::eng.tables.patches.size());
 }

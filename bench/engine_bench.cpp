@@ -15,17 +15,18 @@
 #include <vector>
 
 #include "bench_worlds.h"
-#include "elevation.h"
+#include "query/elevation.h"
 #include "engine_contract.h"
 #include "engine_state.h"
 #include "entries.h"
 #include "export_edge.h"
 #include "heap_meter.h"
-#include "mesh_numbers.h"
-#include "settings_text.h"
-#include "sine_cosine.h"
+#include "load/mesh_numbers.h"
+#include "text/numbers.h"
+#include "text/settings_text.h"
+#include "math/sine_cosine.h"
 #include "vessel_api.h"
-#include "x87_math.h"
+#include "math/x87_math.h"
 
 namespace {
 
@@ -75,8 +76,8 @@ std::vector<std::pair<double, double>> locations(bool path, int64_t triangles) {
 // The plain scan behind the same edge and planet lookup as the export.
 double scan_query(const char* planet, double alt, double lat, double lon) {
     return dravost::at_edge(no_answer, [&] {
-        int32_t p = dravost::find_planet(planet);
-        return p < 0 ? no_answer : dravost::elevation_scan(p, 0, lon, lat, alt).height;
+        int32_t p = dravost::find_planet(dravost::eng.tables, planet);
+        return p < 0 ? no_answer : dravost::elevation_scan(dravost::eng.tables, dravost::eng.settings, p, query_mode::within_window, alt, lat, lon).height;
     });
 }
 
@@ -97,7 +98,7 @@ void BM_Query(benchmark::State& state) {
         benchmark::DoNotOptimize(e);
     }
     state.counters["found"] = static_cast<double>(found) / static_cast<double>(state.iterations());
-    state.counters["patches"] = static_cast<double>(dravost::eng.patches.size());
+    state.counters["patches"] = static_cast<double>(dravost::eng.tables.patches.size());
 }
 
 void query_args(benchmark::internal::Benchmark* b) {
@@ -187,7 +188,7 @@ void BM_Load(benchmark::State& state) {
     double peak = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        dravost::release_engine();
+        dravost::release_engine(dravost::eng);
         initqv();
         const size_t before = heap.now;
         heap.reset_peak();

@@ -1,17 +1,20 @@
-// The engine state and its life cycle (see engine_state.h).
+// The engine state and what the entries do with it (see engine_state.h).
 #include "engine_state.h"
 
 #include <cstring>
 
-namespace dravost {
+#include "contact/contact.h"
+#include "data_folder/names.h"
+#include "engine_contract.h"
+#include "load/catalogue.h"
 
-engine_state eng;
+namespace dravost {
 
 const char* const engine_marker = "dravost contact engine";
 
-bool engine_ready() {
+bool engine_ready(const engine_state& engine) {
     static const size_t length = std::strlen(engine_marker);
-    return eng.marker.size() == length && std::memcmp(eng.marker.data(), engine_marker, length) == 0;
+    return engine.marker.size() == length && std::memcmp(engine.marker.data(), engine_marker, length) == 0;
 }
 
 std::string_view name_field(const char* field) {
@@ -20,48 +23,64 @@ std::string_view name_field(const char* field) {
     return std::string_view(field, n);
 }
 
-void init_engine() {
-    eng.patches.clear();
-    eng.grids.clear();
-    eng.surfaces.clear();
-    eng.planets.clear();
-    eng.classes.clear();
-    eng.class_cache.clear();
-    eng.settings = engine_settings{};
-    eng.marker = engine_marker;
-    eng.settings = read_settings_file();
+void init_engine(engine_state& engine) {
+    surface_tables& t = engine.tables;
+    t.patches.clear();
+    t.grids.clear();
+    t.surfaces.clear();
+    t.planets.clear();
+    engine.vessels.classes.clear();
+    engine.vessels.class_cache.clear();
+    engine.settings = engine_settings{};
+    engine.marker = engine_marker;
+    engine.settings = read_settings_file(DRAVOST_SETTINGS_PATH);
 }
 
 template <class T, class A> static void release(std::vector<T, A>& v) { std::vector<T, A>().swap(v); }
 
-void release_engine() {
-    eng.marker.clear();
-    eng.marker.shrink_to_fit();
-    release(eng.registered);
-    std::string().swap(eng.settings.cfgdir);
-    release(eng.class_cache);
-    release(eng.classes);
-    release(eng.planets);
-    release(eng.surfaces);
-    release(eng.patches);
-    release(eng.grids);
+void release_engine(engine_state& engine) {
+    engine.marker.clear();
+    engine.marker.shrink_to_fit();
+    release(engine.vessels.registered);
+    std::string().swap(engine.settings.cfgdir);
+    release(engine.vessels.class_cache);
+    release(engine.vessels.classes);
+    release(engine.tables.planets);
+    release(engine.tables.surfaces);
+    release(engine.tables.patches);
+    release(engine.tables.grids);
 }
 
-int32_t find_planet(std::string_view name) {
-    for (size_t i = 0; i < eng.planets.size(); ++i)
-        if (eng.planets[i].name == name) return static_cast<int32_t>(i);
-    return -1;
+int32_t add_planet(engine_state& engine, std::string_view name, double radius, const load_sink& sink) {
+    surface_tables& t = engine.tables;
+    t.planets.push_back(planet_record{std::string(name), radius});
+    const auto index = static_cast<int32_t>(t.planets.size() - 1);
+    load_planet_surfaces(index, t.planets.back().name, radius, t.surfaces, t.patches, sink);
+    index_surfaces(t);
+    return index;
 }
 
-void index_surfaces() {
-    eng.grids.resize(eng.surfaces.size());
-    for (size_t i = 0; i < eng.surfaces.size(); ++i) {
-        const surface_record& s = eng.surfaces[i];
-        surface_grid& g = eng.grids[i];
-        if (g.first != s.first || g.last != s.last) g = build_surface_grid(s, eng.patches.data());
-    }
+void describe_vessel(engine_state& engine, const setfortyp& in) {
+    const std::string_view pname = name_field(in.pname);
+    if (find_planet(engine.tables, pname) < 0) add_planet(engine, pname, in.pradius);
+    const int32_t c = ensure_class(engine.vessels, engine.settings.acceps, name_field(in.cname), in.cogelev, in.vsize);
+    const class_record& cls = engine.vessels.classes[static_cast<size_t>(c)];
+    for (int k = 0; k < 3; ++k) engine.setfor_result.td[k] = vto3(cls.td[k]);
 }
 
-int32_t patch_count() { return static_cast<int32_t>(eng.patches.size()); }
+void step_vessel(engine_state& engine, const maincalltyp* in) {
+    mainrestyp& res = engine.maincall_result;
+    res.status = contact_status::unknown;
+    res.tests = 0;
+    res.patches = patch_count(engine);
+    if (!in) return;
+    const int32_t planet = find_planet(engine.tables, name_field(in->pname));
+    const int32_t cls = find_class(engine.vessels, name_field(in->cname));
+    if (planet < 0 || cls < 0) return;
+    res.status = contact_status::unchanged;
+    contact_step(engine.tables, engine.settings, engine.vessels, planet, cls, *in, res);
+}
+
+int32_t patch_count(const engine_state& engine) { return static_cast<int32_t>(engine.tables.patches.size()); }
 
 }  // namespace dravost

@@ -1,6 +1,7 @@
 // The records that cross the boundary between the plug-in (or another add-on) and
-// the engine, laid out byte for byte as both sides expect on 32-bit Windows; the
-// layout is checked at compile time on every target.
+// the engine, laid out byte for byte as both sides expect: the 32-bit layout on
+// 32-bit targets, the 64-bit one (a pointer-sized vessel handle) on 64-bit
+// targets. Both layouts are written down and checked at compile time below.
 #pragma once
 #include <stddef.h>
 #include <stdint.h>
@@ -19,6 +20,11 @@
 struct v3typ {
     double x, y, z;
 };
+
+// A vessel's handle as the simulator gives it: its object pointer, compared for
+// equality only. Pointer-sized, so that on a 64-bit simulator two vessels whose
+// addresses share their low 32 bits stay two vessels.
+typedef uintptr_t vhandletyp;
 
 // Length of every name field: a zero-terminated 8-bit text, or 256 bytes of name.
 constexpr int qvnamelen = 256;
@@ -41,8 +47,12 @@ struct tdsettyp {
 struct maincalltyp {
     char pname[qvnamelen];
     char cname[qvnamelen];
-    uint32_t vhandle;  // the simulator's object handle; only compared for equality
-    uint32_t padding;  // not written by the plug-in, not read by the engine
+#if UINTPTR_MAX == 0xFFFFFFFFu
+    vhandletyp vhandle;  // the simulator's object handle; only compared for equality
+    uint32_t padding;    // not written by the plug-in, not read by the engine
+#else
+    vhandletyp vhandle;  // the whole 64-bit handle fills the 32-bit layout's handle and padding
+#endif
     double lon;        // radians
     double lat;        // radians
     double alt;        // metres
@@ -72,8 +82,15 @@ static_assert(offsetof(setfortyp, cogelev) == 512 && offsetof(setfortyp, vsize) 
               "setfortyp numbers");
 static_assert(sizeof(tdsettyp) == 72 && offsetof(tdsettyp, td) == 0, "tdsettyp layout");
 static_assert(sizeof(maincalltyp) == 648, "maincalltyp layout");
-static_assert(offsetof(maincalltyp, vhandle) == 512 && offsetof(maincalltyp, padding) == 516 &&
-                  offsetof(maincalltyp, lon) == 520 && offsetof(maincalltyp, lat) == 528 &&
+#if UINTPTR_MAX == 0xFFFFFFFFu
+static_assert(sizeof(vhandletyp) == 4 && offsetof(maincalltyp, vhandle) == 512 &&
+                  offsetof(maincalltyp, padding) == 516,
+              "maincalltyp: a 32-bit handle and a padding word");
+#else
+static_assert(sizeof(vhandletyp) == 8 && offsetof(maincalltyp, vhandle) == 512,
+              "maincalltyp: a 64-bit handle in the 32-bit layout's handle and padding");
+#endif
+static_assert(offsetof(maincalltyp, lon) == 520 && offsetof(maincalltyp, lat) == 528 &&
                   offsetof(maincalltyp, alt) == 536 && offsetof(maincalltyp, pcentre) == 544 &&
                   offsetof(maincalltyp, heading) == 568 && offsetof(maincalltyp, tdglobal) == 576,
               "maincalltyp fields");

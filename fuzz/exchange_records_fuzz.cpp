@@ -76,9 +76,9 @@ void call_maincall(FuzzedDataProvider& in, const model& m) {
     const bool known = planet != m.planets.end() && cls != m.classes.end();
     FUZZ_CHECK((r->status == 0) == !known, "status 0 does not mean an unknown planet or class");
     FUZZ_CHECK(r->status >= 0 && r->status <= 2, "status out of range");
-    FUZZ_CHECK(r->tests >= 0 && r->tests <= patch_count(), "more tests than patches");
+    FUZZ_CHECK(r->tests >= 0 && r->tests <= patch_count(eng), "more tests than patches");
     FUZZ_CHECK(r->status != 0 || r->tests == 0, "an unknown vessel was tested");
-    FUZZ_CHECK(r->patches == patch_count(), "the patch count is wrong");
+    FUZZ_CHECK(r->patches == patch_count(eng), "the patch count is wrong");
     FUZZ_CHECK(r->reserved1[0] == 0 && r->reserved1[1] == 0 && r->reserved2 == 0, "a reserved field is not zero");
     if (!known) return;
 
@@ -104,7 +104,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FuzzedDataProvider in(data, size);
-    release_engine();
+    release_engine(eng);
     initqv();
     model m;
     while (in.remaining_bytes() > 0) {
@@ -125,10 +125,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         default: {
             int32_t code = in.ConsumeIntegral<int32_t>();
             if (code == funcs_quit_code) code = 0;  // 5 ends the process by design
-            const int32_t patches = patch_count();
-            const size_t planets = eng.planets.size();
+            const int32_t patches = patch_count(eng);
+            const size_t planets = eng.tables.planets.size();
             funcs(code);
-            FUZZ_CHECK(patch_count() == patches && eng.planets.size() == planets, "funcs changed the tables");
+            FUZZ_CHECK(patch_count(eng) == patches && eng.tables.planets.size() == planets, "funcs changed the tables");
         }
         }
     }

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "fuzz_support.h"
-#include "mesh_reader.h"
-#include "settings_text.h"
-#include "surface_load.h"
+#include "load/mesh_reader.h"
+#include "text/settings_text.h"
+#include "load/surface_load.h"
 
 using namespace dravost;
 

@@ -16,7 +16,7 @@
 #include "panel_state.h"
 #include "panel_window.h"
 #include "settings_file.h"
-#include "settings_text.h"
+#include "text/settings_text.h"
 #include "surface_lists.h"
 #include "ui/ui_memory.h"
 

@@ -12,11 +12,11 @@
 
 #include "engine_state.h"
 #include "entries.h"
-#include "elevation.h"
-#include "file_access.h"
+#include "query/elevation.h"
+#include "text/file_access.h"
 #include "fuzz_support.h"
 #include "reference_elevation.h"
-#include "settings_text.h"
+#include "text/settings_text.h"
 #include "vessel_api.h"
 
 using namespace dravost;
@@ -62,16 +62,16 @@ setfortyp describe(double cog, double size) {
 }
 
 void check_tables(size_t manifest_lines, size_t bound) {
-    FUZZ_CHECK(eng.planets.size() == 1, "setfor did not add exactly one planet");
-    FUZZ_CHECK(eng.surfaces.size() <= manifest_lines, "more surfaces than manifest lines");
-    FUZZ_CHECK(eng.patches.size() <= bound, "more patches than the files hold triangles");
+    FUZZ_CHECK(eng.tables.planets.size() == 1, "setfor did not add exactly one planet");
+    FUZZ_CHECK(eng.tables.surfaces.size() <= manifest_lines, "more surfaces than manifest lines");
+    FUZZ_CHECK(eng.tables.patches.size() <= bound, "more patches than the files hold triangles");
     int32_t next = 0;
-    for (const surface_record& s : eng.surfaces) {
+    for (const surface_record& s : eng.tables.surfaces) {
         FUZZ_CHECK(s.planet == 0 && s.first == next && s.last >= s.first - 1, "a surface's range is broken");
         next = s.last + 1;
     }
-    FUZZ_CHECK(next == patch_count(), "the surfaces do not cover the patch table");
-    for (const patch_record& p : eng.patches) {
+    FUZZ_CHECK(next == patch_count(eng), "the surfaces do not cover the patch table");
+    for (const patch_record& p : eng.tables.patches) {
         const double corners[9] = {p.p0.x, p.p0.y, p.p0.z, p.p1.x, p.p1.y, p.p1.z, p.p2.x, p.p2.y, p.p2.z};
         FUZZ_CHECK(finite_all(corners, 9), "a patch corner is not finite");
     }
@@ -85,7 +85,7 @@ bool same(double a, double b) { return a == b || (std::isnan(a) && std::isnan(b)
 // near side meets the far side, may count in one and not in the other.
 bool close(double a, double b) {
     if (same(a, b)) return true;
-    const double centre = -eng.planets[0].radius * (1 - 1e-9);
+    const double centre = -eng.tables.planets[0].radius * (1 - 1e-9);
     if (a <= centre || b <= centre) return true;
     const double step = std::fabs(eng.settings.acceps);
     return std::isfinite(a) && std::isfinite(b) && std::fabs(a - b) <= step * (1 + 1e-9) + 1e-9 * std::fabs(a);
@@ -96,19 +96,19 @@ void query(double lat, double lon, double alt) {
     const double place[] = {lat, lon, alt};
     const bool finite_in = plausible_all(place, 3);
     for (int32_t mode : {0, 1}) {
-        elevation_result got = elevation(0, mode, lon, lat, alt);
-        elevation_result plain = elevation_scan(0, mode, lon, lat, alt);
+        elevation_result got = elevation(eng.tables, eng.settings, 0, static_cast<query_mode>(mode), alt, lat, lon);
+        elevation_result plain = elevation_scan(eng.tables, eng.settings, 0, static_cast<query_mode>(mode), alt, lat, lon);
         elevation_result want = reference_elevation(0, mode, lon, lat, alt);
         FUZZ_CHECK(got.tests == plain.tests && same(got.height, plain.height),
                    "the indexed query differs from the engine's plain scan");
         FUZZ_CHECK(got.tests == want.tests, "the test count differs from the patches the walk examines");
         FUZZ_CHECK(close(got.height, want.height), "the height differs from the walk's");
-        FUZZ_CHECK(got.tests <= patch_count(), "more tests than patches");
+        FUZZ_CHECK(got.tests <= patch_count(eng), "more tests than patches");
         if (finite_in) FUZZ_CHECK(std::isfinite(got.height), "an elevation is not finite");
     }
-    FUZZ_CHECK(same(VSGetAbsElvLoc(planet_name, alt, lat, lon), elevation(0, 0, lon, lat, alt).height),
+    FUZZ_CHECK(same(VSGetAbsElvLoc(planet_name, alt, lat, lon), elevation(eng.tables, eng.settings, 0, query_mode::within_window, alt, lat, lon).height),
                "VSGetAbsElvLoc differs from the mode 0 query");
-    FUZZ_CHECK(same(VSGetAbsMaxElvLoc(planet_name, lat, lon), elevation(0, 1, lon, lat, 0).height),
+    FUZZ_CHECK(same(VSGetAbsMaxElvLoc(planet_name, lat, lon), elevation(eng.tables, eng.settings, 0, query_mode::all_altitudes, 0, lat, lon).height),
                "VSGetAbsMaxElvLoc differs from the mode 1 query");
 
     maincalltyp mc{};
@@ -144,7 +144,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (size_t i = 0; i < parts.size(); ++i) put_file(file_paths[i], parts[i]);
     const std::string manifest = parts.size() > 1 ? parts[1] : std::string();
 
-    release_engine();
+    release_engine(eng);
     initqv();
     VSRegVessel(7);
     const setfortyp sf = describe(2, 10);
@@ -154,9 +154,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // At the middle of a few patches (spread over the table), just above them and at
     // the sphere; then at fixed places: the base point, a pole, the date line, and
     // the altitude limit.
-    const size_t n = eng.patches.size();
+    const size_t n = eng.tables.patches.size();
     for (size_t k = 0; k < 6 && k < n; ++k) {
-        const patch_record& p = eng.patches[k * n / 6];
+        const patch_record& p = eng.tables.patches[k * n / 6];
         vec3 mid = vscale(vadd(vadd(p.p0, p.p1), p.p2), 1.0 / 3);
         to_spherical(mid, planet_radius);
         query(mid.x, mid.y, mid.z);

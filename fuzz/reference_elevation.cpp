@@ -1,9 +1,9 @@
 // The straightforward elevation walk (see reference_elevation.h).
 #include "reference_elevation.h"
 
-#include "elevation.h"
+#include "query/elevation.h"
 #include "engine_state.h"
-#include "geometry.h"
+#include "math/geometry.h"
 
 using namespace dravost;
 
@@ -16,20 +16,20 @@ bool within(double lo, double v, double hi) { return lo <= v && v <= hi; }
 elevation_result reference_elevation(int32_t planet, int32_t mode, double lon, double lat, double alt) {
     elevation_result out{0, 0};
     if (mode != 0 && mode != 1) return out;
-    const double r = eng.planets[static_cast<size_t>(planet)].radius;
+    const double r = eng.tables.planets[static_cast<size_t>(planet)].radius;
     // The line starts where the engine's does, so that the two walks cross the same
     // triangles.
-    const vec3 a = point_at(lat, lon, mode == 0 ? alt + r + eng.settings.ray_start : 2 * r + alt);
+    const vec3 a = point_at(mode == 0 ? alt + r + eng.settings.ray_start : 2 * r + alt, lat, lon);
     const vec3 centre = mkvec(0, 0, 0);
     const double none = -2147483647.0;
     double best = none;
     if (!(mode == 0 && alt >= eng.settings.altlimit)) {
-        for (const surface_record& s : eng.surfaces) {
+        for (const surface_record& s : eng.tables.surfaces) {
             if (s.planet != planet || s.last < s.first) continue;
             if (!within(s.minlat, lat, s.maxlat) || !within(s.minlon, lon, s.maxlon)) continue;
             if (mode == 0 && !within(s.minalt, alt, s.maxalt)) continue;
             for (int32_t i = s.first; i <= s.last; ++i) {
-                const patch_record& p = eng.patches[static_cast<size_t>(i)];
+                const patch_record& p = eng.tables.patches[static_cast<size_t>(i)];
                 // Passed over only below psa or above pea: a window bound that is not a number
                 // passes nothing over.
                 if (mode == 0 && (alt < p.psa || alt > p.pea)) continue;

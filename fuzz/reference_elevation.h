@@ -4,7 +4,7 @@
 #pragma once
 #include <cstdint>
 
-#include "elevation.h"
+#include "query/elevation.h"
 
 // Every surface of the planet whose bounds hold the location (altitude in mode 0
 // only), every patch of it inside its altitude window (mode 0) and, with checklimit,

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "fuzz_support.h"
-#include "settings.h"
-#include "settings_text.h"
+#include "text/settings.h"
+#include "text/settings_text.h"
 
 using namespace dravost;
 

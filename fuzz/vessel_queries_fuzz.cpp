@@ -171,7 +171,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FuzzedDataProvider in(data, size);
-    release_engine();  // as a freshly loaded library: not initialised, nothing registered
+    release_engine(eng);  // as a freshly loaded library: not initialised, nothing registered
     model m;
     while (in.remaining_bytes() > 0) step(in, m);
     return 0;

@@ -7,7 +7,7 @@
 
 #include <cerrno>
 
-#include "file_access.h"
+#include "text/file_access.h"
 #include "files.h"
 #include "io_errors.h"
 #include "system_path.h"

@@ -8,7 +8,7 @@
 #include <cstdio>
 #include <vector>
 
-#include "fpu_control.h"
+#include "math/fpu_control.h"
 
 // The decimal digits of a whole number v >= 0, exactly, also beyond 2^64.
 static std::string integer_digits(long double v) {

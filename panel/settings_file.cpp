@@ -3,10 +3,12 @@
 
 #include "error_report.h"
 #include "files.h"
-#include "fpu_control.h"
+#include "math/fpu_control.h"
 #include "number_format.h"
-#include "settings_keys.h"
-#include "settings_text.h"
+#include "text/settings_keys.h"
+#include "text/numbers.h"
+#include "text/settings_text.h"
+#include "text/text_ops.h"
 #include "surface_lists.h"
 
 namespace key = dravost::settings_key;

@@ -4,7 +4,9 @@
 #include "error_report.h"
 #include "files.h"
 #include "panel_state.h"
-#include "settings_text.h"
+#include "data_folder/paths.h"
+#include "text/settings_text.h"
+#include "text/text_ops.h"
 
 using dravost::lower_ascii;
 
@@ -12,10 +14,8 @@ static std::string cut(const std::string& s) { return s.size() > max_name_length
 
 std::string surface_root() { return "..\\" + pnl.set.cfgdir; }
 
-static std::string planet_folder(int planet) { return surface_root() + pnl.planets[static_cast<size_t>(planet)]; }
-
-static std::string definition_file(const std::string& folder, const std::string& name) {
-    return folder + "\\" + lower_ascii(name) + ".cfg";
+static std::string planet_folder(int planet) {
+    return dravost::planet_folder_below(surface_root(), pnl.planets[static_cast<size_t>(planet)]);
 }
 
 void scan_planets() {
@@ -34,7 +34,7 @@ void scan_planets() {
 // The manifest's lines, as read, whose definition file exists. False when the
 // manifest could not be read (the program has ended).
 static bool read_manifest(const std::string& folder) {
-    std::string path = folder + "\\manifest.qvres";
+    std::string path = dravost::manifest_path(folder);
     if (!isfile(path)) return true;
     std::string text;
     if (int err = readfile(path, text)) {
@@ -43,7 +43,7 @@ static bool read_manifest(const std::string& folder) {
     }
     for (const std::string& line : dravost::split_lines(text)) {
         std::string name = cut(line);
-        if (isfile(definition_file(folder, name))) pnl.manifest.push_back(name);
+        if (isfile(dravost::definition_path(folder, name))) pnl.manifest.push_back(name);
     }
     return true;
 }
@@ -68,7 +68,9 @@ void show_planet() {
     std::string folder = planet_folder(pnl.curplanet);
     if (!read_manifest(folder)) return;
     // Every "*.cfg" entry, files and folders, hidden ones too, in listing order.
-    for (const direntry& e : listdir(cut(folder + "\\*.cfg"))) {
+    for (const direntry& e : listdir(cut(folder + "\\*" DEFINITION_FILE_ENDING))) {
+        // The listing's mask matches the ending in any case (and, through short
+        // names, sometimes a longer one): its last four characters go whatever they are.
         std::string name = cut(e.name.substr(0, e.name.size() >= 4 ? e.name.size() - 4 : 0));
         bool active = in_manifest(name);
         (active ? pnl.active : pnl.inactive).push_back(name);
@@ -107,7 +109,7 @@ void move_surface(movedir dir) {
 
 void write_manifest() {
     if (pnl.curplanet < 0 || static_cast<size_t>(pnl.curplanet) >= pnl.planets.size()) return;
-    std::string path = planet_folder(pnl.curplanet) + "\\manifest.qvres";
+    std::string path = dravost::manifest_path(planet_folder(pnl.curplanet));
     std::string text;
     for (const std::string& s : pnl.active) text += s + "\r\n";
     if (int err = writereplace(path, text)) report_io_error(err);

@@ -12,7 +12,9 @@
 #include <vector>
 
 #include "nearest_key.h"
-#include "surface_definition.h"
+#include "load/surface_definition.h"
+#include "text/numbers.h"
+#include "text/text_ops.h"
 
 using dravost::parsed_line;
 

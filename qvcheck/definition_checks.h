@@ -6,7 +6,7 @@
 #include <string>
 
 #include "problems.h"
-#include "settings_text.h"
+#include "text/settings_text.h"
 
 // What the lines show beyond their problems.
 struct definition_lines_facts {

@@ -10,9 +10,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "elevation.h"
+#include "query/elevation.h"
 #include "engine_state.h"
-#include "geometry.h"
+#include "math/geometry.h"
 
 using namespace dravost;
 
@@ -60,7 +60,7 @@ void fill_triangle(const pixel_point t[3], std::vector<uint8_t>& mask, int x0, i
 
 // A surface's footprint on the grid (within the pixel box of its bounds), and the
 // pixels on its rim: inside, with a neighbour outside.
-void mark_surface(const surface_record& s, double radius, elevation_grid& g) {
+void mark_surface(const surface_record& s, const patch_table& patches, double radius, elevation_grid& g) {
     const map_region& r = g.region;
     const double sx = g.width / (r.lon_max - r.lon_min), sy = g.height / (r.lat_max - r.lat_min);
     auto to_x = [&](double lon) { return (lon - r.lon_min) * sx; };
@@ -73,7 +73,7 @@ void mark_surface(const surface_record& s, double radius, elevation_grid& g) {
     const int w = x1 - x0, h = y1 - y0;
     std::vector<uint8_t> mask(static_cast<size_t>(w) * static_cast<size_t>(h), 0);
     for (int32_t i = s.first; i <= s.last; ++i) {
-        const patch_record& p = eng.patches[static_cast<size_t>(i)];
+        const patch_record& p = patches[static_cast<size_t>(i)];
         vec3 c[3] = {p.p0, p.p1, p.p2};
         pixel_point t[3];
         for (int k = 0; k < 3; ++k) {
@@ -112,10 +112,10 @@ void mark_surface(const surface_record& s, double radius, elevation_grid& g) {
 
 }  // namespace
 
-bool surfaces_region(int32_t planet, map_region& region) {
+bool surfaces_region(const surface_tables& tables, int32_t planet, map_region& region) {
     bool any = false;
     map_region r{90, -90, 180, -180};
-    for (const surface_record& s : eng.surfaces) {
+    for (const surface_record& s : tables.surfaces) {
         if (s.planet != planet || s.last < s.first) continue;
         any = true;
         r.lat_min = std::min(r.lat_min, s.minlat / degree);
@@ -145,8 +145,8 @@ int height_for(const map_region& region, int width) {
     return static_cast<int>(std::clamp(h, 1.0, 16384.0));
 }
 
-elevation_grid sample_elevations(int32_t planet, const map_region& region, int width, int height,
-                                 grid_progress progress) {
+elevation_grid sample_elevations(const surface_tables& tables, const engine_settings& settings, int32_t planet,
+                                 const map_region& region, int width, int height, grid_progress progress) {
     elevation_grid g;
     g.width = width;
     g.height = height;
@@ -155,14 +155,15 @@ elevation_grid sample_elevations(int32_t planet, const map_region& region, int w
     g.heights.assign(cells, 0);
     g.covered.assign(cells, 0);
     g.outline.assign(cells, 0);
-    const double radius = eng.planets[static_cast<size_t>(planet)].radius;
-    for (const surface_record& s : eng.surfaces)
-        if (s.planet == planet && s.last >= s.first) mark_surface(s, radius, g);
+    const double radius = tables.planets[static_cast<size_t>(planet)].radius;
+    for (const surface_record& s : tables.surfaces)
+        if (s.planet == planet && s.last >= s.first) mark_surface(s, tables.patches, radius, g);
     for (int y = 0; y < height; ++y) {
         const double lat = region.lat_max - (y + 0.5) * (region.lat_max - region.lat_min) / height;
         for (int x = 0; x < width; ++x) {
             const double lon = region.lon_min + (x + 0.5) * (region.lon_max - region.lon_min) / width;
-            const double h = elevation(planet, 1, lon * degree, lat * degree, 0).height;
+            const double h =
+                elevation(tables, settings, planet, query_mode::all_altitudes, 0, lat * degree, lon * degree).height;
             const size_t cell = static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x);
             g.heights[cell] = h;
             // A height the query found marks the pixel even where the footprint,

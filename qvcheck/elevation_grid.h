@@ -5,6 +5,9 @@
 #include <cstdint>
 #include <vector>
 
+#include "query/surface_tables.h"
+#include "text/settings.h"
+
 // A latitude/longitude rectangle, degrees.
 struct map_region {
     double lat_min = 0, lat_max = 0, lon_min = 0, lon_max = 0;
@@ -24,16 +27,18 @@ struct grid_progress {
     void* context = nullptr;
 };
 
-// The bounds of the planet's surfaces in the engine's tables, widened by a margin
+// The bounds of the planet's surfaces in the tables, widened by a margin
 // and, where one side is far shorter than the other (in metres on the ground), to a
 // quarter of the longer: a narrow row of surfaces then still shows each of them.
 // False when no surface has a patch.
-bool surfaces_region(int32_t planet, map_region& region);
+bool surfaces_region(const dravost::surface_tables& tables, int32_t planet, map_region& region);
 
 // The height in pixels that keeps the region's ground aspect at this width.
 int height_for(const map_region& region, int width);
 
-// Asks the engine's query (mode 1, altitude 0) at every pixel of the grid and
-// rasterizes the surfaces' triangles in latitude and longitude for their footprints.
-elevation_grid sample_elevations(int32_t planet, const map_region& region, int width, int height,
+// Asks the engine's query (over all altitudes, altitude 0) of the tables at every
+// pixel of the grid and rasterizes the surfaces' triangles in latitude and
+// longitude for their footprints.
+elevation_grid sample_elevations(const dravost::surface_tables& tables, const dravost::engine_settings& settings,
+                                 int32_t planet, const map_region& region, int width, int height,
                                  grid_progress progress = {});

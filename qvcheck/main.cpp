@@ -5,7 +5,7 @@
 #include <exception>
 #include <iostream>
 
-#include "fpu_control.h"
+#include "math/fpu_control.h"
 #include "run.h"
 
 int main(int argc, char** argv) {

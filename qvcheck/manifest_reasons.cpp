@@ -5,9 +5,10 @@
 #include <filesystem>
 #include <system_error>
 
-#include "file_access.h"
-#include "settings_text.h"
+#include "data_folder/paths.h"
 #include "system_path.h"
+#include "text/file_access.h"
+#include "text/text_ops.h"
 
 namespace fs = std::filesystem;
 
@@ -29,7 +30,7 @@ std::string case_twin(const std::string& folder, const std::string& wanted) {
 }  // namespace
 
 std::string manifest_reason(const std::string& folder, const std::string& line) {
-    const std::string file = dravost::lower_ascii(line) + ".cfg";
+    const std::string file = dravost::definition_file_name(line);
     const std::string named = "\"" + line + "\" names " + folder + "\\" + file;
     if (line.empty()) return "an empty line names no surface: the line is skipped";
     const bool leading = is_blank(line.front()), trailing = is_blank(line.back());
@@ -37,10 +38,10 @@ std::string manifest_reason(const std::string& folder, const std::string& line) 
         size_t b = 0, e = line.size();
         while (b < e && is_blank(line[b])) ++b;
         while (e > b && is_blank(line[e - 1])) --e;
-        const std::string trimmed = dravost::lower_ascii(line.substr(b, e - b)) + ".cfg";
+        const std::string trimmed = dravost::definition_file_name(line.substr(b, e - b));
         const char* where = leading && trailing ? "leading and trailing blanks" : leading ? "a leading blank" : "a trailing blank";
         std::string message = "the line has " + std::string(where) + ": " + named + ", which does not exist";
-        if (dravost::file_exists(folder + "\\" + trimmed)) message += " (" + trimmed + " does)";
+        if (dravost::file_exists(dravost::definition_path(folder, line.substr(b, e - b)))) message += " (" + trimmed + " does)";
         return message + "; the line is skipped";
     }
     const std::string twin = case_twin(folder, file);

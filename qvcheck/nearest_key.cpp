@@ -5,8 +5,9 @@
 #include <algorithm>
 #include <vector>
 
-#include "settings_text.h"
-#include "surface_definition.h"
+#include "text/settings_text.h"
+#include "load/surface_definition.h"
+#include "text/text_ops.h"
 
 namespace {
 

@@ -1,20 +1,19 @@
-// Checking a planet (see planet_check.h). The engine's state is set up as the
-// engine's own initqv and first setfor would: the settings of the folder, one
-// planet record, its surfaces loaded and indexed, so a map drawn afterwards asks
-// the query exactly what a vessel would.
+// Checking a planet (see planet_check.h). The tables are made as the engine's own
+// initqv and first setfor would: the settings of the folder, one planet record,
+// its surfaces loaded and indexed.
 #include "planet_check.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <map>
 
-#include "catalogue.h"
+#include "data_folder/paths.h"
 #include "definition_checks.h"
-#include "engine_state.h"
-#include "geometry.h"
-#include "load_problems.h"
+#include "load/catalogue.h"
+#include "load/load_problems.h"
 #include "manifest_reasons.h"
-#include "settings_text.h"
+#include "math/geometry.h"
+#include "text/settings_text.h"
 
 using namespace dravost;
 
@@ -114,7 +113,7 @@ void sort_problems(problem_list& problems, const std::string& manifest, const st
     for (const std::string& f : files) {
         place(f);
         for (const parsed_line& l : parse_file(f))
-            if (l.key == "mesh") place("meshes\\" + l.value + ".msh");
+            if (l.key == "mesh") place(mesh_path(l.value));
     }
     auto rank_of = [&](const std::string& f) {
         auto it = rank.find(f);
@@ -135,33 +134,36 @@ void sort_problems(problem_list& problems, const std::string& manifest, const st
 
 }  // namespace
 
-std::string manifest_path(const std::string& planet) { return "dravost\\" + planet + "\\manifest.qvres"; }
+std::string planet_manifest_path(const std::string& planet) { return manifest_path(planet_folder(planet)); }
 
-planet_report check_planet(const std::string& planet, double radius) {
-    planet_report report;
+checked_planet check_planet(const std::string& planet, double radius) {
+    checked_planet checked;
+    planet_report& report = checked.report;
     report.planet = planet;
     report.radius = radius;
 
-    init_engine();
-    eng.planets.push_back(planet_record{planet, radius});
+    checked.settings = read_settings_file(DRAVOST_SETTINGS_PATH);
+    surface_tables& tables = checked.tables;
+    tables.planets.push_back(planet_record{planet, radius});
     loader_findings found;
-    found.folder = "dravost\\" + planet;
-    load_planet(0, load_sink{collect, &found});
+    found.folder = planet_folder(planet);
+    load_planet_surfaces(0, planet, radius, tables.surfaces, tables.patches, load_sink{collect, &found});
+    index_surfaces(tables);
     problem_list& problems = found.problems;
 
     // The same list the loader walked: surface i came from file i.
     const std::vector<std::string> files = listed_surface_files(planet);
-    for (size_t i = 0; i < files.size() && i < eng.surfaces.size(); ++i) {
+    for (size_t i = 0; i < files.size() && i < tables.surfaces.size(); ++i) {
         const definition_lines_facts facts = check_definition_lines(files[i], parse_file(files[i]), problems);
-        const surface_record& s = eng.surfaces[i];
-        report.surfaces.push_back(summarize(files[i], s, eng.patches, radius));
+        const surface_record& s = tables.surfaces[i];
+        report.surfaces.push_back(summarize(files[i], s, tables.patches, radius));
         const surface_summary& summary = report.surfaces.back();
         if (summary.patches <= 0)
             problems.push_back(problem{"empty-surface", files[i], 0, "the file makes no triangle: the surface has no patches"});
         else
-            check_window(summary, s, eng.patches, facts.first_maker_line, problems);
+            check_window(summary, s, tables.patches, facts.first_maker_line, problems);
     }
-    sort_problems(problems, manifest_path(planet), files);
+    sort_problems(problems, planet_manifest_path(planet), files);
     report.problems = std::move(problems);
-    return report;
+    return checked;
 }

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "problems.h"
+#include "query/surface_tables.h"
+#include "text/settings.h"
 
 // One loaded surface, as an author wants to see it.
 struct surface_summary {
@@ -25,9 +27,19 @@ struct planet_report {
     problem_list problems;                  // by file (the manifest, then each definition file and its meshes) and line
 };
 
-// The manifest's path of a planet, as the system writes it.
-std::string manifest_path(const std::string& planet);
+// A planet as the engine would hold it after its initqv and first setfor: the
+// settings of the folder and the planet's surfaces loaded and indexed (the planet
+// is index 0), so a map drawn from them asks the query exactly what a vessel would;
+// and the report on it.
+struct checked_planet {
+    planet_report report;
+    dravost::engine_settings settings;
+    dravost::surface_tables tables;
+};
 
-// Loads the planet from the working directory (the simulator's main folder) into
-// the engine's state dravost::eng, replacing whatever it held, and reports it.
-planet_report check_planet(const std::string& planet, double radius);
+// The manifest's path of a planet, as the system writes it.
+std::string planet_manifest_path(const std::string& planet);
+
+// Loads the planet from the working directory (the simulator's main folder) with the
+// engine's loader and reports it.
+checked_planet check_planet(const std::string& planet, double radius);

@@ -6,8 +6,8 @@
 #include <system_error>
 
 #include "arguments.h"
+#include "data_folder/paths.h"
 #include "elevation_grid.h"
-#include "file_access.h"
 #include "map_picture.h"
 #include "planet_check.h"
 #include "planet_radii.h"
@@ -15,6 +15,7 @@
 #include "progress_bar.h"
 #include "report_json.h"
 #include "report_text.h"
+#include "text/file_access.h"
 
 namespace fs = std::filesystem;
 
@@ -41,11 +42,7 @@ struct working_folder {
 void show_progress(void* context, double done) { progress_update(*static_cast<progress_bar*>(context), done); }
 
 // The name of a surface on the map: its definition file's name without ".cfg".
-std::string surface_name(const std::string& file) {
-    std::string name = file.substr(file.rfind('\\') + 1);
-    if (name.size() > 4 && name.compare(name.size() - 4, 4, ".cfg") == 0) name.resize(name.size() - 4);
-    return name;
-}
+std::string surface_name(const std::string& file) { return dravost::surface_name_of(file.substr(file.rfind('\\') + 1)); }
 
 std::string degrees_text(double v) {
     char buf[32];
@@ -54,15 +51,16 @@ std::string degrees_text(double v) {
 }
 
 // Draws and writes the map; false with a message when it cannot.
-bool draw_planet_map(const check_options& options, const planet_report& report, const fs::path& file,
+bool draw_planet_map(const check_options& options, const checked_planet& checked, const fs::path& file,
                      std::ostream& err) {
+    const planet_report& report = checked.report;
     map_region region;
     if (options.region_given) {
         region.lat_min = std::min(options.region[0], options.region[2]);
         region.lat_max = std::max(options.region[0], options.region[2]);
         region.lon_min = std::min(options.region[1], options.region[3]);
         region.lon_max = std::max(options.region[1], options.region[3]);
-    } else if (!surfaces_region(0, region)) {
+    } else if (!surfaces_region(checked.tables, 0, region)) {
         err << "qvcheck: no surface has a patch, so there is no map to draw (use --region for an empty one)\n";
         return false;
     }
@@ -71,7 +69,8 @@ bool draw_planet_map(const check_options& options, const planet_report& report, 
     progress_bar bar;
     bar.out = &err;
     bar.what = "qvcheck: map";
-    const elevation_grid grid = sample_elevations(0, region, width, height, grid_progress{show_progress, &bar});
+    const elevation_grid grid = sample_elevations(checked.tables, checked.settings, 0, region, width, height,
+                                                  grid_progress{show_progress, &bar});
     progress_finish(bar);
 
     std::vector<map_label> labels;
@@ -116,17 +115,18 @@ int run_qvcheck(const std::vector<std::string>& args, std::ostream& out, std::os
         err << "qvcheck: cannot work in the folder " << options.root << "\n";
         return 2;
     }
-    const std::string manifest = manifest_path(options.planet);
+    const std::string manifest = planet_manifest_path(options.planet);
     if (!dravost::file_exists(manifest)) {
         err << "qvcheck: no manifest " << manifest << " in " << options.root << "\n";
         return 2;
     }
 
-    const planet_report report = check_planet(options.planet, radius);
+    const checked_planet checked = check_planet(options.planet, radius);
+    const planet_report& report = checked.report;
     if (options.json) write_json_report(report, out);
     else write_text_report(report, out);
     out.flush();
 
-    if (!options.map.empty() && !draw_planet_map(options, report, map_file, err)) return 2;
+    if (!options.map.empty() && !draw_planet_map(options, checked, map_file, err)) return 2;
     return report.problems.empty() ? 0 : 1;
 }

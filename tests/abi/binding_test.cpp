@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "dynamic_library.h"
-#include "fpu_control.h"
+#include "math/fpu_control.h"
 #include "engine_contract.h"
 #include "simfolder.h"
 

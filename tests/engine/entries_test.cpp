@@ -54,8 +54,8 @@ TEST_F(Entries, SetforAnswersTheClassPointsFromOneArea) {
     // A known class keeps the values it was made with.
     setfortyp again = describe("Earth", "X", 5, 20);
     EXPECT_EQ(setfor(&again)->td[0].y, -1.2);
-    EXPECT_EQ(eng.planets.size(), 1u);
-    EXPECT_EQ(eng.classes.size(), 2u);
+    EXPECT_EQ(eng.tables.planets.size(), 1u);
+    EXPECT_EQ(eng.vessels.classes.size(), 2u);
 }
 
 TEST_F(Entries, NamesAreExactFieldsOfUpTo256Bytes) {
@@ -63,19 +63,19 @@ TEST_F(Entries, NamesAreExactFieldsOfUpTo256Bytes) {
     setfor(&s);  // an empty class name is a class like any other
     setfortyp lower = describe("earth", "x", 1, 1);
     setfor(&lower);
-    EXPECT_EQ(eng.planets.size(), 2u);
-    EXPECT_EQ(eng.classes.size(), 2u);
-    EXPECT_EQ(eng.classes[0].name, "");
+    EXPECT_EQ(eng.tables.planets.size(), 2u);
+    EXPECT_EQ(eng.vessels.classes.size(), 2u);
+    EXPECT_EQ(eng.vessels.classes[0].name, "");
 
     setfortyp full = describe(std::string(256, 'P'), std::string(256, 'C'), 1, 1);
     setfor(&full);
-    EXPECT_EQ(eng.planets.back().name, std::string(256, 'P'));
-    EXPECT_EQ(eng.classes.back().name, std::string(256, 'C'));
+    EXPECT_EQ(eng.tables.planets.back().name, std::string(256, 'P'));
+    EXPECT_EQ(eng.vessels.classes.back().name, std::string(256, 'C'));
 
     setfortyp junk = describe("Earth", "", 1, 1);
     std::memcpy(junk.pname + 6, "junk", 4);  // after the zero that ends "Earth"
     setfor(&junk);
-    EXPECT_EQ(eng.planets.size(), 3u);
+    EXPECT_EQ(eng.tables.planets.size(), 3u);
 }
 
 TEST_F(Entries, MaincallForUnknownPlanetOrClassAnswersStatusZero) {
@@ -94,7 +94,7 @@ TEST_F(Entries, MaincallForUnknownPlanetOrClassAnswersStatusZero) {
         mainrestyp* r = maincall(&m);
         EXPECT_EQ(r->status, 0) << u.planet << "/" << u.cls;
         EXPECT_EQ(r->tests, 0);
-        EXPECT_EQ(r->patches, patch_count());
+        EXPECT_EQ(r->patches, patch_count(eng));
         EXPECT_EQ(r->td[0].x, 7);  // left as the previous call left it
     }
     maincalltyp known = vessel("Earth", "X");
@@ -110,8 +110,8 @@ TEST_F(Entries, FuncsDoesNothingButForCodeFive) {
     setfortyp s = describe("Earth", "X", 2, 10);
     setfor(&s);
     for (int32_t code : {0, 1, 4, 6, -5}) funcs(code);
-    EXPECT_EQ(eng.planets.size(), 1u);
-    EXPECT_TRUE(engine_ready());
+    EXPECT_EQ(eng.tables.planets.size(), 1u);
+    EXPECT_TRUE(engine_ready(eng));
 }
 
 TEST_F(Entries, FuncsFiveEndsTheProcessWithExitCodeZero) {

@@ -12,10 +12,11 @@
 #include <string>
 #include <vector>
 
-#include "mesh_numbers.h"
-#include "settings_text.h"
-#include "sine_cosine.h"
-#include "x87_math.h"
+#include "load/mesh_numbers.h"
+#include "text/numbers.h"
+#include "text/settings_text.h"
+#include "math/sine_cosine.h"
+#include "math/x87_math.h"
 
 using namespace dravost;
 

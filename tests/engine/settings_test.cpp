@@ -1,6 +1,7 @@
 // The engine's settings file: keys, defaults, and what initqv puts in force.
 #include <gtest/gtest.h>
 
+#include "data_folder/names.h"
 #include "engine_state.h"
 #include "entries.h"
 #include "simfolder.h"
@@ -12,7 +13,7 @@ namespace {
 engine_settings withfile(const std::string& text) {
     simfolder sim;
     sim.write("dravost\\quarvel.cfg", text);
-    return read_settings_file();
+    return read_settings_file(DRAVOST_SETTINGS_PATH);
 }
 
 void expectdefaults(const engine_settings& s) {
@@ -31,7 +32,7 @@ void expectdefaults(const engine_settings& s) {
 TEST(Settings, DefaultsWithoutFileEmptyFileOrOnlyComments) {
     {
         simfolder sim;
-        expectdefaults(read_settings_file());
+        expectdefaults(read_settings_file(DRAVOST_SETTINGS_PATH));
     }
     expectdefaults(withfile(""));
     expectdefaults(withfile("// ugvspd = 3\n{ altlimit = 1 }\n; acceps=2\n"));
@@ -67,32 +68,32 @@ TEST(Settings, KeysAndViews) {
 TEST(Settings, FolderInPlaceOfTheFileKeepsDefaults) {
     simfolder sim;
     sim.write("dravost\\quarvel.cfg\\x", "");
-    expectdefaults(read_settings_file());
+    expectdefaults(read_settings_file(DRAVOST_SETTINGS_PATH));
 }
 
 TEST(Initqv, EmptiesTablesKeepsRegisteredVesselsReadsSettings) {
     simfolder sim;
     sim.write("dravost\\quarvel.cfg", "ugvspd = 4\nvtilt = 1\n");
-    eng.registered.push_back(registered_vessel{});
-    eng.planets.push_back(planet_record{"Earth", 1});
-    eng.classes.push_back(class_record{});
-    eng.class_cache.push_back(class_cache_entry{});
-    eng.surfaces.push_back(surface_record{});
-    eng.patches.push_back(patch_record{});
+    eng.vessels.registered.push_back(registered_vessel{});
+    eng.tables.planets.push_back(planet_record{"Earth", 1});
+    eng.vessels.classes.push_back(class_record{});
+    eng.vessels.class_cache.push_back(class_cache_entry{});
+    eng.tables.surfaces.push_back(surface_record{});
+    eng.tables.patches.push_back(patch_record{});
     eng.marker.clear();
 
     initqv();
 
-    EXPECT_TRUE(engine_ready());
-    EXPECT_TRUE(eng.planets.empty());
-    EXPECT_TRUE(eng.surfaces.empty());
-    EXPECT_TRUE(eng.classes.empty());
-    EXPECT_TRUE(eng.class_cache.empty());
-    EXPECT_TRUE(eng.patches.empty());
-    EXPECT_EQ(eng.registered.size(), 1u);
+    EXPECT_TRUE(engine_ready(eng));
+    EXPECT_TRUE(eng.tables.planets.empty());
+    EXPECT_TRUE(eng.tables.surfaces.empty());
+    EXPECT_TRUE(eng.vessels.classes.empty());
+    EXPECT_TRUE(eng.vessels.class_cache.empty());
+    EXPECT_TRUE(eng.tables.patches.empty());
+    EXPECT_EQ(eng.vessels.registered.size(), 1u);
     EXPECT_EQ(eng.settings.ugvspd, 4);
     EXPECT_FALSE(eng.settings.vtilt);
-    eng.registered.clear();
+    eng.vessels.registered.clear();
 }
 
 }  // namespace

@@ -5,8 +5,9 @@
 #include <utility>
 #include <vector>
 
-#include "fpu_control.h"
-#include "settings_text.h"
+#include "math/fpu_control.h"
+#include "text/numbers.h"
+#include "text/settings_text.h"
 
 using namespace dravost;
 
@@ -122,15 +123,23 @@ TEST(NumberSyntax, Vector) {
     }
 }
 
-TEST(NumberSyntax, PowerAndFind) {
+TEST(NumberSyntax, PowerAndVectorParts) {
     EXPECT_EQ(power(0, 2), 1.0L);
     EXPECT_EQ(power(-8, 1.0L / 3), 1.0L);
     EXPECT_NEAR(static_cast<double>(power(10, 2)), 100.0, 1e-12);
     EXPECT_EQ(power(10, 0), 1.0L);
-    EXPECT_EQ(find_char("a,b,c", ','), 2);
-    EXPECT_EQ(find_last_char("a,b,c", ','), 4);
-    EXPECT_EQ(find_char("", 'x'), 0);
-    EXPECT_EQ(find_last_char("abc", 'x'), 0);
+    // The parts of a vector value end at the first and the last separator: a comma
+    // first, then the last part; the middle one only between two separators.
+    const vec3 first_comma = read_vec("a,b,7");
+    EXPECT_EQ(first_comma.x, 0);
+    EXPECT_EQ(first_comma.z, 7);
+    const vec3 no_separator = read_vec("");
+    EXPECT_EQ(no_separator.x, 0);
+    EXPECT_EQ(no_separator.z, 0);
+    const vec3 one_comma_at_end = read_vec("5,");
+    EXPECT_EQ(one_comma_at_end.x, 5);
+    EXPECT_EQ(one_comma_at_end.y, 0);
+    EXPECT_EQ(one_comma_at_end.z, 0);
 }
 
 // The number syntax works in extended precision. A host that runs the x87 unit at

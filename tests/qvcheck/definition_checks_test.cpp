@@ -4,7 +4,7 @@
 
 #include "definition_checks.h"
 #include "nearest_key.h"
-#include "surface_definition.h"
+#include "load/surface_definition.h"
 
 namespace {
 

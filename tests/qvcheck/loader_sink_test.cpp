@@ -5,9 +5,9 @@
 
 #include <cstring>
 
-#include "catalogue.h"
-#include "load_problems.h"
-#include "settings_text.h"
+#include "load/catalogue.h"
+#include "load/load_problems.h"
+#include "text/settings_text.h"
 #include "simfolder.h"
 
 using namespace dravost;

@@ -63,7 +63,7 @@ const problem fixture_problems[] = {
 TEST(Run, NamesEveryProblemWithFileAndLine) {
     simfolder sim;
     sim.copyfixture("qvcheck");
-    const planet_report report = check_planet("Moon", 1737400);
+    const planet_report report = check_planet("Moon", 1737400).report;
     ASSERT_EQ(report.problems.size(), std::size(fixture_problems));
     for (size_t i = 0; i < report.problems.size(); ++i) {
         const problem& got = report.problems[i];
@@ -99,7 +99,7 @@ TEST(Run, ManifestReasonsNameTheBlankOrTheLetterCase) {
     sim.write("dravost\\Moon\\manifest.qvres", " pad\r\nDeck\r\n");
     sim.write("dravost\\Moon\\pad.cfg", "psa=-1\r\npea=1\r\n!pstr(block)\r\n");
     sim.write("dravost\\Moon\\Deck.cfg", "psa=-1\r\npea=1\r\n!pstr(block)\r\n");
-    const planet_report report = check_planet("Moon", 1737400);
+    const planet_report report = check_planet("Moon", 1737400).report;
 #if defined(_WIN32)
     // File names are not case-sensitive: the engine loads Deck.cfg.
     ASSERT_EQ(report.problems.size(), 1u);

@@ -177,7 +177,7 @@ TEST_F(Contact, RegisteredVesselUsesItsOwnPointsAndLeavesItsHeight) {
     EXPECT_EQ(res->restalt, 31.5);
     EXPECT_EQ(res->newsize, 40);  // the class's size
     EXPECT_EQ(answered(res), (pts{{{1, -31.5, 4}, {-2, -31.5, -2}, {2, -31.5, -2}}}));
-    const registered_vessel& v = eng.registered[0];
+    const registered_vessel& v = eng.vessels.registered[0];
     EXPECT_TRUE(v.tested);
     EXPECT_EQ(v.atl, 31.7 - 31.5);
     EXPECT_EQ(v.planet, 0);
@@ -196,8 +196,8 @@ TEST_F(Contact, AHandleRegisteredTwiceIsTheLastRecord) {
     EXPECT_EQ(res->cogelev, 1);
     EXPECT_EQ(answered(res), (pts{{{0, -1, 5}, {-1, -1, -1}, {1, -1, -1}}}));
     EXPECT_EQ(res->status, 1);
-    EXPECT_FALSE(eng.registered[0].tested);
-    EXPECT_EQ(eng.registered[0].cogelev, 0);
+    EXPECT_FALSE(eng.vessels.registered[0].tested);
+    EXPECT_EQ(eng.vessels.registered[0].cogelev, 0);
 }
 
 // Collisions off: nothing new, and the vessel is answered with its own last points,
@@ -206,7 +206,7 @@ TEST_F(Contact, CollisionsOffAnswerTheVesselsOwnLastPoints) {
     VSRegVessel(7);
     VSSetTouchdownPoints(7, v3typ{0, -1.234, 5}, v3typ{-1, -1.234, -1}, v3typ{1, -1.234, -1}, 1.234);
     step(vessel(31.5, onpad(), 7));
-    const registered_vessel before = eng.registered[0];
+    const registered_vessel before = eng.vessels.registered[0];
     VSDisableCollisions(7);
     step(vessel(32.2, onpad(), 1));  // another vessel's answer is in the block now
     const double restalt = eng.maincall_result.restalt;
@@ -219,8 +219,8 @@ TEST_F(Contact, CollisionsOffAnswerTheVesselsOwnLastPoints) {
     EXPECT_EQ(res->newsize, 10);
     EXPECT_EQ(res->cogelev, 1.234);
     EXPECT_EQ(res->restalt, restalt);
-    EXPECT_EQ(eng.registered[0].atl, before.atl);
-    EXPECT_TRUE(eng.registered[0].tested);
+    EXPECT_EQ(eng.vessels.registered[0].atl, before.atl);
+    EXPECT_TRUE(eng.vessels.registered[0].tested);
 
     VSEnableCollisions(7);
     EXPECT_EQ(step(vessel(31.5, onpad(), 7))->tests, 2);

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <limits>
 
-#include "elevation.h"
+#include "query/elevation.h"
 #include "engine_state.h"
 #include "entries.h"
 #include "simfolder.h"
@@ -21,13 +21,13 @@ class Elevation : public ::testing::Test {
     simfolder sim;
     int32_t planet = -1;
     void SetUp() override {
-        release_engine();
+        release_engine(eng);
         initqv();
         planet = addplanet("Vesta");
     }
     // The answer at a location, with the number of triangle tests it made.
     std::pair<double, int32_t> query(int32_t mode, location at, double alt) {
-        elevation_result r = elevation(planet, mode, at.lon, at.lat, alt);
+        elevation_result r = elevation(eng.tables, eng.settings, planet, static_cast<query_mode>(mode), alt, at.lat, at.lon);
         return {r.height, r.tests};
     }
 };
@@ -111,11 +111,11 @@ TEST_F(Elevation, EveryBoundIsInclusive) {
     auto build = [&] {
         SetUp();
         addpad(planet, padlat, padlon, 40.0, alt, alt, 100);
-        surface_record& s = eng.surfaces.back();
+        surface_record& s = eng.tables.surfaces.back();
         s.minlat = s.maxlat = at.lat;
         s.minlon = s.maxlon = at.lon;
         s.minalt = s.maxalt = alt;
-        for (patch_record& p : eng.patches) {
+        for (patch_record& p : eng.tables.patches) {
             p.minlat = p.maxlat = at.lat;
             p.minlon = p.maxlon = at.lon;
             p.minalt = p.maxalt = alt;
@@ -139,11 +139,11 @@ TEST_F(Elevation, EveryBoundIsInclusive) {
     };
     for (const bound& b : bounds) {
         build();
-        for (patch_record& p : eng.patches) p.*b.patch = std::nextafter(p.*b.patch, b.away);
+        for (patch_record& p : eng.tables.patches) p.*b.patch = std::nextafter(p.*b.patch, b.away);
         EXPECT_EQ(query(0, at, alt), std::make_pair(0.0, 0)) << "patch " << b.name;
         if (!b.surface) continue;
         build();
-        surface_record& s = eng.surfaces.back();
+        surface_record& s = eng.tables.surfaces.back();
         s.*b.surface = std::nextafter(s.*b.surface, b.away);
         EXPECT_EQ(query(0, at, alt), std::make_pair(0.0, 0)) << "surface " << b.name;
     }
@@ -152,9 +152,9 @@ TEST_F(Elevation, EveryBoundIsInclusive) {
 TEST_F(Elevation, ChecklimitOffTestsPatchesOutsideTheirBoxes) {
     // A triangle under the location whose box lies elsewhere; the window still rules.
     addpad(planet, padlat, padlon, 40.0, -100, 100);
-    for (patch_record& p : eng.patches) p.minlat = p.maxlat = padlat + 0.1;
-    eng.surfaces.back().minlat = padlat - 0.1;
-    eng.surfaces.back().maxlat = padlat + 0.1;
+    for (patch_record& p : eng.tables.patches) p.minlat = p.maxlat = padlat + 0.1;
+    eng.tables.surfaces.back().minlat = padlat - 0.1;
+    eng.tables.surfaces.back().maxlat = padlat + 0.1;
     EXPECT_EQ(query(0, onpad(), 50), std::make_pair(0.0, 0));
     eng.settings.checklimit = false;
     EXPECT_EQ(query(0, onpad(), 50), std::make_pair(40.0, 2));
@@ -166,10 +166,10 @@ TEST_F(Elevation, OtherPlanetsAndEmptySurfacesCostNoTests) {
     int32_t other = addplanet("Ceres");
     addpad(other, padlat, padlon, 40.0, -100, 100);
     int32_t empty = addsurface(planet);
-    eng.surfaces[static_cast<size_t>(empty)].minlat = eng.surfaces[static_cast<size_t>(empty)].minlon = -10;
-    eng.surfaces[static_cast<size_t>(empty)].maxlat = eng.surfaces[static_cast<size_t>(empty)].maxlon = 10;
-    eng.surfaces[static_cast<size_t>(empty)].minalt = -1e9;
-    eng.surfaces[static_cast<size_t>(empty)].maxalt = 1e9;
+    eng.tables.surfaces[static_cast<size_t>(empty)].minlat = eng.tables.surfaces[static_cast<size_t>(empty)].minlon = -10;
+    eng.tables.surfaces[static_cast<size_t>(empty)].maxlat = eng.tables.surfaces[static_cast<size_t>(empty)].maxlon = 10;
+    eng.tables.surfaces[static_cast<size_t>(empty)].minalt = -1e9;
+    eng.tables.surfaces[static_cast<size_t>(empty)].maxalt = 1e9;
     eng.settings.checklimit = false;
     EXPECT_EQ(query(0, onpad(), 50), std::make_pair(0.0, 0));
     EXPECT_EQ(query(1, onpad(), 50), std::make_pair(0.0, 0));
@@ -195,11 +195,11 @@ TEST_F(Elevation, CrossingsBeyondTheCentreDoNotCount) {
         SetUp();
         eng.settings.checklimit = r.checklimit;
         addpad(planet, -at.lat, at.lon + pi, 50, -1e9, 1e9, 100);
-        for (patch_record& p : eng.patches) {
+        for (patch_record& p : eng.tables.patches) {
             p.minlat = -pi / 2, p.maxlat = pi / 2;
             p.minlon = -pi, p.maxlon = pi;
         }
-        surface_record& s = eng.surfaces.back();
+        surface_record& s = eng.tables.surfaces.back();
         s.minlat = -pi / 2, s.maxlat = pi / 2, s.minlon = -pi, s.maxlon = pi;
         if (r.nearpad) addpad(planet, padlat, padlon, 10, -1e9, 1e9);
         for (int32_t mode : {0, 1}) {
@@ -235,12 +235,12 @@ TEST_F(Elevation, ALineStartingAtTheCentreTestsButCrossesNothing) {
         addpatch(pointabove(planet, a.lat, a.lon, 40), pointabove(planet, b.lat, b.lon, 40),
                  pointabove(planet, c.lat, c.lon, 40), -1e9, 1e9);
     }
-    index_surfaces();
-    ASSERT_TRUE(grid_fits(eng.grids.back(), eng.surfaces.back()));
+    index_surfaces(eng.tables);
+    ASSERT_TRUE(grid_fits(eng.tables.grids.back(), eng.tables.surfaces.back()));
     const auto [height, tests] = query(1, at, -2 * testradius);
     EXPECT_EQ(height, 0);
     EXPECT_GT(tests, 0);
-    EXPECT_EQ(tests, elevation_scan(planet, 1, at.lon, at.lat, -2 * testradius).tests);
+    EXPECT_EQ(tests, elevation_scan(eng.tables, eng.settings, planet, query_mode::all_altitudes, -2 * testradius, at.lat, at.lon).tests);
 }
 
 }  // namespace

@@ -11,11 +11,11 @@
 #include <sstream>
 #include <string>
 
-#include "elevation.h"
+#include "query/elevation.h"
 #include "engine_state.h"
 #include "entries.h"
 #include "heap_meter.h"
-#include "surface_definition.h"
+#include "load/surface_definition.h"
 
 using namespace dravost;
 
@@ -146,12 +146,12 @@ struct world_maker {
 // setfor does.
 void add_planet(world_maker& w, const std::string& name) {
     const double radius = std::pow(10, w.uniform(3, 6.8));
-    eng.planets.push_back(planet_record{name, radius});
-    const auto planet = static_cast<int32_t>(eng.planets.size() - 1);
+    eng.tables.planets.push_back(planet_record{name, radius});
+    const auto planet = static_cast<int32_t>(eng.tables.planets.size() - 1);
     const int surfaces = 1 + w.pick(5);
     for (int k = 0; k < surfaces; ++k)
-        eng.surfaces.push_back(load_surface_text(planet, radius, w.surface(), eng.patches));
-    index_surfaces();
+        eng.tables.surfaces.push_back(load_surface_text(planet, radius, w.surface(), eng.tables.patches));
+    index_surfaces(eng.tables);
 }
 
 uint64_t bits(double d) {
@@ -169,17 +169,17 @@ struct location {
 // window, or anywhere.
 location near_patch(world_maker& w, int32_t planet) {
     std::vector<int32_t> own;
-    for (const surface_record& s : eng.surfaces)
+    for (const surface_record& s : eng.tables.surfaces)
         if (s.planet == planet && s.last >= s.first) own.push_back(s.first + w.pick(s.last - s.first + 1));
     if (own.empty()) return location{w.uniform(-1.5, 1.5), w.uniform(-3, 3), 0};
-    const patch_record& p = eng.patches[static_cast<size_t>(own[static_cast<size_t>(w.pick(int(own.size())))])];
+    const patch_record& p = eng.tables.patches[static_cast<size_t>(own[static_cast<size_t>(w.pick(int(own.size())))])];
     location at{w.uniform(p.minlat, p.maxlat), w.uniform(p.minlon, p.maxlon), 0};
     switch (w.pick(5)) {
     case 0: at.lat = w.pick(2) ? p.minlat : p.maxlat; break;
     case 1: at.lon = w.pick(2) ? p.minlon : p.maxlon; break;
     case 2: {
         vec3 c = w.pick(3) == 0 ? p.p0 : (w.pick(2) ? p.p1 : p.p2);
-        to_spherical(c, eng.planets[static_cast<size_t>(planet)].radius);
+        to_spherical(c, eng.tables.planets[static_cast<size_t>(planet)].radius);
         at.lat = c.x, at.lon = c.y;
         break;
     }
@@ -198,7 +198,7 @@ location near_patch(world_maker& w, int32_t planet) {
 TEST(IndexedQuery, AnswersWhatThePlainScanAnswersBitForBit) {
     int compared = 0, tested = 0, found = 0;
     for (uint64_t seed = 1; seed <= 40; ++seed) {
-        release_engine();
+        release_engine(eng);
         initqv();
         world_maker w(seed);
         const int planets = 1 + w.pick(3);
@@ -210,8 +210,8 @@ TEST(IndexedQuery, AnswersWhatThePlainScanAnswersBitForBit) {
                 const auto planet = static_cast<int32_t>(w.pick(k + 1));
                 const location at = near_patch(w, planet);
                 const int32_t mode = w.pick(20) == 0 ? 2 : w.pick(2);
-                const elevation_result fast = elevation(planet, mode, at.lon, at.lat, at.alt);
-                const elevation_result plain = elevation_scan(planet, mode, at.lon, at.lat, at.alt);
+                const elevation_result fast = elevation(eng.tables, eng.settings, planet, static_cast<query_mode>(mode), at.alt, at.lat, at.lon);
+                const elevation_result plain = elevation_scan(eng.tables, eng.settings, planet, static_cast<query_mode>(mode), at.alt, at.lat, at.lon);
                 ASSERT_EQ(bits(fast.height), bits(plain.height))
                     << "seed " << seed << " planet " << planet << " mode " << mode << " at " << at.lat << ", "
                     << at.lon << ", " << at.alt << ": " << fast.height << " vs " << plain.height;
@@ -229,18 +229,18 @@ TEST(IndexedQuery, AnswersWhatThePlainScanAnswersBitForBit) {
 
 // The index is used only with checklimit on; off, the query is the scan itself.
 TEST(IndexedQuery, ChecklimitOffTestsEveryPatchOfAQualifyingSurface) {
-    release_engine();
+    release_engine(eng);
     initqv();
     world_maker w(99);
-    eng.planets.push_back(planet_record{"Flat", 1e6});
+    eng.tables.planets.push_back(planet_record{"Flat", 1e6});
     std::string text = "psa = -1e6\npea = 1e6\n" + w.terrain();
-    eng.surfaces.push_back(load_surface_text(0, 1e6, text, eng.patches));
-    index_surfaces();
-    const surface_record& s = eng.surfaces[0];
+    eng.tables.surfaces.push_back(load_surface_text(0, 1e6, text, eng.tables.patches));
+    index_surfaces(eng.tables);
+    const surface_record& s = eng.tables.surfaces[0];
     const double lat = (s.minlat + s.maxlat) / 2, lon = (s.minlon + s.maxlon) / 2;
-    EXPECT_LT(elevation(0, 1, lon, lat, 0).tests, 20);
+    EXPECT_LT(elevation(eng.tables, eng.settings, 0, query_mode::all_altitudes, 0, lat, lon).tests, 20);
     eng.settings.checklimit = false;
-    EXPECT_EQ(elevation(0, 1, lon, lat, 0).tests, s.last - s.first + 1);
+    EXPECT_EQ(elevation(eng.tables, eng.settings, 0, query_mode::all_altitudes, 0, lat, lon).tests, s.last - s.first + 1);
 }
 
 }  // namespace
@@ -249,17 +249,17 @@ TEST(IndexedQuery, ChecklimitOffTestsEveryPatchOfAQualifyingSurface) {
 // their own storage (the patch table, the grid cells) must be counted in it, and
 // given back in full.
 TEST(IndexedQuery, TheTablesStorageIsCountedByTheHeapMeter) {
-    release_engine();
+    release_engine(eng);
     initqv();
     const size_t before = heap.now;
     world_maker w(5);
-    eng.planets.push_back(planet_record{"Flat", 1e6});
-    eng.surfaces.push_back(load_surface_text(0, 1e6, "psa = -1e6\npea = 1e6\n" + w.terrain(), eng.patches));
-    index_surfaces();
-    ASSERT_EQ(eng.grids.size(), 1u);
-    ASSERT_GT(eng.grids[0].cells.size(), 0u);
-    const size_t tables = eng.patches.capacity() * sizeof(patch_record) + eng.grids[0].cells.size() * sizeof(grid_cell);
+    eng.tables.planets.push_back(planet_record{"Flat", 1e6});
+    eng.tables.surfaces.push_back(load_surface_text(0, 1e6, "psa = -1e6\npea = 1e6\n" + w.terrain(), eng.tables.patches));
+    index_surfaces(eng.tables);
+    ASSERT_EQ(eng.tables.grids.size(), 1u);
+    ASSERT_GT(eng.tables.grids[0].cells.size(), 0u);
+    const size_t tables = eng.tables.patches.capacity() * sizeof(patch_record) + eng.tables.grids[0].cells.size() * sizeof(grid_cell);
     EXPECT_GE(heap.now - before, tables);
-    release_engine();
+    release_engine(eng);
     EXPECT_LE(heap.now, before);
 }

@@ -25,7 +25,7 @@ TEST(PerStep, SetforAndMaincallAllocateNothingOnceAPlanetAndClassAreKnown) {
     sim.write("dravost\\" + planet + "\\manifest.qvres", "pad\r\n");
     sim.write("dravost\\" + planet + "\\pad.cfg", "base-lat = 17.2\nbase-lon = 28.6\npsa = -100\npea = 1000\n"
                                                    "SCALE = 40, 3, 40\n!pstr(block)\n");
-    release_engine();
+    release_engine(eng);
     initqv();
     setfortyp sf{};
     std::memcpy(sf.pname, planet.data(), planet.size());

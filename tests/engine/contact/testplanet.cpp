@@ -10,22 +10,22 @@
 using namespace dravost;
 
 int32_t addplanet(const std::string& name, double radius) {
-    eng.planets.push_back(planet_record{name, radius});
-    return static_cast<int32_t>(eng.planets.size() - 1);
+    eng.tables.planets.push_back(planet_record{name, radius});
+    return static_cast<int32_t>(eng.tables.planets.size() - 1);
 }
 
 int32_t addsurface(int32_t planet) {
     surface_record s;
     s.planet = planet;
-    s.first = patch_count();
-    s.last = patch_count() - 1;
-    eng.surfaces.push_back(s);
-    return static_cast<int32_t>(eng.surfaces.size() - 1);
+    s.first = patch_count(eng);
+    s.last = patch_count(eng) - 1;
+    eng.tables.surfaces.push_back(s);
+    return static_cast<int32_t>(eng.tables.surfaces.size() - 1);
 }
 
 int32_t addpatch(const vec3& c1, const vec3& c2, const vec3& c3, double psa, double pea) {
-    surface_record& s = eng.surfaces.back();
-    const double r = eng.planets[static_cast<size_t>(s.planet)].radius;
+    surface_record& s = eng.tables.surfaces.back();
+    const double r = eng.tables.planets[static_cast<size_t>(s.planet)].radius;
     patch_record p;
     p.p0 = c1;
     p.p1 = c2;
@@ -40,19 +40,19 @@ int32_t addpatch(const vec3& c1, const vec3& c2, const vec3& c3, double psa, dou
     p.maxlon = std::fmax(sph[0].y, std::fmax(sph[1].y, sph[2].y));
     p.minalt = std::fmin(sph[0].z, std::fmin(sph[1].z, sph[2].z)) - r;
     p.maxalt = std::fmax(sph[0].z, std::fmax(sph[1].z, sph[2].z)) + r;
-    eng.patches.push_back(p);
+    eng.tables.patches.push_back(p);
     s.minlat = std::fmin(s.minlat, p.minlat);
     s.minlon = std::fmin(s.minlon, p.minlon);
     s.minalt = std::fmin(s.minalt, p.minalt);
     s.maxlat = std::fmax(s.maxlat, p.maxlat);
     s.maxlon = std::fmax(s.maxlon, p.maxlon);
     s.maxalt = std::fmax(s.maxalt, p.maxalt);
-    s.last = patch_count() - 1;
+    s.last = patch_count(eng) - 1;
     return s.last;
 }
 
 vec3 pointabove(int32_t planet, double lat, double lon, double height) {
-    double rho = eng.planets[static_cast<size_t>(planet)].radius + height;
+    double rho = eng.tables.planets[static_cast<size_t>(planet)].radius + height;
     return mkvec(rho * std::cos(lat) * std::cos(lon), rho * std::cos(lat) * std::sin(lon),
                  rho * std::sin(lat));
 }
@@ -77,7 +77,7 @@ location offset(double lat, double lon, double north, double east, double radius
 location onpad() { return offset(padlat, padlon, 0.3, -0.2); }
 
 void freshvesta(void (*settings)(engine_settings&)) {
-    release_engine();
+    release_engine(eng);
     initqv();
     if (settings) settings(eng.settings);
     setfortyp s{};

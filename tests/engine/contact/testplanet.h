@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <string>
 
-#include "geometry.h"
+#include "math/geometry.h"
 #include "records.h"
-#include "settings.h"
+#include "text/settings.h"
 
 using namespace dravost;
 

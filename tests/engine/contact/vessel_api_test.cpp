@@ -32,10 +32,10 @@ class VesselApi : public ::testing::Test {
 // Every export refuses to work before initqv and after the engine is released.
 TEST_F(VesselApi, NothingWorksWhileTheEngineIsNotInitialised) {
     ASSERT_EQ(VSRegVessel(5), 0);
-    release_engine();
+    release_engine(eng);
     const location at = onpad();
     EXPECT_EQ(VSRegVessel(7), -1);
-    EXPECT_TRUE(eng.registered.empty());
+    EXPECT_TRUE(eng.vessels.registered.empty());
     EXPECT_EQ(VSSetTouchdownPoints(5, v3typ{}, v3typ{}, v3typ{}, 1), -1);
     EXPECT_EQ(VSGetATL(5), no_answer);
     EXPECT_EQ(VSGetElvLoc(5, 20, at.lat, at.lon), no_answer);
@@ -64,8 +64,8 @@ TEST_F(VesselApi, RegistrationAppendsARecordWithDefaults) {
     EXPECT_EQ(VSRegVessel(0x80000001u), 0);  // the highest bit set: found like any other
     EXPECT_EQ(VSRegVessel(5), 1);
     EXPECT_EQ(VSRegVessel(5), 2);
-    ASSERT_EQ(eng.registered.size(), 3u);
-    const registered_vessel& v = eng.registered[0];
+    ASSERT_EQ(eng.vessels.registered.size(), 3u);
+    const registered_vessel& v = eng.vessels.registered[0];
     EXPECT_EQ(v.vhandle, 0x80000001u);
     EXPECT_EQ(v.cogelev, 0);
     EXPECT_EQ(v.planet, 0);
@@ -77,7 +77,7 @@ TEST_F(VesselApi, RegistrationAppendsARecordWithDefaults) {
     EXPECT_EQ(v.td[2].x, 3.5);
     EXPECT_EQ(v.lasttd[1].y, -2.53);
     EXPECT_GE(VSDisableCollisions(0x80000001u), 0);
-    EXPECT_FALSE(eng.registered[0].collide);
+    EXPECT_FALSE(eng.vessels.registered[0].collide);
     EXPECT_EQ(VSGetATL(0x80000001u), no_answer);  // registered a moment ago
 }
 
@@ -87,7 +87,7 @@ TEST_F(VesselApi, TouchdownPointsChangeTheLastRecord) {
     VSRegVessel(5);
     VSRegVessel(5);
     EXPECT_GE(VSSetTouchdownPoints(5, v3typ{1.004, -2, 3}, v3typ{4, 5.006, 6}, v3typ{7, 8, 9.125}, 2.5), 0);
-    const registered_vessel& second = eng.registered[1];
+    const registered_vessel& second = eng.vessels.registered[1];
     EXPECT_EQ(second.td[0].x, 1.004);
     EXPECT_EQ(second.td[1].y, 5.006);
     EXPECT_EQ(second.td[2].z, 9.125);
@@ -95,8 +95,8 @@ TEST_F(VesselApi, TouchdownPointsChangeTheLastRecord) {
     EXPECT_EQ(second.lasttd[1].y, 5.01);
     EXPECT_EQ(second.lasttd[2].z, 9.12);  // a tie goes to the even neighbour
     EXPECT_EQ(second.cogelev, 2.5);
-    EXPECT_EQ(eng.registered[0].td[0].x, 0);
-    EXPECT_EQ(eng.registered[0].cogelev, 0);
+    EXPECT_EQ(eng.vessels.registered[0].td[0].x, 0);
+    EXPECT_EQ(eng.vessels.registered[0].cogelev, 0);
 }
 
 TEST_F(VesselApi, HeightAboveTerrainFollowsTheContactSteps) {

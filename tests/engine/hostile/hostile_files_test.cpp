@@ -172,8 +172,8 @@ TEST(HostileFiles, EachFolderGivesItsSurfacesWithinBoundedMemory) {
         simfolder sim;
         c.write(sim);
         const size_t held = load_hostile_planet();
-        EXPECT_EQ(static_cast<int>(eng.surfaces.size()), c.surfaces) << c.what;
-        EXPECT_EQ(patch_count(), c.patches) << c.what;
+        EXPECT_EQ(static_cast<int>(eng.tables.surfaces.size()), c.surfaces) << c.what;
+        EXPECT_EQ(patch_count(eng), c.patches) << c.what;
         // The load holds a few copies of the text it reads and a small record per
         // line, never what the counts inside the files announce.
         const filesize files = size_under(sim.root);
@@ -233,8 +233,8 @@ TEST(HostileFiles, AFileThatCannotBeReadIsLeftOut) {
         unreadable lock(sim.root / c.file);
         if (!lock.made) GTEST_SKIP() << "no way to make a file unreadable here";
         load_hostile_planet();
-        EXPECT_EQ(static_cast<int>(eng.surfaces.size()), c.surfaces) << c.what;
-        EXPECT_EQ(patch_count(), c.patches) << c.what;
+        EXPECT_EQ(static_cast<int>(eng.tables.surfaces.size()), c.surfaces) << c.what;
+        EXPECT_EQ(patch_count(eng), c.patches) << c.what;
         expect_finite_answers(c.what);
     }
 }

@@ -22,7 +22,7 @@ bool finite3(const v3typ& v) { return std::isfinite(v.x) && std::isfinite(v.y) &
 }  // namespace
 
 size_t load_hostile_planet() {
-    release_engine();
+    release_engine(eng);
     initqv();
     setfortyp s{};
     std::strcpy(s.pname, "H");

@@ -93,7 +93,7 @@ TEST(HostileSettings, EachSettingsFileHasItsDefinedResult) {
         sim.write("dravost\\H\\manifest.qvres", "pad\r\n");
         sim.write("dravost\\H\\pad.cfg", "psa = -100\r\npea = 1000\r\nSCALE = 20, 3.3333333, 20\r\n!pstr(block)\r\n");
         load_hostile_planet();
-        ASSERT_EQ(patch_count(), 2);
+        ASSERT_EQ(patch_count(eng), 2);
         c.check();
         expect_finite_answers(c.what);
     }

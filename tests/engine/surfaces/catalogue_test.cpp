@@ -30,35 +30,35 @@ TEST_F(Catalogue, LoadsAPlanetOnceWithTheSurfacesItsManifestNames) {
     sim.copyfixture("surfaces");
     loadplanet("terra", 6371010);
     // "Pad" loads pad.cfg, "nosuch" names no file.
-    ASSERT_EQ(eng.surfaces.size(), 3u);
+    ASSERT_EQ(eng.tables.surfaces.size(), 3u);
     const int ranges[3][2] = {{0, 1}, {2, 2}, {3, 6}};  // pad block, triangle, two-group mesh
     for (int i = 0; i < 3; ++i) {
-        EXPECT_EQ(eng.surfaces[size_t(i)].first, ranges[i][0]) << i;
-        EXPECT_EQ(eng.surfaces[size_t(i)].last, ranges[i][1]) << i;
-        EXPECT_EQ(eng.surfaces[size_t(i)].planet, 0) << i;
+        EXPECT_EQ(eng.tables.surfaces[size_t(i)].first, ranges[i][0]) << i;
+        EXPECT_EQ(eng.tables.surfaces[size_t(i)].last, ranges[i][1]) << i;
+        EXPECT_EQ(eng.tables.surfaces[size_t(i)].planet, 0) << i;
     }
-    EXPECT_EQ(patch_count(), 7);
+    EXPECT_EQ(patch_count(eng), 7);
 
     loadplanet("terra", 1);  // known: nothing is read again, the radius stays
-    EXPECT_EQ(eng.surfaces.size(), 3u);
-    EXPECT_EQ(patch_count(), 7);
-    EXPECT_EQ(eng.planets[0].radius, 6371010);
+    EXPECT_EQ(eng.tables.surfaces.size(), 3u);
+    EXPECT_EQ(patch_count(eng), 7);
+    EXPECT_EQ(eng.tables.planets[0].radius, 6371010);
 
     loadplanet("rock", 500);
-    EXPECT_EQ(eng.planets.size(), 2u);
+    EXPECT_EQ(eng.tables.planets.size(), 2u);
     EXPECT_EQ(surfacesof("rock"), std::vector<int>{3});
-    EXPECT_EQ(eng.surfaces[3].first, 7);
+    EXPECT_EQ(eng.tables.surfaces[3].first, 7);
 }
 
 TEST_F(Catalogue, APlanetWithoutFolderIsNotLookedAtAgain) {
     loadplanet("Ghost", 1000);
-    ASSERT_EQ(find_planet("Ghost"), 0);
+    ASSERT_EQ(find_planet(eng.tables, "Ghost"), 0);
     sim.write("dravost\\Ghost\\manifest.qvres", "pad\r\n");
     sim.write("dravost\\Ghost\\pad.cfg", "!pstr(block)\r\n");
     loadplanet("Ghost", 1000);
-    EXPECT_EQ(eng.planets.size(), 1u);
-    EXPECT_TRUE(eng.surfaces.empty());
-    EXPECT_EQ(patch_count(), 0);
+    EXPECT_EQ(eng.tables.planets.size(), 1u);
+    EXPECT_TRUE(eng.tables.surfaces.empty());
+    EXPECT_EQ(patch_count(eng), 0);
 }
 
 struct manifestcase {
@@ -120,10 +120,10 @@ TEST_F(Catalogue, PlacementKeysActInFileOrder) {
                   std::string(c.keys) +
                       "\n!pstr\np0 = 1, 2, 3\np1 = -2, 0.5, 1\np2 = 0.25, -1, 2\n!pend\n"
                       "base-lat = 60\nROT = 10\npsa = 99\n");  // too late for the triangle
-        int32_t before = patch_count();
+        int32_t before = patch_count(eng);
         loadplanet(planet, R);
-        ASSERT_EQ(patch_count(), before + 1) << c.keys;
-        const patch_record& p = eng.patches[size_t(before)];
+        ASSERT_EQ(patch_count(eng), before + 1) << c.keys;
+        const patch_record& p = eng.tables.patches[size_t(before)];
         expectcorner(p.p0, placed(c.pl, R, 1, 2, 3), 1e-6, c.keys);
         expectcorner(p.p1, placed(c.pl, R, -2, 0.5, 1), 1e-6, c.keys);
         expectcorner(p.p2, placed(c.pl, R, 0.25, -1, 2), 1e-6, c.keys);
@@ -142,7 +142,7 @@ TEST_F(Catalogue, BlockAndTriangleFixturesLandWhereTheirKeysPlaceThem) {
     const double block[2][3][2] = {{{-0.5, -0.5}, {-0.5, 0.5}, {0.5, 0.5}},
                                    {{-0.5, -0.5}, {0.5, -0.5}, {0.5, 0.5}}};
     for (int t = 0; t < 2; ++t) {
-        const patch_record& p = eng.patches[size_t(t)];
+        const patch_record& p = eng.tables.patches[size_t(t)];
         const vec3* c[3] = {&p.p0, &p.p1, &p.p2};
         for (int k = 0; k < 3; ++k)
             expectcorner(*c[k], placed(pad, R, block[t][k][0], block[t][k][1], 1), 1e-6,
@@ -151,14 +151,14 @@ TEST_F(Catalogue, BlockAndTriangleFixturesLandWhereTheirKeysPlaceThem) {
         EXPECT_EQ(p.pea, 50);
     }
     // The pad's square: 20 m along x, 10 m along y, its top 3 m above palt.
-    EXPECT_NEAR(vlen(vsub(eng.patches[0].p0, eng.patches[1].p1)), 20, 1e-6);
-    EXPECT_NEAR(vlen(vsub(eng.patches[0].p0, eng.patches[0].p1)), 10, 1e-6);
-    EXPECT_NEAR(vlen(eng.patches[0].p0) - R, 5, 1e-3);
+    EXPECT_NEAR(vlen(vsub(eng.tables.patches[0].p0, eng.tables.patches[1].p1)), 20, 1e-6);
+    EXPECT_NEAR(vlen(vsub(eng.tables.patches[0].p0, eng.tables.patches[0].p1)), 10, 1e-6);
+    EXPECT_NEAR(vlen(eng.tables.patches[0].p0) - R, 5, 1e-3);
 
     placement tri;
     tri.lon = -30.5, tri.lat = -12.25, tri.rot = 90, tri.sx = 2, tri.sz = 1, tri.sy = 3;
     tri.xoff = 1, tri.yoff = -2, tri.palt = 4;
-    const patch_record& t = eng.patches[2];
+    const patch_record& t = eng.tables.patches[2];
     // (1, 0, 0) turns to (0, 1, 0); the x factor then meets a zero.
     expectcorner(t.p0, placed(tri, R, 1, 0, 0), 1e-6, "p0");
     placement nox = tri;
@@ -172,30 +172,30 @@ TEST_F(Catalogue, BlockAndTriangleFixturesLandWhereTheirKeysPlaceThem) {
     // The mesh before "base-lat" lies on the equator.
     placement mesh;
     mesh.lon = 20;
-    expectcorner(eng.patches[3].p0, placed(mesh, R, -1, -2, 0.5), 1e-6, "mesh");
+    expectcorner(eng.tables.patches[3].p0, placed(mesh, R, -1, -2, 0.5), 1e-6, "mesh");
 }
 
 TEST_F(Catalogue, PlanetModeOverwritesThePlacementForTheRestOfTheFile) {
     sim.copyfixture("surfaces");
     const double R = 500;
     loadplanet("rock", R);
-    ASSERT_EQ(patch_count(), 7);
-    const patch_record& p = eng.patches[0];
+    ASSERT_EQ(patch_count(eng), 7);
+    const patch_record& p = eng.tables.patches[0];
     EXPECT_DOUBLE_EQ(p.p0.x, R);
     EXPECT_EQ(p.p0.y, 0);
     EXPECT_EQ(p.p0.z, 0);
     expectcorner(p.p1, mkvec(0.8 * R, 0.6 * R, 0), 1e-12, "p1");
     expectcorner(p.p2, mkvec(0.8 * R, 0, 0.6 * R), 1e-12, "p2");
     for (int i = 0; i < 7; ++i) {
-        EXPECT_EQ(eng.patches[size_t(i)].psa, -R) << i;
-        EXPECT_EQ(eng.patches[size_t(i)].pea, R) << i;
+        EXPECT_EQ(eng.tables.patches[size_t(i)].psa, -R) << i;
+        EXPECT_EQ(eng.tables.patches[size_t(i)].pea, R) << i;
     }
     // After "!surface" the block is placed with the values planet mode left: all
     // three factors R and nothing else.
     placement left;
     left.sx = left.sy = left.sz = R;
-    expectcorner(eng.patches[5].p0, placed(left, R, -0.5, -0.5, 1), 1e-9, "block");
-    expectcorner(eng.patches[5].p0, mkvec(2 * R, -0.5 * R, 0.5 * R), 1e-9, "block");
+    expectcorner(eng.tables.patches[5].p0, placed(left, R, -0.5, -0.5, 1), 1e-9, "block");
+    expectcorner(eng.tables.patches[5].p0, mkvec(2 * R, -0.5 * R, 0.5 * R), 1e-9, "block");
 }
 
 struct opencase {
@@ -228,16 +228,16 @@ TEST_F(Catalogue, CornerKeysWithNoTriangleOpenAreIgnored) {
         sim.write("dravost\\" + planet + "\\s.cfg", c.keys);
         // A triangle left open at the end of a file is not finished by the next one.
         sim.write("dravost\\" + planet + "\\next.cfg", "p0 = 1, 1, 1\n!pend\n");
-        int32_t before = patch_count();
+        int32_t before = patch_count(eng);
         loadplanet(planet, R);
-        ASSERT_EQ(patch_count() - before, c.patches) << c.what;
+        ASSERT_EQ(patch_count(eng) - before, c.patches) << c.what;
         std::vector<int> s = surfacesof(planet);
         ASSERT_EQ(s.size(), 2u);
-        EXPECT_EQ(eng.surfaces[size_t(s[0])].last - eng.surfaces[size_t(s[0])].first + 1, c.patches)
+        EXPECT_EQ(eng.tables.surfaces[size_t(s[0])].last - eng.tables.surfaces[size_t(s[0])].first + 1, c.patches)
             << c.what;
-        EXPECT_EQ(eng.surfaces[size_t(s[1])].last, eng.surfaces[size_t(s[1])].first - 1) << c.what;
+        EXPECT_EQ(eng.tables.surfaces[size_t(s[1])].last, eng.tables.surfaces[size_t(s[1])].first - 1) << c.what;
         if (c.patches > 0)
-            expectcorner(eng.patches[size_t(before)].p0, placed(placement{}, R, c.first.x, c.first.y, c.first.z),
+            expectcorner(eng.tables.patches[size_t(before)].p0, placed(placement{}, R, c.first.x, c.first.y, c.first.z),
                          1e-9, c.what);
     }
 }

@@ -7,8 +7,8 @@
 #include <limits>
 #include <random>
 
-#include "geometry.h"
-#include "line_triangle.h"
+#include "math/geometry.h"
+#include "math/line_triangle.h"
 #include "surface_expect.h"
 
 using namespace dravost;

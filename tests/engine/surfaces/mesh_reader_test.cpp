@@ -63,11 +63,11 @@ TEST_F(Mesh, EveryFixtureMeshGivesTheTrianglesItHolds) {
     std::vector<int> s = surfacesof("mesha");
     ASSERT_EQ(s.size(), std::size(cases));
     for (size_t i = 0; i < s.size(); ++i) {
-        const surface_record& srf = eng.surfaces[size_t(s[i])];
+        const surface_record& srf = eng.tables.surfaces[size_t(s[i])];
         const surfacecase& c = cases[i];
         ASSERT_EQ(size_t(srf.last - srf.first + 1), c.patches.size()) << c.what;
         for (size_t k = 0; k < c.patches.size(); ++k)
-            expecttri(eng.patches[size_t(srf.first) + k], *c.patches[k], R, c.what);
+            expecttri(eng.tables.patches[size_t(srf.first) + k], *c.patches[k], R, c.what);
     }
 }
 
@@ -109,10 +109,10 @@ TEST_F(Mesh, GroupAndGeometryLinesAsFilesWriteThem) {
         sim.write("meshes\\" + planet + ".msh", c.text);
         sim.write("dravost\\" + planet + "\\manifest.qvres", "s\r\n");
         sim.write("dravost\\" + planet + "\\s.cfg", "mesh = " + planet + "\r\n");
-        int32_t before = patch_count();
+        int32_t before = patch_count(eng);
         loadplanet(planet, 1000);
-        EXPECT_EQ(patch_count() - before, c.patches) << c.what;
-        EXPECT_EQ(eng.surfaces.back().last - eng.surfaces.back().first + 1, c.patches) << c.what;
+        EXPECT_EQ(patch_count(eng) - before, c.patches) << c.what;
+        EXPECT_EQ(eng.tables.surfaces.back().last - eng.tables.surfaces.back().first + 1, c.patches) << c.what;
     }
 }
 
@@ -133,10 +133,10 @@ TEST_F(Mesh, VerticesTakeTheirFirstThreeNumbersWhateverSurroundsThem) {
                   "GROUPS 1\r\nGEOM 3 1\r\n" + std::string(line) + "\r\n0 0 0\r\n0 0 0\r\n0 1 2\r\n");
         sim.write("dravost\\" + planet + "\\manifest.qvres", "s\r\n");
         sim.write("dravost\\" + planet + "\\s.cfg", "!planet\r\nmesh = " + planet + "\r\n");
-        int32_t before = patch_count();
+        int32_t before = patch_count(eng);
         loadplanet(planet, 1);  // planet mode, radius 1: corners as read, in frame order
-        ASSERT_EQ(patch_count(), before + 1) << line;
-        const vec3& v = eng.patches[size_t(before)].p0;
+        ASSERT_EQ(patch_count(eng), before + 1) << line;
+        const vec3& v = eng.tables.patches[size_t(before)].p0;
         EXPECT_DOUBLE_EQ(v.x, 1) << line;
         EXPECT_DOUBLE_EQ(v.y, 3) << line;  // the third number
         EXPECT_DOUBLE_EQ(v.z, 2) << line;  // the vertical
@@ -147,8 +147,8 @@ TEST_F(Mesh, AMissingMeshFileAddsNothing) {
     sim.write("dravost\\x\\manifest.qvres", "s\r\n");
     sim.write("dravost\\x\\s.cfg", "mesh = nosuch\r\nmesh = nosuch \r\n");
     loadplanet("x", 1000);
-    ASSERT_EQ(eng.surfaces.size(), 1u);
-    EXPECT_EQ(patch_count(), 0);
+    ASSERT_EQ(eng.tables.surfaces.size(), 1u);
+    EXPECT_EQ(patch_count(eng), 0);
 }
 
 }  // namespace

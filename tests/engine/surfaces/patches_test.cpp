@@ -9,7 +9,7 @@
 
 #include "engine_state.h"
 #include "entries.h"
-#include "patches.h"
+#include "load/patches.h"
 #include "simfolder.h"
 #include "surface_expect.h"
 
@@ -66,20 +66,20 @@ TEST_F(Patches, BoxesOfABodyCoverTheDateLineAndThePoles) {
         if (c.allaround) b.minlon = -pi, b.maxlon = pi;
         if (c.pole > 0) b.maxlat = pi / 2;
         if (c.pole < 0) b.minlat = -pi / 2;
-        expectbox(eng.patches[i], b, c.what);
+        expectbox(eng.tables.patches[i], b, c.what);
     }
     // The corner on the negative x axis counts at +pi, so the box stays narrow.
-    EXPECT_EQ(eng.patches[4].maxlon, pi);
-    EXPECT_GT(eng.patches[4].minlon, 3);
+    EXPECT_EQ(eng.tables.patches[4].maxlon, pi);
+    EXPECT_GT(eng.tables.patches[4].minlon, 3);
 }
 
 TEST_F(Patches, BoxesOfPlacedTrianglesAreExactOverTheCornersWithARadiusOfMargin) {
     const double R = 6371010;
     loadplanet("terra", R);
     loadplanet("rock", 500);
-    ASSERT_EQ(patch_count(), 14);
+    ASSERT_EQ(patch_count(eng), 14);
     for (int i : {0, 1, 2, 3, 4, 5, 6, 12, 13}) {  // no date line or pole among these
-        const patch_record& p = eng.patches[size_t(i)];
+        const patch_record& p = eng.tables.patches[size_t(i)];
         double r = i < 7 ? R : 500;
         expectbox(p, trianglebox(p.p0, p.p1, p.p2, r), "patch " + std::to_string(i));
     }
@@ -90,9 +90,9 @@ TEST_F(Patches, ADefaultBlockIsAMetreSquareAMetreUp) {
     sim.write("dravost\\flat\\manifest.qvres", "b\r\n");
     sim.write("dravost\\flat\\b.cfg", "!pstr(block)\r\n");
     loadplanet("flat", R);
-    ASSERT_EQ(patch_count(), 2);
+    ASSERT_EQ(patch_count(eng), 2);
     for (int i = 0; i < 2; ++i) {
-        const patch_record& p = eng.patches[size_t(i)];
+        const patch_record& p = eng.tables.patches[size_t(i)];
         EXPECT_NEAR(p.p0.x, R + 1, 1e-9);
         EXPECT_NEAR(p.p0.y, -0.5, 1e-9);
         EXPECT_NEAR(p.p0.z, 0.5, 1e-9);
@@ -102,7 +102,7 @@ TEST_F(Patches, ADefaultBlockIsAMetreSquareAMetreUp) {
         EXPECT_EQ(p.psa, 0);
         EXPECT_EQ(p.pea, 0);
     }
-    const surface_record& s = eng.surfaces[0];
+    const surface_record& s = eng.tables.surfaces[0];
     EXPECT_LT(s.minlat, 0);
     EXPECT_GT(s.maxlat, 0);
     EXPECT_LT(s.minlon, 0);
@@ -114,13 +114,13 @@ TEST_F(Patches, SurfaceBoundsFoldTheirPatchesAndStayOpenWithoutAny) {
     sim.write("dravost\\rock\\manifest.qvres", "body\r\nempty\r\n");
     loadplanet("terra", 6371010);
     loadplanet("rock", 500);
-    ASSERT_EQ(eng.surfaces.size(), 5u);
+    ASSERT_EQ(eng.tables.surfaces.size(), 5u);
     for (size_t i = 0; i < 4; ++i) {
-        const surface_record& s = eng.surfaces[i];
+        const surface_record& s = eng.tables.surfaces[i];
         ASSERT_LE(s.first, s.last) << i;
         boxtyp b{1e300, 1e300, 1e300, -1e300, -1e300, -1e300};
         for (int k = s.first; k <= s.last; ++k) {
-            const patch_record& p = eng.patches[size_t(k)];
+            const patch_record& p = eng.tables.patches[size_t(k)];
             b.minlat = std::fmin(b.minlat, p.minlat), b.maxlat = std::fmax(b.maxlat, p.maxlat);
             b.minlon = std::fmin(b.minlon, p.minlon), b.maxlon = std::fmax(b.maxlon, p.maxlon);
             b.minalt = std::fmin(b.minalt, p.minalt), b.maxalt = std::fmax(b.maxalt, p.maxalt);
@@ -133,11 +133,11 @@ TEST_F(Patches, SurfaceBoundsFoldTheirPatchesAndStayOpenWithoutAny) {
         EXPECT_EQ(s.maxalt, b.maxalt) << i;
     }
     // The body reaches both poles and every longitude.
-    EXPECT_EQ(eng.surfaces[3].minlat, -pi / 2);
-    EXPECT_EQ(eng.surfaces[3].maxlat, pi / 2);
-    EXPECT_EQ(eng.surfaces[3].minlon, -pi);
-    EXPECT_EQ(eng.surfaces[3].maxlon, pi);
-    const surface_record& e = eng.surfaces[4];
+    EXPECT_EQ(eng.tables.surfaces[3].minlat, -pi / 2);
+    EXPECT_EQ(eng.tables.surfaces[3].maxlat, pi / 2);
+    EXPECT_EQ(eng.tables.surfaces[3].minlon, -pi);
+    EXPECT_EQ(eng.tables.surfaces[3].maxlon, pi);
+    const surface_record& e = eng.tables.surfaces[4];
     EXPECT_EQ(e.last, e.first - 1);
     EXPECT_EQ(e.minlat, 2147483647.0);
     EXPECT_EQ(e.minlon, 2147483647.0);
@@ -161,16 +161,16 @@ TEST_F(Patches, TrianglesThatPlaceOutsideTheNumbersAreNotMade) {
         sim.write("dravost\\" + planet + "\\manifest.qvres", "bad\r\ngood\r\n");
         sim.write("dravost\\" + planet + "\\bad.cfg", f);
         sim.write("dravost\\" + planet + "\\good.cfg", "!pstr\np0 = 1, 0, 0\np1 = 0, 1, 0\n!pend\n");
-        int32_t before = patch_count();
+        int32_t before = patch_count(eng);
         loadplanet(planet, 1000);
-        EXPECT_EQ(patch_count(), before + 1) << f;  // only the good file's triangle
+        EXPECT_EQ(patch_count(eng), before + 1) << f;  // only the good file's triangle
         for (int i : surfacesof(planet)) {
-            const surface_record& s = eng.surfaces[size_t(i)];
+            const surface_record& s = eng.tables.surfaces[size_t(i)];
             EXPECT_TRUE(std::isfinite(s.minlat) && std::isfinite(s.maxlat) && std::isfinite(s.minlon) &&
                         std::isfinite(s.maxlon) && std::isfinite(s.minalt) && std::isfinite(s.maxalt))
                 << f;
         }
-        EXPECT_EQ(eng.surfaces[size_t(surfacesof(planet)[1])].first, before) << f;
+        EXPECT_EQ(eng.tables.surfaces[size_t(surfacesof(planet)[1])].first, before) << f;
     }
 }
 

@@ -59,8 +59,8 @@ void loadplanet(const std::string& planet, double radius) {
 
 std::vector<int> surfacesof(const std::string& planet) {
     std::vector<int> out;
-    int p = find_planet(planet);
-    for (size_t i = 0; i < eng.surfaces.size(); ++i)
-        if (eng.surfaces[i].planet == p) out.push_back(static_cast<int>(i));
+    int p = find_planet(eng.tables, planet);
+    for (size_t i = 0; i < eng.tables.surfaces.size(); ++i)
+        if (eng.tables.surfaces[i].planet == p) out.push_back(static_cast<int>(i));
     return out;
 }

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "elevation.h"
+#include "query/elevation.h"
 #include "engine_state.h"
 #include "entries.h"
 #include "simfolder.h"
@@ -34,7 +34,7 @@ class Watertight : public ::testing::Test {
         sim.write("dravost\\" + planet + "\\shape.cfg", cfg);
         if (!mesh.empty()) sim.write("meshes\\" + planet + ".msh", mesh);
         loadplanet(planet, radius);
-        return find_planet(planet);
+        return find_planet(eng.tables, planet);
     }
 };
 
@@ -53,10 +53,10 @@ bool same_edge(const std::pair<vec3, vec3>& a, const std::pair<vec3, vec3>& b) {
 
 shared_features interior_of(int32_t planet) {
     std::vector<std::pair<vec3, vec3>> all;
-    for (int s : surfacesof(eng.planets[size_t(planet)].name)) {
-        const surface_record& srf = eng.surfaces[size_t(s)];
+    for (int s : surfacesof(eng.tables.planets[size_t(planet)].name)) {
+        const surface_record& srf = eng.tables.surfaces[size_t(s)];
         for (int32_t i = srf.first; i <= srf.last; ++i) {
-            const patch_record& p = eng.patches[size_t(i)];
+            const patch_record& p = eng.tables.patches[size_t(i)];
             all.insert(all.end(), {{p.p0, p.p1}, {p.p1, p.p2}, {p.p2, p.p0}});
         }
     }
@@ -97,7 +97,7 @@ std::vector<vec3> probes_of(int32_t planet, int along) {
 // How many locations, of each probe and the locations one and two ulps beside it in
 // latitude and in longitude, find no surface (mode 1, every altitude).
 int misses(int32_t planet, const std::vector<vec3>& probes, double minheight, std::string& where) {
-    const double r = eng.planets[size_t(planet)].radius;
+    const double r = eng.tables.planets[size_t(planet)].radius;
     int missed = 0, where_total = 0;
     for (const vec3& p : probes) {
         vec3 s = p;
@@ -115,7 +115,7 @@ int misses(int32_t planet, const std::vector<vec3>& probes, double minheight, st
         }
         where_total += int(spots.size());
         for (const auto& [la, lo] : spots) {
-            double h = elevation(planet, 1, lo, la, 0).height;
+            double h = elevation(eng.tables, eng.settings, planet, query_mode::all_altitudes, 0, la, lo).height;
             if (h < minheight) {
                 if (missed++ < 3) {
                     std::ostringstream o;

@@ -1,0 +1,40 @@
+// The surface catalogue (see catalogue.h). Manifest lines are taken as they stand
+// apart from their capitals, which are made small: a line with a blank at its end
+// names a file that normally does not exist and is skipped.
+#include "load/catalogue.h"
+
+#include "data_folder/paths.h"
+#include "load/surface_definition.h"
+#include "text/file_access.h"
+#include "text/settings_text.h"
+
+namespace dravost {
+
+std::vector<std::string> listed_surface_files(const std::string& name, const load_sink& sink) {
+    const std::string folder = planet_folder(name);
+    const std::string manifest = manifest_path(folder);
+    std::vector<std::string> files;
+    if (!file_exists(manifest)) return files;
+    std::string text;
+    if (!read_file(manifest, text)) return files;
+    int32_t number = 0;
+    for (const std::string& line : split_lines(text)) {
+        ++number;
+        std::string path = definition_path(folder, line);
+        if (file_exists(path)) files.push_back(std::move(path));
+        else if (wants_problems(sink))
+            report_problem(sink, load_problem{load_problem_kind::manifest_entry, manifest, number, line,
+                                              "names no file (" + path + "): the line is skipped"});
+    }
+    return files;
+}
+
+void load_planet_surfaces(int32_t planet, const std::string& name, double radius,
+                          std::vector<surface_record>& surfaces, patch_table& patches,
+                          const load_sink& sink) {
+    // Which files exist is settled before any is loaded.
+    for (const std::string& path : listed_surface_files(name, sink))
+        surfaces.push_back(load_surface_file(planet, radius, path, patches, sink));
+}
+
+}  // namespace dravost

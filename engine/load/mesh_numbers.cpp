@@ -1,0 +1,67 @@
+// Fast number reading for mesh files (see mesh_numbers.h).
+#include "load/mesh_numbers.h"
+
+#include <string>
+
+#include "text/numbers.h"
+
+namespace dravost {
+
+namespace {
+
+bool is_digit(char c) { return c >= '0' && c <= '9'; }
+
+// The digits between begin and end as a whole number; false when there are more
+// than fit exactly in the x87's 64-bit mantissa (19), or a character is no digit.
+bool digits_value(const char* begin, const char* end, uint64_t& value) {
+    if (end - begin > 19) return false;
+    value = 0;
+    for (const char* p = begin; p != end; ++p) {
+        if (!is_digit(*p)) return false;
+        value = value * 10 + static_cast<uint64_t>(*p - '0');
+    }
+    return true;
+}
+
+}  // namespace
+
+long double read_mesh_number(const char* begin, const char* end) {
+    const char* p = begin;
+    const bool negative = p != end && *p == '-';
+    if (p != end && (*p == '-' || *p == '+')) ++p;
+    const char* point = p;
+    while (point != end && *point != '.') ++point;
+    uint64_t whole = 0, fraction = 0;
+    const char* fraction_begin = point == end ? end : point + 1;
+    // The fraction is read as "1" followed by its digits, so at most 18 of them.
+    if (!digits_value(p, point, whole) || end - fraction_begin > 18 ||
+        !digits_value(fraction_begin, end, fraction))
+        return read_number(std::string(begin, end));
+    // What the general reader does with such a text, operation for operation: the
+    // whole part and "1" + fraction as exact integers, the fraction brought below 1
+    // by tenths and back, the sum (the power of ten of an absent exponent is 1).
+    long double scale = 1;
+    for (const char* d = fraction_begin; d != end; ++d) scale *= 10;
+    long double frac = static_cast<long double>(fraction) + scale;
+    for (int k = 0; frac >= 1 && k < 1001; ++k) frac = frac / 10;
+    frac = frac * 10 - 1;
+    const long double v = static_cast<long double>(whole) + frac;
+    return negative ? -v : v;
+}
+
+int32_t read_mesh_int(const char* begin, const char* end) {
+    const char* p = begin;
+    const bool negative = p != end && *p == '-';
+    if (p != end && (*p == '-' || *p == '+')) ++p;
+    // Plain decimal digits, the whole text: accumulated modulo 2^32 with the sign.
+    if (p == end || end - p > 9 || (end - p > 1 && p[0] == '0' && (p[1] == 'x' || p[1] == 'X')))
+        return read_int(std::string(begin, end));
+    uint32_t v = 0;
+    for (const char* d = p; d != end; ++d) {
+        if (!is_digit(*d)) return read_int(std::string(begin, end));
+        v = v * 10 + static_cast<uint32_t>(*d - '0');
+    }
+    return static_cast<int32_t>(negative ? 0u - v : v);
+}
+
+}  // namespace dravost

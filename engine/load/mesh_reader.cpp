@@ -1,0 +1,223 @@
+// The mesh file reader (see mesh_reader.h). Real mesh files indent their numbers,
+// align columns with several blanks or tabs, end vertex lines right after the third
+// number and put comments after the last one, so lines are split at runs of blanks
+// and tabs. The counts a file states are not trusted: reading stops at the end of
+// the file and nothing is set aside for lines the file cannot hold. The file is
+// read in blocks and its lines parsed where they lie; each vertex is placed on the
+// planet once, however many triangles share it.
+#include "load/mesh_reader.h"
+
+#include <algorithm>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "text/file_access.h"
+#include "text/line_reader.h"
+#include "load/mesh_numbers.h"
+#include "load/patches.h"
+#include "text/numbers.h"
+
+namespace dravost {
+
+namespace {
+
+// The shortest line a vertex or a triangle can take ("0 0 0" and its line end):
+// what a file can hold of either is bounded by its bytes over this.
+constexpr uint64_t shortest_line = 6;
+
+// A field of a line: the text between two runs of blanks and tabs.
+struct field {
+    const char* begin = nullptr;
+    const char* end = nullptr;
+};
+
+// The fields after a comment's start are empty.
+void end_fields(field* out, int from, int want, const char* at) {
+    for (int k = from; k < want; ++k) out[k] = field{at, at};
+}
+
+// The first `want` fields of a line from `from` on; those the line lacks are
+// empty. A ";" starts a comment, also when it is stuck to a number's end ("0;"), so
+// the fields end there.
+void split_fields(std::string_view line, size_t from, field* out, int want) {
+    const char* p = line.data() + std::min(from, line.size());
+    const char* const end = line.data() + line.size();
+    for (int k = 0; k < want; ++k) {
+        while (p != end && (*p == ' ' || *p == '\t')) ++p;
+        const char* start = p;
+        while (p != end && *p != ' ' && *p != '\t' && *p != ';') ++p;
+        out[k] = field{start, p};
+        if (p != end && *p == ';') end_fields(out, k + 1, want, p);
+        if (p != end && *p == ';') return;
+    }
+}
+
+bool starts_with(std::string_view line, std::string_view word) { return line.substr(0, word.size()) == word; }
+
+// Skips to the line that begins with the word; false at the end of the text.
+bool find_line(line_reader& lines, std::string_view word, std::string_view& line) {
+    while (lines.next(line))
+        if (starts_with(line, word)) return true;
+    return false;
+}
+
+// Room for `count` more patches, at most what the rest of the file can hold, grown
+// by half at least so that many small groups do not copy the table every time.
+void make_room(patch_table& patches, int32_t count, uint64_t bytes_left) {
+    const uint64_t possible = std::min<uint64_t>(count > 0 ? static_cast<uint64_t>(count) : 0,
+                                                 bytes_left / shortest_line + 1);
+    const size_t wanted = patches.size() + static_cast<size_t>(possible);
+    if (wanted <= patches.capacity()) return;
+    patches.reserve(std::max(wanted, patches.capacity() + patches.capacity() / 2));
+}
+
+// What a sink is told of a mesh file, and what telling it needs: the file's path,
+// the group being read and the line that announced the groups, and the group's
+// vertices as written (before placement) to find triangles of zero area. Kept only
+// when a sink listens.
+struct mesh_report {
+    bool on = false;
+    const std::string* path = nullptr;
+    int32_t group = 0, groups = 0;
+    uint64_t groups_line = 0;
+    std::vector<vec3> written;
+};
+
+void tell(const surface_load& load, const mesh_report& report, uint64_t line, load_problem_kind kind,
+          std::string message) {
+    report_problem(load.sink, load_problem{kind, *report.path, static_cast<int32_t>(line), {}, std::move(message)});
+}
+
+std::string group_name(const mesh_report& report) { return "group " + std::to_string(report.group + 1); }
+
+// One group: its vertex lines, each vertex placed on the planet, then its triangle
+// lines, each becoming a patch when its three indices name vertices of the group.
+// False when the file ran out.
+bool read_group(surface_load& load, line_reader& lines, std::vector<placed_corner>& vertices, mesh_report& report) {
+    std::string_view line;
+    if (!find_line(lines, "GEOM", line)) {
+        if (report.on)
+            tell(load, report, report.groups_line, load_problem_kind::truncated_mesh,
+                 "GROUPS announces " + std::to_string(report.groups) + " groups, the file ends after " +
+                     std::to_string(report.group));
+        return false;
+    }
+    const uint64_t geom_line = lines.line_number();
+    field f[3];
+    split_fields(line, 4, f, 2);
+    const int32_t nv = read_mesh_int(f[0].begin, f[0].end);
+    const int32_t nt = read_mesh_int(f[1].begin, f[1].end);
+
+    // Every finished patch of the group is placed with the same values: the file's,
+    // or in planet mode those of a body given in radii.
+    const placement_values values =
+        load.place.planetmode ? planet_mode_values(load.place, load.radius) : load.place;
+    const corner_placement placement = prepare_placement(values, load.radius);
+    vertices.clear();
+    report.written.clear();
+    if (nv > 0) vertices.reserve(static_cast<size_t>(std::min<uint64_t>(static_cast<uint64_t>(nv),
+                                                                         lines.remaining() / shortest_line + 1)));
+    for (int32_t k = 0; k < nv; ++k) {
+        if (!lines.next(line)) {
+            if (report.on)
+                tell(load, report, geom_line, load_problem_kind::truncated_mesh,
+                     group_name(report) + " announces " + std::to_string(nv) + " vertices, the file ends after " +
+                         std::to_string(k) + ": the group adds no triangles");
+            return false;
+        }
+        split_fields(line, 0, f, 3);
+        // Mesh order is x, vertical, y; the surface frame's is x, y, vertical.
+        const vec3 v = mkvec(static_cast<double>(read_mesh_number(f[0].begin, f[0].end)),
+                             static_cast<double>(read_mesh_number(f[2].begin, f[2].end)),
+                             static_cast<double>(read_mesh_number(f[1].begin, f[1].end)));
+        vertices.push_back(locate_corner(placement, v));
+        if (report.on) report.written.push_back(v);
+    }
+    make_room(*load.patches, nt, lines.remaining());
+    const auto count = static_cast<int64_t>(vertices.size());
+    for (int32_t k = 0; k < nt; ++k) {
+        if (!lines.next(line)) {
+            if (report.on)
+                tell(load, report, geom_line, load_problem_kind::truncated_mesh,
+                     group_name(report) + " announces " + std::to_string(nt) + " triangles, the file ends after " +
+                         std::to_string(k));
+            return false;
+        }
+        split_fields(line, 0, f, 3);
+        const int32_t i0 = read_mesh_int(f[0].begin, f[0].end), i1 = read_mesh_int(f[1].begin, f[1].end),
+                      i2 = read_mesh_int(f[2].begin, f[2].end);
+        if (i0 < 0 || i0 >= count || i1 < 0 || i1 >= count || i2 < 0 || i2 >= count) {
+            if (report.on) {
+                const int32_t bad = (i0 < 0 || i0 >= count) ? i0 : (i1 < 0 || i1 >= count) ? i1 : i2;
+                tell(load, report, lines.line_number(), load_problem_kind::bad_index,
+                     "a triangle names vertex " + std::to_string(bad) + ", but " + group_name(report) + " has " +
+                         std::to_string(count) + " vertices (0 to " + std::to_string(count - 1) +
+                         "): the triangle is skipped");
+            }
+            continue;
+        }
+        const placed_corner corners[3] = {vertices[static_cast<size_t>(i0)], vertices[static_cast<size_t>(i1)],
+                                          vertices[static_cast<size_t>(i2)]};
+        if (!report.on) {
+            add_placed_patch(load, corners);
+            continue;
+        }
+        const vec3 written[3] = {report.written[static_cast<size_t>(i0)], report.written[static_cast<size_t>(i1)],
+                                 report.written[static_cast<size_t>(i2)]};
+        if (has_zero_area(written))
+            tell(load, report, lines.line_number(), load_problem_kind::degenerate_triangle,
+                 "a triangle of zero area: no vessel can stand on it");
+        if (!add_placed_patch(load, corners))
+            tell(load, report, lines.line_number(), load_problem_kind::degenerate_triangle,
+                 "a triangle is skipped: a corner placed on the planet is not a finite number");
+    }
+    return true;
+}
+
+}  // namespace
+
+void read_mesh(surface_load& load, const std::string& path) {
+    mesh_report report;
+    report.on = wants_problems(load.sink);
+    report.path = &path;
+    // A "mesh" line the loader skips whole is told at that line of the definition file.
+    auto skipped = [&](const std::string& why) {
+        if (report.on)
+            report_problem(load.sink,
+                           load_problem{load_problem_kind::missing_mesh, load.file ? *load.file : std::string(),
+                                        load.line, path, path + ": " + why + ": the line adds no triangles"});
+    };
+    if (!file_exists(path)) return skipped("no such file");
+    line_reader lines;
+    if (!lines.open(path)) return skipped("the file cannot be opened");
+    // A file that cannot be read to its end adds nothing, as one that cannot be
+    // read at all.
+    const size_t patches_before = load.patches->size();
+    const surface_record surface_before = load.surface;
+    const placement_values place_before = load.place;
+
+    std::string_view line;
+    if (find_line(lines, "GROUPS", line)) {
+        size_t i = 6;
+        while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) ++i;
+        const int32_t groups = read_int(std::string(line.substr(std::min(i, line.size()))));
+        report.groups = groups;
+        report.groups_line = lines.line_number();
+        std::vector<placed_corner> vertices;
+        for (int32_t g = 0; g < groups; ++g) {
+            report.group = g;
+            if (!read_group(load, lines, vertices, report)) break;
+        }
+    } else if (report.on && !lines.failed()) {
+        tell(load, report, 0, load_problem_kind::truncated_mesh, "the file ends before a GROUPS line: it adds nothing");
+    }
+    if (lines.failed()) {
+        load.patches->resize(patches_before);
+        load.surface = surface_before;
+        load.place = place_before;
+        skipped("the file cannot be read to its end");
+    }
+}
+
+}  // namespace dravost

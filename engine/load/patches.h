@@ -1,0 +1,53 @@
+// Surface patches: a triangle moved from its surface's frame onto the planet, with
+// the vessel-altitude window and the latitude/longitude/altitude box that let the
+// elevation query reject it cheaply.
+#pragma once
+#include "load/surface_load.h"
+
+namespace dravost {
+
+// In planet mode, the placement values a body given in radii is placed with: they
+// replace the file's values at its first patch and stay for the rest of the file.
+placement_values planet_mode_values(placement_values values, double radius);
+
+// Placement values ready to place corners, the sines and cosines of their angles
+// worked out once (the same bits as working them out for every corner).
+struct corner_placement {
+    placement_values values;
+    double radius = 0;
+    long double rot_cos = 1, rot_sin = 0, tilt_cos = 1, tilt_sin = 0, turn_cos = 1, turn_sin = 0;
+};
+corner_placement prepare_placement(const placement_values& values, double radius);
+
+// A corner placed on the planet, with its latitude, longitude and altitude.
+struct placed_corner {
+    vec3 at;         // planet-centred, metres
+    vec3 spherical;  // latitude, longitude, altitude above the radius
+};
+placed_corner locate_corner(const corner_placement& placement, vec3 corner);
+
+// The patch of three placed corners with the window of the placement values in
+// force; false when a corner (or the radius) is not a finite number.
+bool make_patch(const placed_corner corners[3], const placement_values& values, double radius,
+                patch_record& out);
+
+// Places a triangle given in the surface frame with the placement values in force
+// on a planet of radius r, and sets its window and box. In planet mode the
+// placement values are first put to those of a body given in radii, and stay so.
+// False when a placed corner (or r) is not a finite number, or lies so far out that
+// its distance from the centre is none: such a patch must not be made.
+bool place_triangle(const vec3 corners[3], placement_values& place, double radius, patch_record& out);
+
+// Places a triangle of the file being loaded; a finite one is appended to the
+// patch table and folded into the bounds of the surface being built. False when it
+// was not (a placed corner is not finite).
+bool add_patch(surface_load& load, const vec3 corners[3]);
+// The same for corners placed already (with the file's placement, planet mode's
+// once it is on), as the mesh reader places each vertex once.
+bool add_placed_patch(surface_load& load, const placed_corner corners[3]);
+
+// True when a triangle as written has no area: two corners alike, or all three on
+// one line up to the rounding of their coordinates. No line crosses such a patch.
+bool has_zero_area(const vec3 corners[3]);
+
+}  // namespace dravost

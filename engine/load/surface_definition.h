@@ -1,0 +1,28 @@
+// Surface definition files: loading one is a function of the planet and the file's
+// text. It appends the file's triangles to a patch table and answers the surface
+// they make.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "load/surface_records.h"
+#include "load/load_problems.h"
+
+namespace dravost {
+
+// Every key of a definition file that the loader acts on; it ignores all others.
+inline constexpr const char* surface_file_keys[] = {
+    "base-lon", "base-lat", "x-off", "y-off", "palt", "POS", "SCALE", "ROT", "psa", "pea",
+    "!surface", "!planet", "mesh", "!pstr(block)", "!pstr", "p0", "p1", "p2", "!pend"};
+
+// Loads one definition file's text for a planet: its triangles are appended to
+// the patch table, and the surface they form is answered (its range and bounds).
+surface_record load_surface_text(int32_t planet, double radius, const std::string& text,
+                                 patch_table& patches);
+// The same for a file by path; a file that cannot be read is a surface without
+// patches. What the file's lines and meshes make the loader skip goes to the sink.
+surface_record load_surface_file(int32_t planet, double radius, const std::string& path,
+                                 patch_table& patches, const load_sink& sink = {});
+
+}  // namespace dravost

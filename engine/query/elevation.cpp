@@ -1,0 +1,201 @@
+// The elevation query. The plain scan walks every surface of the table and every
+// patch of a qualifying surface, filtered by cheap comparisons before the triangle
+// test; it is kept as the reference. The query itself visits, in a surface with a
+// grid, only the patches listed where the location lies, and so finds the same
+// patches, answer and test count.
+#include "query/elevation.h"
+
+#include <cstring>
+#include <limits>
+
+#include "engine_state.h"
+#include "math/geometry.h"
+#include "math/line_triangle.h"
+#include "math/sine_cosine.h"
+
+namespace dravost {
+
+namespace {
+
+// The search's starting value: lower than any height a hit can have.
+constexpr double nohit = -2147483647.0;
+
+// The surface filter: its planet, its box (altitude in mode 0 only), and patches.
+bool surface_qualifies(const surface_record& s, int32_t planet, query_mode mode, double alt, double lat,
+                       double lon) {
+    if (s.planet != planet) return false;
+    if (!(s.minlat <= lat && lat <= s.maxlat)) return false;
+    if (!(s.minlon <= lon && lon <= s.maxlon)) return false;
+    if (mode == query_mode::within_window && !(s.minalt <= alt && alt <= s.maxalt)) return false;
+    return s.last >= s.first;
+}
+
+// The patch's box holds the location (altitude in mode 0 only); bounds inclusive.
+bool inside_box(const patch_record& p, query_mode mode, double alt, double lat, double lon) {
+    if (!(p.minlat <= lat && lat <= p.maxlat)) return false;
+    if (!(p.minlon <= lon && lon <= p.maxlon)) return false;
+    return mode != query_mode::within_window || (p.minalt <= alt && alt <= p.maxalt);
+}
+
+// What one query works with: the tables and settings it reads, the line, its
+// location, and the running answer.
+struct query {
+    const surface_tables& tables;
+    const engine_settings& settings;
+    int32_t planet;
+    query_mode mode;
+    double alt, lat, lon, radius;
+    vec3 start;  // the ray's start point A above the location
+    prepared_line line;
+    double best = nohit;
+    int32_t tests = 0;
+};
+
+// The line is made in the query's own storage rather than copied there: the copy
+// would read back, in wider loads, what prepare_line has only just stored, and wait
+// for those stores to reach the cache.
+query make_query(const surface_tables& tables, const engine_settings& settings, int32_t planet, query_mode mode,
+                 double alt, double lat, double lon) {
+    const double radius = tables.planets[static_cast<size_t>(planet)].radius;
+    // The radial line through the location: from A above it to the planet centre.
+    const double rho = mode == query_mode::within_window ? alt + radius + settings.ray_start : 2 * radius + alt;
+    const vec3 start = point_at(rho, lat, lon);
+    return query{tables, settings, planet, mode, alt, lat, lon, radius, start, prepare_line(start, mkvec(0, 0, 0))};
+}
+
+// Within windows nothing at or above the limit is looked at (a limit that is not a
+// number stops nothing).
+bool looks_at_surfaces(const query& q) {
+    return !(q.mode == query_mode::within_window && q.alt >= q.settings.altlimit);
+}
+
+// One patch: its altitude window (within windows, whatever checklimit says), its
+// box when checklimit is on, then the triangle test; the highest crossing counts.
+// The line's order of axes is a type (Axes), so the whole test is compiled for each
+// of the six orders and chosen once per surface.
+template <class Axes> void examine(Axes axes, query& q, const patch_record& p) {
+    if (q.mode == query_mode::within_window && (q.alt < p.psa || q.alt > p.pea)) return;
+    if (q.settings.checklimit && !inside_box(p, q.mode, q.alt, q.lat, q.lon)) return;
+    ++q.tests;
+    if (q.line.axes < 0) return;  // a line of no direction (it starts at the centre) crosses nothing
+    const crossing x = cross_triangle(axes, q.line, p.p0, p.p1, p.p2);
+    if (!x.hit) return;
+    // The line runs on through the centre: a crossing on the far side of the planet
+    // is not under this location.
+    if (!(vdot(x.point, q.start) > 0)) return;
+    const double h = vlen(x.point) - q.radius;
+    if (h > q.best) q.best = h;
+}
+
+// The reciprocal of the accuracy step the answer is rounded with, worked out again
+// only when the step's bits change: it saves every query a division. It depends
+// on the step alone, so one for the process serves every set of tables.
+double acceps_reciprocal(double acceps) {
+    static uint64_t step_bits = ~uint64_t(0);
+    static double reciprocal = step_reciprocal(std::numeric_limits<double>::quiet_NaN());
+    uint64_t bits;
+    std::memcpy(&bits, &acceps, sizeof bits);
+    if (bits != step_bits) {
+        step_bits = bits;
+        reciprocal = step_reciprocal(acceps);
+    }
+    return reciprocal;
+}
+
+elevation_result answer(const query& q) {
+    const double best = q.best == nohit ? 0 : q.best;
+    return elevation_result{round_to_step(best, acceps_reciprocal(q.settings.acceps)), q.tests};
+}
+
+// Every patch of a surface, in order.
+template <class Axes> void examine_all(Axes axes, query& q, const surface_record& s) {
+    for (int32_t i = s.first; i <= s.last; ++i) examine(axes, q, q.tables.patches[static_cast<size_t>(i)]);
+}
+
+// A surface through its grid: only the patches listed in the location's cell, and
+// those that every query of the surface looks at, can have a box that holds it.
+// The patches that pass the first look are fetched together before any is
+// examined: their memory is then read at once rather than one after the other. A
+// full cell's further entries are asked for first, so that they arrive while the
+// cell's own candidates are being fetched.
+template <class Axes> void examine_indexed(Axes axes, query& q, const surface_grid& g) {
+    const patch_record* const patches = q.tables.patches.data();
+    for (uint32_t i : g.everywhere) examine(axes, q, patches[i]);
+    const grid_point at = locate_in_grid(g, q.lat, q.lon);
+    if (at.more_begin != at.more_end) {
+        __builtin_prefetch(at.more_begin);
+        __builtin_prefetch(reinterpret_cast<const char*>(at.more_begin) + 64);
+    }
+    constexpr int batch = 16;
+    const patch_record* found[batch];
+    int n = 0;
+    auto gather = [&](const grid_entry* e, const grid_entry* end) {
+        for (; e != end; ++e) {
+            if (!may_hold(*e, at)) continue;
+            if (n == batch) {
+                for (const patch_record* p : found) examine(axes, q, *p);
+                n = 0;
+            }
+            const patch_record* p = &patches[e->patch];
+            // A patch spans three cache lines at most.
+            __builtin_prefetch(p);
+            __builtin_prefetch(reinterpret_cast<const char*>(p) + 64);
+            __builtin_prefetch(reinterpret_cast<const char*>(p) + sizeof(patch_record) - 1);
+            found[n++] = p;
+        }
+    };
+    gather(at.own_begin, at.own_end);
+    gather(at.more_begin, at.more_end);
+    for (int k = 0; k < n; ++k) examine(axes, q, *found[k]);
+}
+
+// A qualifying surface, with its grid when it has one that fits, by the scan when
+// not (or when `scan` says so), in the line's order of axes (a line of no
+// direction gets one too: its patches are tested and never crossed).
+void examine_surface(query& q, size_t si, bool scan) {
+    const surface_record& s = q.tables.surfaces[si];
+    const bool indexed = !scan && si < q.tables.grids.size() && grid_fits(q.tables.grids[si], s);
+    with_line_axes(q.line, [&](auto axes) {
+        if (indexed)
+            examine_indexed(axes, q, q.tables.grids[si]);
+        else
+            examine_all(axes, q, s);
+    });
+}
+
+// Both searches: the surfaces in table order, each that qualifies examined.
+elevation_result search(const surface_tables& tables, const engine_settings& settings, int32_t planet,
+                        query_mode mode, double alt, double lat, double lon, bool scan) {
+    if (mode != query_mode::within_window && mode != query_mode::all_altitudes) return elevation_result{0, 0};
+    query q = make_query(tables, settings, planet, mode, alt, lat, lon);
+    for (size_t si = 0; looks_at_surfaces(q) && si < tables.surfaces.size(); ++si)
+        if (surface_qualifies(tables.surfaces[si], planet, mode, alt, lat, lon)) examine_surface(q, si, scan);
+    return answer(q);
+}
+
+}  // namespace
+
+// The planet-centred point at a latitude, longitude and distance from the centre,
+// on the same bits on both targets: the sines and cosines portable doubles, the
+// products in extended precision, each coordinate rounded once.
+vec3 point_at(double rho, double lat, double lon) {
+    double slat, clat, slon, clon;
+    sine_cosine(lat, slat, clat);
+    sine_cosine(lon, slon, clon);
+    const long double r = rho;
+    return mkvec(static_cast<double>(r * clat * clon), static_cast<double>(r * clat * slon),
+                 static_cast<double>(r * slat));
+}
+
+elevation_result elevation_scan(const surface_tables& tables, const engine_settings& settings, int32_t planet,
+                                query_mode mode, double alt, double lat, double lon) {
+    return search(tables, settings, planet, mode, alt, lat, lon, true);
+}
+
+elevation_result elevation(const surface_tables& tables, const engine_settings& settings, int32_t planet,
+                           query_mode mode, double alt, double lat, double lon) {
+    // Without checklimit every patch of a qualifying surface is tested: the scan.
+    return search(tables, settings, planet, mode, alt, lat, lon, !settings.checklimit);
+}
+
+}  // namespace dravost

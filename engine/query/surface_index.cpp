@@ -1,0 +1,231 @@
+// The surface grids of the elevation query (see surface_index.h).
+#include "query/surface_index.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "load/surface_records.h"
+
+namespace dravost {
+
+namespace {
+
+// Surfaces of fewer patches are scanned.
+constexpr int32_t smallest_indexed = 8;
+// Cells are this many times the typical patch box across: a box then reaches into
+// about four cells (its edges rarely fall on a cell's), a cell holds about eight.
+constexpr double cell_per_patch = 1;
+// The cells' lists hold at most this many entries per patch (plus one per cell); the
+// patches that would take more, the largest, are looked at by every query of the
+// surface instead, so a surface of huge patches costs no more memory than others.
+constexpr double entries_per_patch = 6;
+// At most this many patches are measured to find a surface's typical box.
+constexpr int32_t extents_sampled = 65536;
+// A cell's height and width in the entries' units.
+constexpr double cell_units = 65536;
+// At most this many rows, and as many columns, whatever the surface's size.
+constexpr double most_cells_across = 65536;
+// A box that takes every longitude (a patch across +-180 degrees or around a pole)
+// spans 2 pi; one of at least this many radians is such a box and says nothing of
+// the typical patch's width.
+constexpr double all_around_span = 3;
+
+// A coordinate's place on the grid's axis, in cells from the origin. Every cell
+// index and every place in a cell comes from it, so both are monotone in the
+// coordinate and agree with each other.
+double grid_place(double coordinate, double origin, double cells_per_radian) {
+    return (coordinate - origin) * cells_per_radian;
+}
+
+// The cell of a place: monotone, so a coordinate inside a box lies in a cell
+// between those of the box's bounds.
+int32_t cell_of(double place, int32_t count) {
+    if (!(place >= 0)) return 0;
+    if (place >= count) return count - 1;
+    return static_cast<int32_t>(place);
+}
+
+// A place within cell `cell`, in units rounded down or up, held to the cell (a
+// place before the cell is unit 0, one after it the last unit).
+uint16_t units_below(double place, int32_t cell) {
+    const double u = (place - cell) * cell_units;
+    if (!(u > 0)) return 0;
+    if (u >= cell_units - 1) return static_cast<uint16_t>(cell_units - 1);
+    return static_cast<uint16_t>(u);  // a positive value cut toward zero: rounded down
+}
+
+uint16_t units_above(double place, int32_t cell) {
+    const double u = (place - cell) * cell_units;
+    if (!(u > 0)) return 0;
+    if (u >= cell_units - 1) return static_cast<uint16_t>(cell_units - 1);
+    const auto below = static_cast<uint16_t>(u);
+    return static_cast<uint16_t>(below + (below < u ? 1 : 0));
+}
+
+// The median of the patches' extents in one direction, the ones that take every
+// longitude left out; 0 when there is none.
+double median_extent(std::vector<double>& extents) {
+    if (extents.empty()) return 0;
+    auto mid = extents.begin() + static_cast<std::ptrdiff_t>(extents.size() / 2);
+    std::nth_element(extents.begin(), mid, extents.end());
+    return *mid;
+}
+
+// Rows and columns for a surface: cells about its typical patch box across, at most
+// half as many cells as patches. The typical box is the median of at most
+// `extents_sampled` patches spread evenly over the surface.
+void choose_cells(surface_grid& g, const surface_record& s, const patch_record* patches) {
+    const int64_t stride = (static_cast<int64_t>(s.last) - s.first) / extents_sampled + 1;
+    const size_t sampled = static_cast<size_t>((static_cast<int64_t>(s.last) - s.first) / stride + 1);
+    std::vector<double> lat_extents, lon_extents;
+    lat_extents.reserve(sampled);
+    lon_extents.reserve(sampled);
+    for (int64_t i = s.first; i <= s.last; i += stride) {
+        const patch_record& p = patches[i];
+        lat_extents.push_back(p.maxlat - p.minlat);
+        if (p.maxlon - p.minlon < all_around_span) lon_extents.push_back(p.maxlon - p.minlon);
+    }
+    const double height = s.maxlat - s.minlat, width = s.maxlon - s.minlon;
+    const double n = s.last - s.first + 1;
+    const double budget = std::max(1.0, n / 2);
+    auto count = [](double span, double cell) {
+        if (!(cell > 0) || !(span > 0)) return 1.0;
+        return std::max(1.0, std::min(std::floor(span / (cell_per_patch * cell)), most_cells_across));
+    };
+    double rows = count(height, median_extent(lat_extents));
+    double cols = count(width, median_extent(lon_extents));
+    if (rows * cols > budget) {
+        const double shrink = std::sqrt(budget / (rows * cols));
+        rows = std::max(1.0, std::floor(rows * shrink));
+        cols = std::max(1.0, std::floor(cols * shrink));
+    }
+    g.rows = static_cast<int32_t>(rows);
+    g.cols = static_cast<int32_t>(cols);
+    g.lat_cells = height > 0 ? g.rows / height : 0;
+    g.lon_cells = width > 0 ? g.cols / width : 0;
+}
+
+// The cells a patch's box reaches into, by row and column.
+struct cell_range {
+    int32_t r0, r1, c0, c1;
+    double cells() const { return double(r1 - r0 + 1) * double(c1 - c0 + 1); }
+};
+
+cell_range range_of(const surface_grid& g, const patch_record& p) {
+    return cell_range{cell_of(grid_place(p.minlat, g.lat0, g.lat_cells), g.rows),
+                      cell_of(grid_place(p.maxlat, g.lat0, g.lat_cells), g.rows),
+                      cell_of(grid_place(p.minlon, g.lon0, g.lon_cells), g.cols),
+                      cell_of(grid_place(p.maxlon, g.lon0, g.lon_cells), g.cols)};
+}
+
+// The most cells a patch may reach into and still be listed in them: every patch
+// (infinity) unless listing them all would take more than the entry budget, and
+// then the largest boxes go to every query instead.
+double largest_listed(const std::vector<cell_range>& ranges, size_t cells) {
+    double total = 0;
+    for (const cell_range& r : ranges) total += r.cells();
+    const double budget = entries_per_patch * double(ranges.size()) + double(cells);
+    if (total <= budget) return INFINITY;
+    std::vector<double> sizes;
+    sizes.reserve(ranges.size());
+    for (const cell_range& r : ranges) sizes.push_back(r.cells());
+    std::sort(sizes.begin(), sizes.end());
+    double kept = 0, largest = 0;
+    for (double c : sizes) {
+        if (kept + c > budget) break;
+        kept += c;
+        largest = c;
+    }
+    return largest;
+}
+
+// Fills the cells in two passes: count each cell's patches, then enter them in
+// patch order, the first ten of a cell in the cell, the rest in the overflow list.
+// A patch that reaches into more than `largest` cells goes to `everywhere`.
+void fill_cells(surface_grid& g, const surface_record& s, const patch_record* patches,
+                const std::vector<cell_range>& ranges, double largest) {
+    const size_t cells = static_cast<size_t>(g.rows) * static_cast<size_t>(g.cols);
+    // The counts go to a compact table first: the cells are sixteen times larger.
+    std::vector<uint32_t> filled(cells, 0);
+    for (const cell_range& r : ranges) {
+        if (r.cells() > largest) continue;
+        for (int32_t row = r.r0; row <= r.r1; ++row)
+            for (int32_t col = r.c0; col <= r.c1; ++col) ++filled[static_cast<size_t>(row) * g.cols + col];
+    }
+    g.cells.resize(cells);
+    size_t overflow = 0;
+    for (size_t k = 0; k < cells; ++k) {
+        grid_cell& c = g.cells[k];
+        c.count = filled[k];
+        filled[k] = 0;
+        if (c.count <= entries_in_cell) continue;
+        c.more = static_cast<uint32_t>(overflow);
+        overflow += c.count - entries_in_cell;
+    }
+    g.overflow.resize(overflow);
+    for (int32_t i = s.first; i <= s.last; ++i) {
+        const patch_record& p = patches[i];
+        const cell_range& r = ranges[static_cast<size_t>(i - s.first)];
+        if (r.cells() > largest) {
+            g.everywhere.push_back(static_cast<uint32_t>(i));
+            continue;
+        }
+        const double lat_low = grid_place(p.minlat, g.lat0, g.lat_cells), lat_high = grid_place(p.maxlat, g.lat0, g.lat_cells);
+        const double lon_low = grid_place(p.minlon, g.lon0, g.lon_cells), lon_high = grid_place(p.maxlon, g.lon0, g.lon_cells);
+        for (int32_t row = r.r0; row <= r.r1; ++row) {
+            grid_entry e{static_cast<uint32_t>(i), units_below(lat_low, row), units_above(lat_high, row), 0, 0};
+            for (int32_t col = r.c0; col <= r.c1; ++col) {
+                e.lon_low = units_below(lon_low, col);
+                e.lon_high = units_above(lon_high, col);
+                const size_t k = static_cast<size_t>(row) * g.cols + col;
+                grid_cell& c = g.cells[k];
+                const uint32_t n = filled[k]++;
+                if (n < entries_in_cell)
+                    c.first[n] = e;
+                else
+                    g.overflow[c.more + n - entries_in_cell] = e;
+            }
+        }
+    }
+}
+
+}  // namespace
+
+surface_grid build_surface_grid(const surface_record& s, const patch_record* patches) {
+    surface_grid g;
+    g.first = s.first;
+    g.last = s.last;
+    if (s.last - s.first + 1 < smallest_indexed) return g;
+    g.lat0 = s.minlat;
+    g.lon0 = s.minlon;
+    choose_cells(g, s, patches);
+    std::vector<cell_range> ranges;
+    ranges.reserve(static_cast<size_t>(s.last - s.first + 1));
+    for (int32_t i = s.first; i <= s.last; ++i) ranges.push_back(range_of(g, patches[i]));
+    const size_t cells = static_cast<size_t>(g.rows) * static_cast<size_t>(g.cols);
+    fill_cells(g, s, patches, ranges, largest_listed(ranges, cells));
+    return g;
+}
+
+bool grid_fits(const surface_grid& g, const surface_record& s) {
+    return g.rows > 0 && g.first == s.first && g.last == s.last;
+}
+
+grid_point locate_in_grid(const surface_grid& g, double lat, double lon) {
+    const double lat_place = grid_place(lat, g.lat0, g.lat_cells), lon_place = grid_place(lon, g.lon0, g.lon_cells);
+    const int32_t row = cell_of(lat_place, g.rows), col = cell_of(lon_place, g.cols);
+    const grid_cell& c = g.cells[static_cast<size_t>(row) * static_cast<size_t>(g.cols) + static_cast<size_t>(col)];
+    const uint32_t own = c.count < entries_in_cell ? c.count : entries_in_cell;
+    const grid_entry* more = g.overflow.data() + c.more;
+    return grid_point{c.first,
+                      c.first + own,
+                      more,
+                      more + (c.count - own),
+                      units_below(lat_place, row),
+                      units_above(lat_place, row),
+                      units_below(lon_place, col),
+                      units_above(lon_place, col)};
+}
+
+}  // namespace dravost

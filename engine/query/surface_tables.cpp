@@ -1,0 +1,21 @@
+// The query's tables (see surface_tables.h).
+#include "query/surface_tables.h"
+
+namespace dravost {
+
+void index_surfaces(surface_tables& tables) {
+    tables.grids.resize(tables.surfaces.size());
+    for (size_t i = 0; i < tables.surfaces.size(); ++i) {
+        const surface_record& s = tables.surfaces[i];
+        surface_grid& g = tables.grids[i];
+        if (g.first != s.first || g.last != s.last) g = build_surface_grid(s, tables.patches.data());
+    }
+}
+
+int32_t find_planet(const surface_tables& tables, std::string_view name) {
+    for (size_t i = 0; i < tables.planets.size(); ++i)
+        if (tables.planets[i].name == name) return static_cast<int32_t>(i);
+    return -1;
+}
+
+}  // namespace dravost
