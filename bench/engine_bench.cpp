@@ -15,18 +15,18 @@
 #include <vector>
 
 #include "bench_worlds.h"
-#include "query/elevation.h"
 #include "engine_contract.h"
 #include "engine_state.h"
 #include "entries.h"
 #include "export_edge.h"
 #include "heap_meter.h"
 #include "load/mesh_numbers.h"
+#include "math/sine_cosine.h"
+#include "math/x87_math.h"
+#include "query/elevation.h"
 #include "text/numbers.h"
 #include "text/settings_text.h"
-#include "math/sine_cosine.h"
 #include "vessel_api.h"
-#include "math/x87_math.h"
 
 namespace {
 

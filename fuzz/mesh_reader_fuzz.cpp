@@ -8,8 +8,8 @@
 
 #include "fuzz_support.h"
 #include "load/mesh_reader.h"
-#include "text/settings_text.h"
 #include "load/surface_load.h"
+#include "text/settings_text.h"
 
 using namespace dravost;
 

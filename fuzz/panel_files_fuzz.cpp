@@ -11,13 +11,14 @@
 #include <string>
 #include <vector>
 
-#include "files.h"
+#include "file_system.h"
 #include "fuzz_support.h"
 #include "panel_state.h"
 #include "panel_window.h"
 #include "settings_file.h"
-#include "text/settings_text.h"
 #include "surface_lists.h"
+#include "text/settings_text.h"
+#include "text/text_ops.h"
 #include "ui/ui_memory.h"
 
 using dravost::lower_ascii;
@@ -67,13 +68,13 @@ void move_everything() {
         mem_click(pnl.ui.toactive);
         FUZZ_CHECK(!mem.ended, "a manifest write into an existing planet folder failed");
         std::string written;
-        FUZZ_CHECK(readfile(manifest, written) == 0 && written == active_lines(),
+        FUZZ_CHECK(read_whole_file(manifest, written) == 0 && written == active_lines(),
                    "the manifest does not hold the active names");
     }
     // After a new start, the names whose definition file exists are active again.
     std::vector<std::string> expected;
     for (const std::string& s : pnl.active)
-        if (isfile(planet_folder() + "\\" + lower_ascii(s) + ".cfg")) expected.push_back(s);
+        if (is_file(planet_folder() + "\\" + lower_ascii(s) + ".cfg")) expected.push_back(s);
     start();
     std::vector<std::string> now = pnl.active;
     std::sort(expected.begin(), expected.end());
@@ -83,7 +84,7 @@ void move_everything() {
     std::string written;
     FUZZ_CHECK(pnl.active.empty() && !mem.ended, "moving every name back failed");
     if (!now.empty())
-        FUZZ_CHECK(readfile(manifest, written) == 0 && written.empty(), "the emptied manifest is not empty");
+        FUZZ_CHECK(read_whole_file(manifest, written) == 0 && written.empty(), "the emptied manifest is not empty");
 }
 
 }  // namespace

@@ -12,10 +12,10 @@
 
 #include "engine_state.h"
 #include "entries.h"
-#include "query/elevation.h"
-#include "text/file_access.h"
 #include "fuzz_support.h"
+#include "query/elevation.h"
 #include "reference_elevation.h"
+#include "text/file_access.h"
 #include "text/settings_text.h"
 #include "vessel_api.h"
 

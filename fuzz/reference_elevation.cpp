@@ -1,9 +1,9 @@
 // The straightforward elevation walk (see reference_elevation.h).
 #include "reference_elevation.h"
 
-#include "query/elevation.h"
 #include "engine_state.h"
 #include "math/geometry.h"
+#include "query/elevation.h"
 
 using namespace dravost;
 

@@ -11,8 +11,8 @@
 #include <cstring>
 #include <vector>
 
-#include "nearest_key.h"
 #include "load/surface_definition.h"
+#include "nearest_key.h"
 #include "text/numbers.h"
 #include "text/text_ops.h"
 

@@ -10,9 +10,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "query/elevation.h"
 #include "engine_state.h"
 #include "math/geometry.h"
+#include "query/elevation.h"
 
 using namespace dravost;
 

@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "text/settings_text.h"
 #include "load/surface_definition.h"
+#include "text/settings_text.h"
 #include "text/text_ops.h"
 
 namespace {

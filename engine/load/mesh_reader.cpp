@@ -12,10 +12,10 @@
 #include <string_view>
 #include <vector>
 
-#include "text/file_access.h"
-#include "text/line_reader.h"
 #include "load/mesh_numbers.h"
 #include "load/patches.h"
+#include "text/file_access.h"
+#include "text/line_reader.h"
 #include "text/numbers.h"
 
 namespace dravost {
@@ -91,24 +91,44 @@ void tell(const surface_load& load, const mesh_report& report, uint64_t line, lo
 
 std::string group_name(const mesh_report& report) { return "group " + std::to_string(report.group + 1); }
 
-// One group: its vertex lines, each vertex placed on the planet, then its triangle
-// lines, each becoming a patch when its three indices name vertices of the group.
-// False when the file ran out.
-bool read_group(surface_load& load, line_reader& lines, std::vector<placed_corner>& vertices, mesh_report& report) {
-    std::string_view line;
-    if (!find_line(lines, "GEOM", line)) {
-        if (report.on)
-            tell(load, report, report.groups_line, load_problem_kind::truncated_mesh,
-                 "GROUPS announces " + std::to_string(report.groups) + " groups, the file ends after " +
-                     std::to_string(report.group));
-        return false;
-    }
-    const uint64_t geom_line = lines.line_number();
-    field f[3];
-    split_fields(line, 4, f, 2);
-    const int32_t nv = read_mesh_int(f[0].begin, f[0].end);
-    const int32_t nt = read_mesh_int(f[1].begin, f[1].end);
+// What a sink hears: the file ended before a count was reached (the GROUPS line's,
+// or a group's vertices or triangles).
+void tell_groups_missing(const surface_load& load, const mesh_report& report) {
+    tell(load, report, report.groups_line, load_problem_kind::truncated_mesh,
+         "GROUPS announces " + std::to_string(report.groups) + " groups, the file ends after " +
+             std::to_string(report.group));
+}
 
+void tell_group_cut(const surface_load& load, const mesh_report& report, uint64_t geom_line, const char* what,
+                    int32_t announced, int32_t read, const char* outcome) {
+    tell(load, report, geom_line, load_problem_kind::truncated_mesh,
+         group_name(report) + " announces " + std::to_string(announced) + " " + what + ", the file ends after " +
+             std::to_string(read) + outcome);
+}
+
+// A triangle line naming a vertex the group does not have.
+void tell_bad_index(const surface_load& load, const mesh_report& report, uint64_t line, int32_t bad, int64_t count) {
+    tell(load, report, line, load_problem_kind::bad_index,
+         "a triangle names vertex " + std::to_string(bad) + ", but " + group_name(report) + " has " +
+             std::to_string(count) + " vertices (0 to " + std::to_string(count - 1) + "): the triangle is skipped");
+}
+
+// Adds a triangle's patch, telling the sink when the triangle as written has no
+// area and when it is skipped because a placed corner is not a finite number.
+void add_told_patch(surface_load& load, const mesh_report& report, uint64_t line, const placed_corner corners[3],
+                    const vec3 written[3]) {
+    if (has_zero_area(written))
+        tell(load, report, line, load_problem_kind::degenerate_triangle,
+             "a triangle of zero area: no vessel can stand on it");
+    if (!add_placed_patch(load, corners))
+        tell(load, report, line, load_problem_kind::degenerate_triangle,
+             "a triangle is skipped: a corner placed on the planet is not a finite number");
+}
+
+// A group's vertex lines, each vertex placed on the planet once. False when the
+// file ran out.
+bool read_vertices(surface_load& load, line_reader& lines, int32_t count, uint64_t geom_line,
+                   std::vector<placed_corner>& vertices, mesh_report& report) {
     // Every finished patch of the group is placed with the same values: the file's,
     // or in planet mode those of a body given in radii.
     const placement_values values =
@@ -116,14 +136,14 @@ bool read_group(surface_load& load, line_reader& lines, std::vector<placed_corne
     const corner_placement placement = prepare_placement(values, load.radius);
     vertices.clear();
     report.written.clear();
-    if (nv > 0) vertices.reserve(static_cast<size_t>(std::min<uint64_t>(static_cast<uint64_t>(nv),
-                                                                         lines.remaining() / shortest_line + 1)));
-    for (int32_t k = 0; k < nv; ++k) {
+    if (count > 0)
+        vertices.reserve(static_cast<size_t>(
+            std::min<uint64_t>(static_cast<uint64_t>(count), lines.remaining() / shortest_line + 1)));
+    std::string_view line;
+    field f[3];
+    for (int32_t k = 0; k < count; ++k) {
         if (!lines.next(line)) {
-            if (report.on)
-                tell(load, report, geom_line, load_problem_kind::truncated_mesh,
-                     group_name(report) + " announces " + std::to_string(nv) + " vertices, the file ends after " +
-                         std::to_string(k) + ": the group adds no triangles");
+            if (report.on) tell_group_cut(load, report, geom_line, "vertices", count, k, ": the group adds no triangles");
             return false;
         }
         split_fields(line, 0, f, 3);
@@ -134,45 +154,60 @@ bool read_group(surface_load& load, line_reader& lines, std::vector<placed_corne
         vertices.push_back(locate_corner(placement, v));
         if (report.on) report.written.push_back(v);
     }
-    make_room(*load.patches, nt, lines.remaining());
-    const auto count = static_cast<int64_t>(vertices.size());
-    for (int32_t k = 0; k < nt; ++k) {
+    return true;
+}
+
+// A group's triangle lines, each becoming a patch when its three indices name
+// vertices of the group. False when the file ran out.
+bool read_triangles(surface_load& load, line_reader& lines, int32_t count, uint64_t geom_line,
+                    const std::vector<placed_corner>& vertices, const mesh_report& report) {
+    make_room(*load.patches, count, lines.remaining());
+    const auto known = static_cast<int64_t>(vertices.size());
+    auto names_vertex = [&](int32_t i) { return i >= 0 && i < known; };
+    std::string_view line;
+    field f[3];
+    for (int32_t k = 0; k < count; ++k) {
         if (!lines.next(line)) {
-            if (report.on)
-                tell(load, report, geom_line, load_problem_kind::truncated_mesh,
-                     group_name(report) + " announces " + std::to_string(nt) + " triangles, the file ends after " +
-                         std::to_string(k));
+            if (report.on) tell_group_cut(load, report, geom_line, "triangles", count, k, "");
             return false;
         }
         split_fields(line, 0, f, 3);
-        const int32_t i0 = read_mesh_int(f[0].begin, f[0].end), i1 = read_mesh_int(f[1].begin, f[1].end),
-                      i2 = read_mesh_int(f[2].begin, f[2].end);
-        if (i0 < 0 || i0 >= count || i1 < 0 || i1 >= count || i2 < 0 || i2 >= count) {
-            if (report.on) {
-                const int32_t bad = (i0 < 0 || i0 >= count) ? i0 : (i1 < 0 || i1 >= count) ? i1 : i2;
-                tell(load, report, lines.line_number(), load_problem_kind::bad_index,
-                     "a triangle names vertex " + std::to_string(bad) + ", but " + group_name(report) + " has " +
-                         std::to_string(count) + " vertices (0 to " + std::to_string(count - 1) +
-                         "): the triangle is skipped");
-            }
+        const int32_t i[3] = {read_mesh_int(f[0].begin, f[0].end), read_mesh_int(f[1].begin, f[1].end),
+                              read_mesh_int(f[2].begin, f[2].end)};
+        if (!names_vertex(i[0]) || !names_vertex(i[1]) || !names_vertex(i[2])) {
+            if (report.on)
+                tell_bad_index(load, report, lines.line_number(),
+                               !names_vertex(i[0]) ? i[0] : !names_vertex(i[1]) ? i[1] : i[2], known);
             continue;
         }
-        const placed_corner corners[3] = {vertices[static_cast<size_t>(i0)], vertices[static_cast<size_t>(i1)],
-                                          vertices[static_cast<size_t>(i2)]};
+        const placed_corner corners[3] = {vertices[static_cast<size_t>(i[0])], vertices[static_cast<size_t>(i[1])],
+                                          vertices[static_cast<size_t>(i[2])]};
         if (!report.on) {
             add_placed_patch(load, corners);
             continue;
         }
-        const vec3 written[3] = {report.written[static_cast<size_t>(i0)], report.written[static_cast<size_t>(i1)],
-                                 report.written[static_cast<size_t>(i2)]};
-        if (has_zero_area(written))
-            tell(load, report, lines.line_number(), load_problem_kind::degenerate_triangle,
-                 "a triangle of zero area: no vessel can stand on it");
-        if (!add_placed_patch(load, corners))
-            tell(load, report, lines.line_number(), load_problem_kind::degenerate_triangle,
-                 "a triangle is skipped: a corner placed on the planet is not a finite number");
+        const vec3 written[3] = {report.written[static_cast<size_t>(i[0])], report.written[static_cast<size_t>(i[1])],
+                                 report.written[static_cast<size_t>(i[2])]};
+        add_told_patch(load, report, lines.line_number(), corners, written);
     }
     return true;
+}
+
+// One group: the GEOM line with its counts, its vertices, then its triangles.
+// False when the file ran out.
+bool read_group(surface_load& load, line_reader& lines, std::vector<placed_corner>& vertices, mesh_report& report) {
+    std::string_view line;
+    if (!find_line(lines, "GEOM", line)) {
+        if (report.on) tell_groups_missing(load, report);
+        return false;
+    }
+    const uint64_t geom_line = lines.line_number();
+    field f[2];
+    split_fields(line, 4, f, 2);
+    const int32_t vertex_count = read_mesh_int(f[0].begin, f[0].end);
+    const int32_t triangle_count = read_mesh_int(f[1].begin, f[1].end);
+    return read_vertices(load, lines, vertex_count, geom_line, vertices, report) &&
+           read_triangles(load, lines, triangle_count, geom_line, vertices, report);
 }
 
 }  // namespace

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "load/surface_records.h"
 #include "load/load_problems.h"
+#include "load/surface_records.h"
 
 namespace dravost {
 

@@ -6,8 +6,8 @@
 #include <cmath>
 #include <cstdint>
 
-#include "records.h"
 #include "math/x87_math.h"
+#include "records.h"
 
 namespace dravost {
 

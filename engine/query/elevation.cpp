@@ -8,8 +8,6 @@
 #include <cstring>
 #include <limits>
 
-#include "engine_state.h"
-#include "math/geometry.h"
 #include "math/line_triangle.h"
 #include "math/sine_cosine.h"
 
@@ -19,6 +17,10 @@ namespace {
 
 // The search's starting value: lower than any height a hit can have.
 constexpr double nohit = -2147483647.0;
+
+// The bytes the processor fetches together: a patch or a run of grid entries is
+// asked for one line after the other.
+constexpr int cache_line = 64;
 
 // The surface filter: its planet, its box (altitude in mode 0 only), and patches.
 bool surface_qualifies(const surface_record& s, int32_t planet, query_mode mode, double alt, double lat,
@@ -124,7 +126,7 @@ template <class Axes> void examine_indexed(Axes axes, query& q, const surface_gr
     const grid_point at = locate_in_grid(g, q.lat, q.lon);
     if (at.more_begin != at.more_end) {
         __builtin_prefetch(at.more_begin);
-        __builtin_prefetch(reinterpret_cast<const char*>(at.more_begin) + 64);
+        __builtin_prefetch(reinterpret_cast<const char*>(at.more_begin) + cache_line);
     }
     constexpr int batch = 16;
     const patch_record* found[batch];
@@ -139,7 +141,7 @@ template <class Axes> void examine_indexed(Axes axes, query& q, const surface_gr
             const patch_record* p = &patches[e->patch];
             // A patch spans three cache lines at most.
             __builtin_prefetch(p);
-            __builtin_prefetch(reinterpret_cast<const char*>(p) + 64);
+            __builtin_prefetch(reinterpret_cast<const char*>(p) + cache_line);
             __builtin_prefetch(reinterpret_cast<const char*>(p) + sizeof(patch_record) - 1);
             found[n++] = p;
         }

@@ -13,10 +13,10 @@
 #include <vector>
 
 #include "load/mesh_numbers.h"
-#include "text/numbers.h"
-#include "text/settings_text.h"
 #include "math/sine_cosine.h"
 #include "math/x87_math.h"
+#include "text/numbers.h"
+#include "text/settings_text.h"
 
 using namespace dravost;
 

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "definition_checks.h"
-#include "nearest_key.h"
 #include "load/surface_definition.h"
+#include "nearest_key.h"
 
 namespace {
 

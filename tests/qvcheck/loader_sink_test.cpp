@@ -7,8 +7,8 @@
 
 #include "load/catalogue.h"
 #include "load/load_problems.h"
-#include "text/settings_text.h"
 #include "simfolder.h"
+#include "text/settings_text.h"
 
 using namespace dravost;
 

@@ -6,9 +6,9 @@
 #include <cmath>
 #include <limits>
 
-#include "query/elevation.h"
 #include "engine_state.h"
 #include "entries.h"
+#include "query/elevation.h"
 #include "simfolder.h"
 #include "testplanet.h"
 

@@ -11,11 +11,11 @@
 #include <sstream>
 #include <string>
 
-#include "query/elevation.h"
 #include "engine_state.h"
 #include "entries.h"
 #include "heap_meter.h"
 #include "load/surface_definition.h"
+#include "query/elevation.h"
 
 using namespace dravost;
 

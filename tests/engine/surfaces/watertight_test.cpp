@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "query/elevation.h"
 #include "engine_state.h"
 #include "entries.h"
+#include "query/elevation.h"
 #include "simfolder.h"
 #include "surface_expect.h"
 
