@@ -2,7 +2,7 @@
 #include "settings_file.h"
 
 #include "error_report.h"
-#include "files.h"
+#include "file_system.h"
 #include "math/fpu_control.h"
 #include "number_format.h"
 #include "text/settings_keys.h"
@@ -83,10 +83,10 @@ static void show_settings() {
 
 void load_settings() {
     // No file (a folder of that name does not count): the start values stay.
-    if (isfile(settings_path)) {
+    if (is_file(settings_path)) {
         // A file that exists but cannot be read ends the program.
         std::string text;
-        if (int err = readfile(settings_path, text)) {
+        if (int err = read_whole_file(settings_path, text)) {
             report_io_error(err);
             return;
         }
@@ -98,5 +98,5 @@ void load_settings() {
 }
 
 void save_settings() {
-    if (int err = writereplace(settings_path, settings_text(pnl.set))) report_io_error(err);
+    if (int err = replace_file(settings_path, settings_text(pnl.set))) report_io_error(err);
 }

@@ -2,7 +2,7 @@
 #include "surface_lists.h"
 
 #include "error_report.h"
-#include "files.h"
+#include "file_system.h"
 #include "panel_state.h"
 #include "data_folder/paths.h"
 #include "text/settings_text.h"
@@ -20,7 +20,7 @@ static std::string planet_folder(int planet) {
 
 void scan_planets() {
     // Folders of the surface root, without hidden and system ones, "." and "..".
-    for (const direntry& e : listdir(cut(surface_root() + "*.*"))) {
+    for (const folder_entry& e : list_folder(cut(surface_root() + "*.*"))) {
         if (!e.folder || e.hidden || e.system || e.name == "." || e.name == "..") continue;
         // Lower-cased into the list and the list box.
         std::string name = cut(lower_ascii(e.name));
@@ -35,15 +35,15 @@ void scan_planets() {
 // manifest could not be read (the program has ended).
 static bool read_manifest(const std::string& folder) {
     std::string path = dravost::manifest_path(folder);
-    if (!isfile(path)) return true;
+    if (!is_file(path)) return true;
     std::string text;
-    if (int err = readfile(path, text)) {
+    if (int err = read_whole_file(path, text)) {
         report_io_error(err);
         return false;
     }
     for (const std::string& line : dravost::split_lines(text)) {
         std::string name = cut(line);
-        if (isfile(dravost::definition_path(folder, name))) pnl.manifest.push_back(name);
+        if (is_file(dravost::definition_path(folder, name))) pnl.manifest.push_back(name);
     }
     return true;
 }
@@ -68,7 +68,7 @@ void show_planet() {
     std::string folder = planet_folder(pnl.curplanet);
     if (!read_manifest(folder)) return;
     // Every "*.cfg" entry, files and folders, hidden ones too, in listing order.
-    for (const direntry& e : listdir(cut(folder + "\\*" DEFINITION_FILE_ENDING))) {
+    for (const folder_entry& e : list_folder(cut(folder + "\\*" DEFINITION_FILE_ENDING))) {
         // The listing's mask matches the ending in any case (and, through short
         // names, sometimes a longer one): its last four characters go whatever they are.
         std::string name = cut(e.name.substr(0, e.name.size() >= 4 ? e.name.size() - 4 : 0));
@@ -112,5 +112,5 @@ void write_manifest() {
     std::string path = dravost::manifest_path(planet_folder(pnl.curplanet));
     std::string text;
     for (const std::string& s : pnl.active) text += s + "\r\n";
-    if (int err = writereplace(path, text)) report_io_error(err);
+    if (int err = replace_file(path, text)) report_io_error(err);
 }

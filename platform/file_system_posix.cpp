@@ -1,4 +1,4 @@
-// The panel's file access on Linux and other POSIX systems (see files.h): dirent
+// File access on Linux and other POSIX systems (see file_system.h): dirent
 // listings, open/write/fsync into a temporary file, rename over the old one.
 #include <dirent.h>
 #include <fcntl.h>
@@ -7,13 +7,12 @@
 
 #include <cerrno>
 
-#include "text/file_access.h"
-#include "files.h"
+#include "file_system.h"
 #include "io_errors.h"
 #include "system_path.h"
 
 // errno in the numbering the error report names; others as io_posix_base + errno.
-static int errnumber(int e, bool creating) {
+static int error_number(int e, bool creating) {
     switch (e) {
     case ENOENT: return creating ? io_path_not_found : io_file_not_found;  // creating: a folder is missing
     case ENOTDIR:
@@ -35,19 +34,19 @@ static int errnumber(int e, bool creating) {
     }
 }
 
-static char lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+static char lower_ascii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
 // Wildcard match, * and ?, letter case ignored. On a mismatch only the last '*' is
 // tried again, one character further: time grows with the product of the lengths,
 // not exponentially with the number of stars (a cfgdir may hold any number).
-static bool matches(const char* mask, const char* name) {
+static bool matches_wildcards(const char* mask, const char* name) {
     const char* star = nullptr;    // the last '*' met in the mask
     const char* resume = nullptr;  // where in the name its match ends so far
     while (*name) {
         if (*mask == '*') {
             star = mask++;
             resume = name;
-        } else if (*mask && (*mask == '?' || lower(*mask) == lower(*name))) {
+        } else if (*mask && (*mask == '?' || lower_ascii(*mask) == lower_ascii(*name))) {
             ++mask;
             ++name;
         } else if (star) {
@@ -63,17 +62,17 @@ static bool matches(const char* mask, const char* name) {
 
 // As Windows matches a search mask: a closing ".*" may also match a name without
 // any extension, so "*.*" matches every name.
-static bool maskmatches(const std::string& mask, const std::string& name) {
-    if (matches(mask.c_str(), name.c_str())) return true;
+static bool matches_search_mask(const std::string& mask, const std::string& name) {
+    if (matches_wildcards(mask.c_str(), name.c_str())) return true;
     size_t n = mask.size();
-    return n >= 2 && mask.compare(n - 2, 2, ".*") == 0 && matches(mask.substr(0, n - 2).c_str(), name.c_str());
+    return n >= 2 && mask.compare(n - 2, 2, ".*") == 0 && matches_wildcards(mask.substr(0, n - 2).c_str(), name.c_str());
 }
 
 // A zero byte cannot stand in a path: the system would take the path only up to it.
 static bool nameable(const std::string& path) { return path.find('\0') == std::string::npos; }
 
-std::vector<direntry> listdir(const std::string& pattern) {
-    std::vector<direntry> out;
+std::vector<folder_entry> list_folder(const std::string& pattern) {
+    std::vector<folder_entry> out;
     if (!nameable(pattern)) return out;
     size_t cut = pattern.rfind('\\');
     std::string folder = cut == std::string::npos ? std::string(".") : pattern.substr(0, cut);
@@ -84,9 +83,9 @@ std::vector<direntry> listdir(const std::string& pattern) {
     if (!d) return out;
     while (dirent* e = readdir(d)) {
         std::string name = e->d_name;
-        if (!maskmatches(mask, name)) continue;
+        if (!matches_search_mask(mask, name)) continue;
         struct stat st {};
-        direntry de;
+        folder_entry de;
         de.name = name;
         de.folder = stat((sysfolder + "/" + name).c_str(), &st) == 0 && S_ISDIR(st.st_mode);
         de.hidden = !name.empty() && name[0] == '.';
@@ -96,13 +95,16 @@ std::vector<direntry> listdir(const std::string& pattern) {
     return out;
 }
 
-bool isfile(const std::string& path) { return dravost::file_exists(path); }
+bool is_file(const std::string& path) {
+    struct stat st {};
+    return nameable(path) && stat(system_path(path).c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
 
-int readfile(const std::string& path, std::string& out) {
+int read_whole_file(const std::string& path, std::string& out) {
     out.clear();
     if (!nameable(path)) return io_path_not_found;
     int fd = open(system_path(path).c_str(), O_RDONLY);
-    if (fd < 0) return errnumber(errno, false);
+    if (fd < 0) return error_number(errno, false);
     char buf[65536];
     for (;;) {
         ssize_t got = read(fd, buf, sizeof buf);
@@ -110,7 +112,7 @@ int readfile(const std::string& path, std::string& out) {
             int e = errno;
             close(fd);
             out.clear();
-            return e == EISDIR ? io_access_denied : errnumber(e, false);
+            return e == EISDIR ? io_access_denied : error_number(e, false);
         }
         if (got == 0) break;
         out.append(buf, static_cast<size_t>(got));
@@ -119,29 +121,29 @@ int readfile(const std::string& path, std::string& out) {
     return io_ok;
 }
 
-static int writeall(int fd, const std::string& bytes) {
+static int write_all_synced(int fd, const std::string& bytes) {
     size_t done = 0;
     while (done < bytes.size()) {
         ssize_t put = write(fd, bytes.data() + done, bytes.size() - done);
         if (put < 0) {
             if (errno == EINTR) continue;
-            return errnumber(errno, false);
+            return error_number(errno, false);
         }
         if (put == 0) return io_disk_full;  // nothing more fits
         done += static_cast<size_t>(put);
     }
-    return fsync(fd) == 0 ? io_ok : errnumber(errno, false);
+    return fsync(fd) == 0 ? io_ok : error_number(errno, false);
 }
 
-int writereplace(const std::string& path, const std::string& bytes) {
+int replace_file(const std::string& path, const std::string& bytes) {
     if (!nameable(path)) return io_path_not_found;
     std::string target = system_path(path);
     std::string temp = target + ".tmp";
     int fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
-    if (fd < 0) return errnumber(errno, true);
-    int err = writeall(fd, bytes);
-    if (close(fd) != 0 && err == 0) err = errnumber(errno, false);
-    if (err == 0 && rename(temp.c_str(), target.c_str()) != 0) err = errnumber(errno, false);
+    if (fd < 0) return error_number(errno, true);
+    int err = write_all_synced(fd, bytes);
+    if (close(fd) != 0 && err == 0) err = error_number(errno, false);
+    if (err == 0 && rename(temp.c_str(), target.c_str()) != 0) err = error_number(errno, false);
     if (err != 0) unlink(temp.c_str());
     return err;
 }

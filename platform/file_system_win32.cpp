@@ -1,13 +1,13 @@
-// The panel's file access on Windows (see files.h): FindFirstFile listings,
+// File access on Windows (see file_system.h): FindFirstFile listings,
 // CreateFile/WriteFile into a temporary file, MoveFileEx over the old one.
 #include <windows.h>
 
-#include "files.h"
+#include "file_system.h"
 #include "io_errors.h"
 
 // GetLastError in the numbering the error report names: the low codes are the
 // same; a full disk and reading past the end get their own numbers.
-static int errnumber(DWORD e) {
+static int error_number(DWORD e) {
     switch (e) {
     case ERROR_DISK_FULL:
     case ERROR_HANDLE_DISK_FULL: return io_disk_full;
@@ -19,14 +19,14 @@ static int errnumber(DWORD e) {
 // A zero byte cannot stand in a path: the system would take the path only up to it.
 static bool nameable(const std::string& path) { return path.find('\0') == std::string::npos; }
 
-std::vector<direntry> listdir(const std::string& pattern) {
-    std::vector<direntry> out;
+std::vector<folder_entry> list_folder(const std::string& pattern) {
+    std::vector<folder_entry> out;
     if (!nameable(pattern)) return out;
     WIN32_FIND_DATAA fd;
     HANDLE h = FindFirstFileA(pattern.c_str(), &fd);
     if (h == INVALID_HANDLE_VALUE) return out;
     do {
-        direntry de;
+        folder_entry de;
         de.name = fd.cFileName;
         de.folder = (fd.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
         de.hidden = (fd.dwFileAttributes & FILE_ATTRIBUTE_HIDDEN) != 0;
@@ -37,24 +37,24 @@ std::vector<direntry> listdir(const std::string& pattern) {
     return out;
 }
 
-bool isfile(const std::string& path) {
+bool is_file(const std::string& path) {
     if (!nameable(path)) return false;
     DWORD a = GetFileAttributesA(path.c_str());
     return a != INVALID_FILE_ATTRIBUTES && (a & FILE_ATTRIBUTE_DIRECTORY) == 0;
 }
 
-int readfile(const std::string& path, std::string& out) {
+int read_whole_file(const std::string& path, std::string& out) {
     out.clear();
     if (!nameable(path)) return io_path_not_found;
     HANDLE h = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
                            FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (h == INVALID_HANDLE_VALUE) return errnumber(GetLastError());
+    if (h == INVALID_HANDLE_VALUE) return error_number(GetLastError());
     char buf[65536];
     int err = io_ok;
     for (;;) {
         DWORD got = 0;
         if (!ReadFile(h, buf, sizeof buf, &got, nullptr)) {
-            err = errnumber(GetLastError());
+            err = error_number(GetLastError());
             break;
         }
         if (got == 0) break;
@@ -65,19 +65,19 @@ int readfile(const std::string& path, std::string& out) {
     return err;
 }
 
-static int writeall(HANDLE h, const std::string& bytes) {
+static int write_all_synced(HANDLE h, const std::string& bytes) {
     size_t done = 0;
     while (done < bytes.size()) {
         DWORD put = 0;
         DWORD want = static_cast<DWORD>(bytes.size() - done);
-        if (!WriteFile(h, bytes.data() + done, want, &put, nullptr)) return errnumber(GetLastError());
+        if (!WriteFile(h, bytes.data() + done, want, &put, nullptr)) return error_number(GetLastError());
         if (put == 0) return io_disk_full;  // nothing more fits
         done += put;
     }
-    return FlushFileBuffers(h) ? io_ok : errnumber(GetLastError());
+    return FlushFileBuffers(h) ? io_ok : error_number(GetLastError());
 }
 
-int writereplace(const std::string& path, const std::string& bytes) {
+int replace_file(const std::string& path, const std::string& bytes) {
     if (!nameable(path)) return io_path_not_found;
     // A file marked read-only stays as it is, refused as writing it in place would
     // be: not every file system refuses to rename over a read-only file.
@@ -86,11 +86,11 @@ int writereplace(const std::string& path, const std::string& bytes) {
     std::string temp = path + ".tmp";
     HANDLE h = CreateFileA(temp.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL,
                            nullptr);
-    if (h == INVALID_HANDLE_VALUE) return errnumber(GetLastError());
-    int err = writeall(h, bytes);
-    if (!CloseHandle(h) && err == 0) err = errnumber(GetLastError());
+    if (h == INVALID_HANDLE_VALUE) return error_number(GetLastError());
+    int err = write_all_synced(h, bytes);
+    if (!CloseHandle(h) && err == 0) err = error_number(GetLastError());
     if (err == 0 && !MoveFileExA(temp.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
-        err = errnumber(GetLastError());
+        err = error_number(GetLastError());
     if (err != 0) DeleteFileA(temp.c_str());
     return err;
 }

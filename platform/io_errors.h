@@ -1,4 +1,4 @@
-// The error numbers of the panel's file access and error report, in the numbering
+// The error numbers of file_system.h and the panel's error report, in the numbering
 // of the Windows file functions (the low codes are GetLastError's).
 #pragma once
 

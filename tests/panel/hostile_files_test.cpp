@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <string>
 
-#include "files.h"
+#include "file_system.h"
 #include "panel_fixture.h"
 
 namespace {
@@ -108,7 +108,7 @@ TEST_F(PanelTest, SearchMasksMatchAsWindowsDoes) {
     };
     for (const maskcase& c : cases) {
         names found;
-        for (const direntry& e : listdir("..\\dravost\\" + c.mask))
+        for (const folder_entry& e : list_folder("..\\dravost\\" + c.mask))
             if (e.name != "." && e.name != "..") found.push_back(e.name);
         std::sort(found.begin(), found.end());
         EXPECT_EQ(found, c.expected) << c.mask.size() << "-character mask";
