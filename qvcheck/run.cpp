@@ -16,28 +16,11 @@
 #include "report_json.h"
 #include "report_text.h"
 #include "text/file_access.h"
+#include "working_folder.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-// Makes a folder the working directory for its lifetime.
-struct working_folder {
-    fs::path previous;
-    bool entered = false;
-    bool enter(const fs::path& folder) {
-        std::error_code ec;
-        previous = fs::current_path(ec);
-        if (ec) return false;
-        fs::current_path(folder, ec);
-        entered = !ec;
-        return entered;
-    }
-    ~working_folder() {
-        std::error_code ec;
-        if (entered) fs::current_path(previous, ec);
-    }
-};
 
 void show_progress(void* context, double done) { progress_update(*static_cast<progress_bar*>(context), done); }
 
