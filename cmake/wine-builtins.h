@@ -1,6 +1,7 @@
-// Force-included in the build for the simulator. Clang in Microsoft mode knows
+// Force-included in the builds for the simulator. Clang in Microsoft mode knows
 // these functions as builtins also on 32-bit x86, where Wine's winnt.h defines them
-// inline; Wine's definitions get other names so that the two do not clash.
+// inline (and the last one on x64); Wine's definitions get other names so that the
+// two do not clash.
 #define _InterlockedAnd64 wine__InterlockedAnd64
 #define _InterlockedOr64 wine__InterlockedOr64
 #define _InterlockedXor64 wine__InterlockedXor64
@@ -9,3 +10,4 @@
 #define _InterlockedExchangeAdd64 wine__InterlockedExchangeAdd64
 #define _InterlockedExchangePointer wine__InterlockedExchangePointer
 #define _InterlockedCompareExchangePointer wine__InterlockedCompareExchangePointer
+#define _InterlockedCompareExchange128 wine__InterlockedCompareExchange128

@@ -74,7 +74,14 @@ struct mainrestyp {
     int32_t reserved2;   // always zero
 };
 
-static_assert(sizeof(v3typ) == 24, "v3typ is three doubles");
+static_assert(sizeof(v3typ) == 24 && alignof(v3typ) == 8 && offsetof(v3typ, y) == 8 && offsetof(v3typ, z) == 16,
+              "v3typ is three doubles");
+static_assert(sizeof(vhandletyp) == sizeof(void*), "a vessel handle is as wide as the simulator's object pointers");
+// Doubles are 8-aligned in both Windows ABIs, so the records' strides and offsets
+// agree between the engine (mingw) and the plug-in (Microsoft's ABI).
+static_assert(alignof(setfortyp) == 8 && alignof(tdsettyp) == 8 && alignof(maincalltyp) == 8 &&
+                  alignof(mainrestyp) == 8,
+              "records aligned as doubles");
 static_assert(sizeof(setfortyp) == 536, "setfortyp layout");
 static_assert(offsetof(setfortyp, pname) == 0 && offsetof(setfortyp, cname) == 256, "setfortyp names");
 static_assert(offsetof(setfortyp, cogelev) == 512 && offsetof(setfortyp, vsize) == 520 &&

@@ -52,7 +52,7 @@ void describe_for_maincall(VESSEL& v, OBJHANDLE vessel, OBJHANDLE planet, const 
         v.Local2Global(class_points[k], g);
         mc.tdglobal[k] = v3typ{g.x - vessel_global.x, g.y - vessel_global.y, g.z - vessel_global.z};
     }
-    mc.vhandle = static_cast<uint32_t>(reinterpret_cast<uintptr_t>(v.GetHandle()));
+    mc.vhandle = reinterpret_cast<vhandletyp>(v.GetHandle());  // whole: on x64 two vessels may share the low 32 bits
 }
 
 // The answer's points and size given to the vessel; the camera is put back at the

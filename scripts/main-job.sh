@@ -17,7 +17,7 @@ for preset in native win32; do
   (cd "build/$preset/dist" && find . -type f | sort | sed 's|^\./|  |')
 done
 echo "build/win32-msvc/dist, the release for the simulator (copy over its main folder),"
-echo "packed as build/win32-msvc/quarvel.zip:"
+echo "packed as build/win32-msvc/quarvel-x86-32bit.zip (the x64 release: bash scripts/package.sh):"
 (cd build/win32-msvc/dist && find . -type f | sort | sed 's|^\./|  |')
 
 # The sample folder is dist/ with examples/ over it (made by the build).

@@ -2,7 +2,8 @@
 # Builds and runs every test of every preset: native, native under AddressSanitizer
 # and UndefinedBehaviorSanitizer, 32-bit Windows (mingw) under Wine, the build for
 # the simulator itself (Microsoft's C++ interface) with its test host under Wine,
-# and each fuzz target for a short while (the fuzz preset; a finding fails it).
+# the same two for 64-bit Windows under 64-bit Wine, and each fuzz target for a
+# short while (the fuzz preset; a finding fails it).
 # Each build is a stage with its log in build/logs; ends with each test run's
 # summary, why their counts differ, and the total.
 set -uo pipefail
@@ -10,7 +11,7 @@ cd "$(dirname "$0")/.."
 scripts/setup.sh || exit 1
 . scripts/stages.sh
 
-presets=(native native-asan win32 win32-msvc fuzz)
+presets=(native native-asan win32 win32-msvc win64 win64-msvc fuzz)
 summaries=()
 passed=0 failed=0 broken=0
 for preset in "${presets[@]}"; do
@@ -36,19 +37,21 @@ for preset in "${presets[@]}"; do
     failed=$((failed + bad))
   fi
 done
-for prefix in build/win32/wineprefix build/win32-msvc/wineprefix; do
+for prefix in build/win32/wineprefix build/win32-msvc/wineprefix build/win64/wineprefix build/win64-msvc/wineprefix; do
   [ -d "$prefix" ] && WINEPREFIX="$PWD/$prefix" wineserver -k 2>/dev/null
 done
 
 echo
 printf '%s\n' "${summaries[@]}"
 cat <<'TEXT'
-(native and native-asan run the same tests; win32 runs them too, under Wine, plus
- the ones that exist only on Windows: the control panel's read-only and unreadable
- files and its real window under Xvfb; win32-msvc builds only the plug-in for the
- simulator, so it runs only its own checks: the test host under Wine, the
- plug-in's imports and exports, and the release archive; fuzz runs each fuzz
- target for a short while and fails on any finding.)
+(native and native-asan run the same tests; win32 and win64 run them too, under
+ 32-bit and 64-bit Wine, plus the ones that exist only on Windows: the control
+ panel's read-only and unreadable files and its real window under Xvfb;
+ win32-msvc and win64-msvc build only the plug-in for the simulator's x86 and x64
+ builds, so they run only their own checks: the test host under Wine (on x64 also
+ two vessels whose handles share their low 32 bits), the plug-in's imports and
+ exports, and the release archive; fuzz runs each fuzz target for a short while
+ and fails on any finding.)
 TEXT
 echo "total: $passed passed, $failed failed"
 [ "$failed" -eq 0 ] && [ "$broken" -eq 0 ]

@@ -1,7 +1,8 @@
 // The simulator's interface as a module sees it: vectors, object handles, display
 // page modes and the global functions, declared with the exact types of the
 // simulator's 32-bit build, so that Microsoft-mode compilation gives its exported
-// names and layouts. The simulator exports them from its executable; the stand-in
+// names and layouts (its x64 build: the same declarations, with the x64 layouts
+// checked below). The simulator exports them from its executable; the stand-in
 // (qvhost) and the test host implement the same declarations.
 #pragma once
 #include <stddef.h>
@@ -45,8 +46,8 @@ constexpr int PANEL_MOUSE_LBPRESSED = 0x10;
 
 // A display page mode: its name, the key that selects it and its message procedure.
 // Registration copies the record and the name. The procedure returns the page it
-// made (or 0) as an integer: int on 32-bit Windows, where intptr_t is int, and wide
-// enough for a pointer on 64-bit Linux.
+// made (or 0) as an integer: int on 32-bit Windows, where intptr_t is int, LRESULT
+// (64 bits) on 64-bit Windows, and wide enough for a pointer on 64-bit Linux.
 struct MFDMODESPEC {
     char* name;
     DWORD key;
@@ -107,4 +108,18 @@ static_assert(sizeof(MFDMODESPECEX) == 16 && offsetof(MFDMODESPECEX, context) ==
               "MFDMODESPECEX layout");
 static_assert(sizeof(MFDMODEOPENSPEC) == 12 && offsetof(MFDMODEOPENSPEC, spec) == 8, "MFDMODEOPENSPEC layout");
 static_assert(__is_same(intptr_t, int), "the mode procedure returns an int");
+#elif defined(_WIN64)
+// The x64 layouts: pointers and handles of 8 bytes, DWORD still 4.
+static_assert(sizeof(VECTOR3) == 24 && alignof(VECTOR3) == 8, "VECTOR3: three doubles");
+static_assert(offsetof(VECTOR3, x) == 0 && offsetof(VECTOR3, y) == 8 && offsetof(VECTOR3, z) == 16 &&
+                  offsetof(VECTOR3, data) == 0,
+              "VECTOR3 members");
+static_assert(sizeof(DWORD) == 4 && sizeof(OBJHANDLE) == 8, "64-bit handles, 32-bit DWORD");
+static_assert(sizeof(MFDMODESPEC) == 24 && offsetof(MFDMODESPEC, key) == 8 && offsetof(MFDMODESPEC, msgproc) == 16,
+              "MFDMODESPEC layout on x64");
+static_assert(sizeof(MFDMODESPECEX) == 32 && offsetof(MFDMODESPECEX, key) == 8 &&
+                  offsetof(MFDMODESPECEX, context) == 16 && offsetof(MFDMODESPECEX, msgproc) == 24,
+              "MFDMODESPECEX layout on x64");
+static_assert(sizeof(MFDMODEOPENSPEC) == 16 && offsetof(MFDMODEOPENSPEC, spec) == 8, "MFDMODEOPENSPEC layout on x64");
+static_assert(__is_same(intptr_t, LRESULT), "the mode procedure returns an LRESULT");
 #endif

@@ -50,4 +50,6 @@ class HOSTAPI VESSEL {
 
 #if UINTPTR_MAX == 0xFFFFFFFFu
 static_assert(sizeof(VESSEL) == 8, "VESSEL: two pointers, no function table");
+#elif defined(_WIN64)
+static_assert(sizeof(VESSEL) == 16, "VESSEL: two pointers, no function table");
 #endif

@@ -196,7 +196,7 @@ class FixtureBinding : public Binding {
         s.pradius = vestaradius;
         setfor(&s);
     }
-    mainrestyp* step(const char* cls, uint32_t handle, double alt, place at) {
+    mainrestyp* step(const char* cls, vhandletyp handle, double alt, place at) {
         maincalltyp m{};
         putname(m, "Vesta", cls);
         m.vhandle = handle;
@@ -276,6 +276,43 @@ TEST_F(FixtureBinding, RegisteredVesselAndQueriesOverThePad) {
     EXPECT_EQ(res->td[0].y, -31.5);
     EXPECT_EQ(res->newsize, 10);
 }
+
+#if UINTPTR_MAX > 0xFFFFFFFFu
+// A 64-bit simulator's handles: two vessels whose handles are equal in their low 32
+// bits are two vessels to the contact step and to every query. The first is
+// registered with its collisions off; the second, unregistered, still gets its
+// class's points; once both are registered, each answers its own height above the
+// terrain.
+TEST_F(FixtureBinding, HandlesEqualInTheirLow32BitsAreTwoVessels) {
+    bind();
+    initqv();
+    describe("X");
+    const vhandletyp first = 0x180000011u, second = 0x280000011u;
+    ASSERT_EQ(static_cast<uint32_t>(first), static_cast<uint32_t>(second));
+    EXPECT_GE(vs.VSRegVessel(first), 0);
+    EXPECT_GE(vs.VSSetTouchdownPoints(first, v3typ{0, -1.5, 6}, v3typ{-2, -1.5, -2}, v3typ{2, -1.5, -2}, 1.5), 0);
+    EXPECT_GE(vs.VSDisableCollisions(first), 0);
+
+    mainrestyp* res = step("X", second, 31.7, onpad);
+    EXPECT_EQ(res->status, 2);
+    EXPECT_EQ(res->restalt, 32);  // the class's COG elevation, 2, over the pad's 30 m
+    EXPECT_EQ(res->td[0].y, -32);  // the class's points, not the first's (-1.5 - 30)
+    res = step("X", first, 31.7, onpad);
+    EXPECT_EQ(res->status, 1);
+    EXPECT_EQ(res->td[0].y, -1.5);
+    EXPECT_EQ(vs.VSGetATL(first), no_answer);
+    EXPECT_EQ(vs.VSGetATL(second), no_answer);
+    EXPECT_EQ(vs.VSSetTouchdownPoints(0x80000011u, v3typ{}, v3typ{}, v3typ{}, 0), -1);  // the low half alone
+
+    EXPECT_GE(vs.VSRegVessel(second), 0);
+    EXPECT_GE(vs.VSSetTouchdownPoints(second, v3typ{0, -1, 6}, v3typ{-2, -1, -2}, v3typ{2, -1, -2}, 1), 0);
+    EXPECT_GE(vs.VSEnableCollisions(first), 0);
+    step("X", first, 31.7, onpad);
+    step("X", second, 40, onpad);
+    EXPECT_EQ(vs.VSGetATL(first), 31.7 - (30 + 1.5));
+    EXPECT_EQ(vs.VSGetATL(second), 40 - (30 + 1));
+}
+#endif
 
 // The caller's x87 precision does not reach the engine: with rounding switched off
 // (acceps 0), the surfaces loaded and the elevations found with the caller at 53-bit

@@ -58,7 +58,7 @@ TEST_F(StepLoop, DescribesEveryVesselToTheEngine) {
     const fakecall& m0 = nth('m', 0);
     EXPECT_STREQ(m0.mc.pname, "Moon");
     EXPECT_EQ(std::string(m0.mc.cname), std::string(254, 'C'));
-    EXPECT_EQ(m0.mc.vhandle, static_cast<uint32_t>(reinterpret_cast<uintptr_t>(hostVesselHandle(0))));
+    EXPECT_EQ(m0.mc.vhandle, reinterpret_cast<vhandletyp>(hostVesselHandle(0)));
     EXPECT_EQ(m0.mc.alt, 10);
     // A level vessel: the planet centre straight below in its own frame.
     EXPECT_DOUBLE_EQ(m0.mc.pcentre.x, 0);
@@ -79,7 +79,7 @@ TEST_F(StepLoop, DescribesEveryVesselToTheEngine) {
     EXPECT_EQ(m1.mc.lon, 0.1);
     EXPECT_EQ(m1.mc.lat, 0.2);
     EXPECT_EQ(m1.mc.heading, 0.25);
-    EXPECT_EQ(m1.mc.vhandle, static_cast<uint32_t>(reinterpret_cast<uintptr_t>(hostVesselHandle(1))));
+    EXPECT_EQ(m1.mc.vhandle, reinterpret_cast<vhandletyp>(hostVesselHandle(1)));
 }
 
 // The per-step callbacks a kind of host calls in each frame, in order.

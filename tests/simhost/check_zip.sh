@@ -1,21 +1,38 @@
 #!/bin/sh
 # The release archive holds exactly the files a user copies over the simulator's
-# main folder, at their places there.
-#   usage: check_zip.sh ZIP
+# main folder, at their places there; every program and library in it is built
+# for the simulator build the archive is named for and ships stripped (no debug
+# sections, no symbol table).
+#   usage: check_zip.sh ZIP pei-i386|pei-x86-64 OBJDUMP MINGW_FILE...
 set -eu
-expected='Modules/Plugin/Quarvel.dll
-dravost/Moon/block.cfg
-dravost/Moon/deck.cfg
-dravost/Moon/manifest.qvres
-dravost/Moon/pad.cfg
-dravost/dravost.dll
-dravost/quarvel.cfg
-meshes/qvpad.msh
-qvcontrol/qvcontrol.exe'
-actual=$(cmake -E tar tf "$1" | sort)
+zip=$1 format=$2 objdump=$3
+shift 3
+expected=$(printf '%s\n' 'Modules/Plugin/Quarvel.dll' 'dravost/Moon/block.cfg' 'dravost/Moon/deck.cfg' \
+  'dravost/Moon/manifest.qvres' 'dravost/Moon/pad.cfg' 'dravost/quarvel.cfg' 'meshes/qvpad.msh' "$@" | sort)
+actual=$(cmake -E tar tf "$zip" | sort)
 if [ "$actual" != "$expected" ]; then
-  echo "$1 holds:"; echo "$actual"
+  echo "$zip holds:"; echo "$actual"
   echo "expected:"; echo "$expected"
   exit 1
 fi
-echo "$1 holds the $(echo "$actual" | wc -l) files of the release"
+echo "$zip holds the $(echo "$actual" | wc -l) files of the release"
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+(cd "$work" && cmake -E tar xf "$zip")
+status=0
+for file in $(echo "$actual" | grep -Ei '\.(dll|exe)$'); do
+  header=$("$objdump" -f "$work/$file")
+  sections=$("$objdump" -h "$work/$file")
+  symbols=$("$objdump" -t "$work/$file" | sed -n '/^SYMBOL TABLE:/,$p' | sed '1d; /^$/d; /^no symbols$/d')
+  if ! echo "$header" | grep -q "file format $format\$"; then
+    echo "$file is not $format: $(echo "$header" | grep 'file format')"; status=1
+  elif echo "$sections" | grep -q ' \.debug'; then
+    echo "$file has debug sections"; status=1
+  elif [ -n "$symbols" ]; then
+    echo "$file has a symbol table ($(echo "$symbols" | wc -l) entries)"; status=1
+  else
+    echo "$file: $format, stripped"
+  fi
+done
+exit $status

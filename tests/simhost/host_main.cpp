@@ -5,8 +5,9 @@
 // InitLib, which calls InitModule), runs frames of pre-step, world update and
 // post-step over three vessels, opens the "3D Surface" page through the mode's
 // message procedure, drives the page through its function table by the simulator's
-// slot numbers and deletes it there, and unloads the plug-in. Each check is printed;
-// the exit code is 1 when one failed.
+// slot numbers and deletes it there, and unloads the plug-in. Built for x64 it also
+// runs two vessels whose handles share their low 32 bits (twin_handles.h). Each
+// check is printed; the exit code is 1 when one failed.
 #include <malloc.h>
 #include <math.h>
 #include <stdio.h>
@@ -17,40 +18,23 @@
 #include "host_checks.h"
 #include "host_world.h"
 #include "mfd2.h"
+#include "twin_handles.h"
 
 namespace {
 
-constexpr double degree = 3.14159265358979323846 / 180;
 constexpr int page_width = 256, page_height = 200;
-
-using stepfn = void (*)(double, double, double);
-
-host_vessel make_vessel(const char* name, const char* cls, double cog, double size, double lon_deg, double lat_deg) {
-    host_vessel v{};
-    strncpy(v.name, name, sizeof v.name - 1);
-    if (cls) strncpy(v.classname, cls, sizeof v.classname - 1);
-    v.cogelev = cog;
-    v.size = size;
-    v.lon = lon_deg * degree;
-    v.lat = lat_deg * degree;
-    v.alt = cog;  // standing on the sphere
-    v.td[0] = VECTOR3{{0, -cog, size}};
-    v.td[1] = VECTOR3{{-3.5, -cog, -3}};
-    v.td[2] = VECTOR3{{3.5, -cog, -3}};
-    return v;
-}
 
 // The sample Moon of the release folder: a pad 3 m high at 0 N 0 E.
 void build_world() {
     strncpy(host.planet.name, "Moon", sizeof host.planet.name - 1);
     host.planet.radius = 1737400;
     host.planet.gpos = VECTOR3{{3.8e8, -1.2e8, 2.5e7}};
-    host_vessel lander = make_vessel("Lander", "QVLander", 2, 8, 0.0001648894310841, 0.0000659557724336);
+    host_vessel lander = host_make_vessel("Lander", "QVLander", 2, 8, 0.0001648894310841, 0.0000659557724336);
     lander.heading = 0.3;
     lander.aoa = 0.02;
     host_add_vessel(lander);
-    host_add_vessel(make_vessel("Rover", "QVRover", 1.5, 6, 0.0019786731730084, 0.0000659557724336));
-    host_add_vessel(make_vessel("Probe", nullptr, 1, 4, 1, 1));
+    host_add_vessel(host_make_vessel("Rover", "QVRover", 1.5, 6, 0.0019786731730084, 0.0000659557724336));
+    host_add_vessel(host_make_vessel("Probe", nullptr, 1, 4, 1, 1));
     host.focus = 0;
     host.camdist = 40;
 }
@@ -68,30 +52,17 @@ void load_plugin(HMODULE& plugin) {
     check(GetModuleHandleA("dravost.dll") != nullptr, "InitModule loaded the engine");
 }
 
-// One frame as the simulator runs it, calling what the plug-in exports; an older
-// host's opcTimestep after the post-step when asked.
-void run_frame(HMODULE plugin, int frame, bool also_timestep) {
-    double dt = 0.05, start = (frame - 1) * dt, end = frame * dt;
-    auto pre = reinterpret_cast<stepfn>(reinterpret_cast<void*>(GetProcAddress(plugin, "opcPreStep")));
-    auto post = reinterpret_cast<stepfn>(reinterpret_cast<void*>(GetProcAddress(plugin, "opcPostStep")));
-    auto old = reinterpret_cast<stepfn>(reinterpret_cast<void*>(GetProcAddress(plugin, "opcTimestep")));
-    if (pre) pre(start, dt, 51544.5 + start / 86400);
-    host_update_world();
-    if (post) post(end, dt, 51544.5 + end / 86400);
-    if (also_timestep && old) old(end, dt, 51544.5 + end / 86400);
-}
-
 void check_steps(HMODULE plugin) {
     const host_vessel& lander = host.vessels[0];
-    run_frame(plugin, 1, false);
+    host_run_frame(plugin, 1, false);
     check(lander.tdsets == 1 && lander.sizesets == 1, "frame 1: the lander over the pad got new points and size");
     for (int k = 0; k < 3; ++k) check(lander.td[k].y == -2.5, "frame 1: its point %d lowered by ugvspd: y = %g", k + 1, lander.td[k].y);
     check(lander.size == 8.5, "frame 1: its size: %g", lander.size);
     check(fabs(host.camdist - 40) < 1e-9, "the camera stays at its distance: %g", host.camdist);
 
-    run_frame(plugin, 2, true);  // a host that also calls opcTimestep steps once
+    host_run_frame(plugin, 2, true);  // a host that also calls opcTimestep steps once
     check(lander.tdsets == 2 && lander.td[0].y == -3.0, "frame 2 with opcTimestep too: one step, y = %g", lander.td[0].y);
-    for (int frame = 3; frame <= 8; ++frame) run_frame(plugin, frame, false);
+    for (int frame = 3; frame <= 8; ++frame) host_run_frame(plugin, frame, false);
     check(lander.tdsets == 6 && lander.td[2].y == -5.0 && lander.size == 11,
           "at rest on the pad after 6 new points: %d sets, y = %g, size %g", lander.tdsets, lander.td[2].y, lander.size);
     check(lander.alt == 5, "the lander's origin stands 3 + 2 m above the sphere: %g", lander.alt);
@@ -142,18 +113,20 @@ MFD* open_page() {
     const char* bytes = reinterpret_cast<const char*>(page);
     DWORD w, h;
     VESSEL* pv;
-    memcpy(&w, bytes + mfd_offset_width, 4);
-    memcpy(&h, bytes + mfd_offset_height, 4);
-    memcpy(&pv, bytes + mfd_offset_vessel, 4);
-    check(w == page_width && h == page_height && pv == vessel, "W, H and pV at offsets 4, 8 and 20");
-    check(_msize(page) >= 28, "the page's memory holds MFD's 28 bytes: %u", static_cast<unsigned>(_msize(page)));
+    memcpy(&w, bytes + mfd_offset_width, sizeof w);
+    memcpy(&h, bytes + mfd_offset_height, sizeof h);
+    memcpy(&pv, bytes + mfd_offset_vessel, sizeof pv);
+    check(w == page_width && h == page_height && pv == vessel, "W, H and pV at offsets %d, %d and %d",
+          mfd_offset_width, mfd_offset_height, mfd_offset_vessel);
+    check(_msize(page) >= mfd_size, "the page's memory holds MFD's %d bytes: %u", mfd_size,
+          static_cast<unsigned>(_msize(page)));
     check(dynamic_cast<MFD2*>(page) == nullptr, "dynamic_cast to the newer page class answers none");
     check(dynamic_cast<void*>(page) == page, "dynamic_cast to the whole object finds the page");
     // What the executable writes into every page it gets.
     DWORD cell[2] = {10, 16};
     void* instrument = &host;
     memcpy(const_cast<char*>(bytes) + mfd_offset_cw, cell, 8);
-    memcpy(const_cast<char*>(bytes) + mfd_offset_instrument, &instrument, 4);
+    memcpy(const_cast<char*>(bytes) + mfd_offset_instrument, &instrument, sizeof instrument);
     table_entry<recall_status_fn>(page, slot_recall_status)(page);
     check(host.pages.base_page == page && host.pages.base_slot == slot_recall_status, "slot 10 is MFD's RecallStatus");
     return page;
@@ -194,15 +167,19 @@ void check_buttons(MFD* page) {
     const MFDBUTTONMENU* menu = nullptr;
     check(menu_of(page, &menu) == 2 && menu != nullptr, "slot 6: a menu of 2");
     if (menu) {
-        // The simulator reads entries 9 bytes apart: line1 at 0, line2 at 4, selchar at 8.
+        // The simulator reads packed entries menu_stride bytes apart (9 on x86, 17 on
+        // x64), line1 first, then line2 and selchar.
         const char* raw = reinterpret_cast<const char*>(menu);
         const char* texts[4];
-        memcpy(texts, raw, 8);
-        memcpy(texts + 2, raw + 9, 8);
+        for (int e = 0; e < 2; ++e) {
+            memcpy(&texts[2 * e], raw + e * menu_stride, sizeof texts[0]);
+            memcpy(&texts[2 * e + 1], raw + e * menu_stride + menu_offset_line2, sizeof texts[0]);
+        }
         check_text(texts[0], "Quick Orbiter shutdown", "menu entry 1");
-        check(texts[1] == nullptr && raw[8] == 'Q', "menu entry 1: no second line, key Q");
+        check(texts[1] == nullptr && raw[menu_offset_selchar] == 'Q', "menu entry 1: no second line, key Q");
         check_text(texts[2], "Save mode switch", "menu entry 2");
-        check(texts[3] == nullptr && raw[17] == 'S', "menu entry 2: no second line, key S");
+        check(texts[3] == nullptr && raw[menu_stride + menu_offset_selchar] == 'S',
+              "menu entry 2: no second line, key S");
     }
 
     auto press = table_entry<consume_button_fn>(page, slot_consume_button);
@@ -249,6 +226,9 @@ int run_host() {
             check_buttons(page);
             close_page(page);
         }
+#if defined(_WIN64)
+        check_twin_handles(plugin, 9);
+#endif
         int mode_id = host.modes[0].id;
         check(FreeLibrary(plugin) != 0, "the plug-in unloads");
         check(host.unregistered_id == mode_id && !host.modes[0].registered, "ExitModule unregistered mode %d", mode_id);

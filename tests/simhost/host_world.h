@@ -1,13 +1,14 @@
 // The test host's world and what it saw: one planet, a few vessels handed to the
 // plug-in as interfaces inside vessel add-on objects, the camera, the page modes
 // registered, and the calls the plug-in made into the executable. Handles are the
-// addresses of the host's own records, as in the simulator.
+// addresses of objects of the host, as in the simulator: a vessel's own record, or
+// an object placed where a test wants its handle to lie.
 #pragma once
 #include "mfd.h"
 #include "simapi.h"
 #include "vessel.h"
 
-constexpr int host_max_vessels = 4;
+constexpr int host_max_vessels = 6;
 constexpr int host_max_modes = 4;
 
 struct host_planet {
@@ -26,6 +27,7 @@ struct host_vessel {
     int tdsets;    // SetTouchdownPoints calls
     int sizesets;  // SetSize calls
     VESSEL* iface;  // what the plug-in gets: the VESSEL inside an add-on object
+    OBJHANDLE object;  // the simulator's object for the vessel: its handle
 };
 
 struct host_mode {
@@ -68,10 +70,19 @@ struct host_world {
 
 extern host_world host;
 
-// Adds a vessel, handed to modules inside a vessel add-on object; answers its index.
+// A vessel standing level on the sphere with the default touchdown points of its
+// class (none when cls is null); longitude and latitude in degrees.
+host_vessel host_make_vessel(const char* name, const char* cls, double cog, double size, double lon_deg,
+                             double lat_deg);
+// Adds a vessel, handed to modules inside a vessel add-on object; its handle is
+// v.object, or its own record when that is null. Answers its index.
 int host_add_vessel(const host_vessel& v);
 OBJHANDLE host_vessel_handle(int index);
 OBJHANDLE host_planet_handle();
 // The world update between the pre-step and the post-step: every vessel comes to
 // rest on the sphere with its lowest touchdown point (the vessels stand level).
 void host_update_world();
+// One frame as the simulator runs it, calling what the plug-in exports: pre-step,
+// the world update, post-step, and an older host's opcTimestep after it when asked.
+// Frame n runs from (n - 1) dt to n dt, dt 0.05 s.
+void host_run_frame(HMODULE plugin, int frame, bool also_timestep);
