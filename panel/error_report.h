@@ -3,7 +3,7 @@
 #pragma once
 #include <string>
 
-// The message for an error number ("File not found", ..., "I/O error 32").
-std::string io_error_message(int code);
+#include "io_errors.h"
+
 // Shows the report and ends the program with exit code 1.
 void report_io_error(int code);
