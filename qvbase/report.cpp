@@ -1,6 +1,8 @@
 // qvbase's report (see report.h).
 #include "report.h"
 
+#include "number_text.h"
+
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -61,7 +63,7 @@ int object_counts::total(conversion_outcome outcome) const {
 }
 
 void write_planet_report(const planet_plan& plan, object_counts& counts, std::ostream& out) {
-    out << plan.config.name << ", radius " << plan.config.radius << " m: "
+    out << plan.config.name << ", radius " << metres_text(plan.config.radius) << " m: "
         << plural(static_cast<int>(plan.bases.size()), "base", "bases") << " in "
         << (plan.config.base_folder_found.empty() ? plan.config.base_folder + " (no such folder)"
                                                   : plan.config.base_folder_found)
