@@ -10,12 +10,11 @@
 #include <memory>
 
 #include "panel_fixture.h"
+#include "read_only_folder.h"
 
 #if defined(__linux__)
 #include <fcntl.h>
-#include <linux/fs.h>
 #include <signal.h>
-#include <sys/ioctl.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -46,33 +45,10 @@ struct folder_in_place : obstacle {
 };
 
 #if defined(__linux__)
-// The file's folder made read-only: by its permissions, or, for root (whom
-// permissions do not stop), by the immutable attribute.
-struct read_only_folder : obstacle {
-    fs::path folder;
-    bool immutable = false;
-    explicit read_only_folder(const fs::path& file) : folder(file.parent_path()) {
-        if (geteuid() != 0) {
-            made = chmod(folder.c_str(), 0555) == 0;
-            return;
-        }
-        immutable = set_immutable(true);
-        made = immutable;
-    }
-    bool set_immutable(bool on) {
-        int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY);
-        if (fd < 0) return false;
-        int flags = 0;
-        bool ok = ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
-        flags = on ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
-        ok = ok && ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
-        close(fd);
-        return ok;
-    }
-    ~read_only_folder() override {
-        if (immutable) set_immutable(false);
-        else chmod(folder.c_str(), 0755);
-    }
+// The file's folder made read-only (read_only_folder.h).
+struct read_only : obstacle {
+    read_only_folder folder;
+    explicit read_only(const fs::path& file) : folder(file.parent_path()) { made = folder.made; }
 };
 
 // The process may not write files beyond a few bytes (RLIMIT_FSIZE): a write past
@@ -174,7 +150,7 @@ protected:
 const failcase cases[] = {
     {"a folder in its place", [](const fs::path& f) { return std::make_unique<folder_in_place>(f); }, "File access denied"},
 #if defined(__linux__)
-    {"a read-only folder", [](const fs::path& f) { return std::make_unique<read_only_folder>(f); }, "File access denied"},
+    {"a read-only folder", [](const fs::path& f) { return std::make_unique<read_only>(f); }, "File access denied"},
     {"a file size limit", [](const fs::path&) { return std::make_unique<size_limit>(); }, "Disk full"},
 #endif
 };
