@@ -98,16 +98,26 @@ void check_numbers(const std::string& path, const parsed_line& line, problem_lis
         return;
     }
     if (!is_vector_key(line.key)) return;
-    std::vector<std::string> bad;
-    for (const std::string& piece : vector_pieces(line.value))
-        if (!reads_as_written(piece)) bad.push_back("\"" + dravost::trim_controls(piece) + "\"");
-    if (bad.empty()) return;
-    std::string listed = bad[0];
-    for (size_t i = 1; i < bad.size(); ++i) listed += (i + 1 == bad.size() ? " and " : ", ") + bad[i];
+    // Each part that does not read as written: what the engine takes from it.
+    const std::vector<std::string> pieces = vector_pieces(line.value);
+    const double read[3] = {line.vec.x, line.vec.y, line.vec.z};
+    const char* const ordinals[3] = {"first", "second", "third"};
+    std::string said;
+    for (size_t i = 0; i < pieces.size(); ++i) {
+        if (reads_as_written(pieces[i])) continue;
+        // One part is the third number; of two, the first and the third.
+        const size_t axis = pieces.size() == 1 ? 2 : (pieces.size() == 2 && i == 1 ? 2 : i);
+        const std::string part = pieces.size() == 1 ? std::string("the value") : std::string("the ") + ordinals[i] + " part";
+        const std::string text = dravost::trim_controls(pieces[i]);
+        said += said.empty() ? "" : "; ";
+        if (text.empty()) said += part + " is empty and reads 0";
+        else if (read[axis] != 0) said += "of " + part + ", \"" + text + "\", it reads " + shown(read[axis]) + " and ignores the rest";
+        else said += part + ", \"" + text + "\", is not a number and reads 0";
+    }
+    if (said.empty()) return;
     add(out, "not-a-number", path, line,
-        line.key + " = \"" + dravost::trim_controls(line.value) + "\": " + listed +
-            (bad.size() == 1 ? " is not a number" : " are not numbers") + ": the engine reads (" + shown(line.vec.x) +
-            ", " + shown(line.vec.y) + ", " + shown(line.vec.z) + ")");
+        line.key + " = \"" + dravost::trim_controls(line.value) + "\": the engine reads (" + shown(line.vec.x) + ", " +
+            shown(line.vec.y) + ", " + shown(line.vec.z) + "): " + said);
 }
 
 }  // namespace

@@ -112,13 +112,21 @@ std::vector<double> legend_ticks(double least, double greatest) {
     return ticks;
 }
 
-rgba_image draw_map(const elevation_grid& g, const std::vector<map_label>& labels, const std::string& title) {
-    const int scale = g.width >= 600 ? 2 : 1;
+// The legend's text is drawn twice as large on maps 600 pixels wide or more.
+static int legend_scale(int width) { return width >= 600 ? 2 : 1; }
+
+int legend_rows(int width) {
+    const int scale = legend_scale(width);
     const int line = 12 * scale;
-    const int legend = 8 * scale + line + 6 * scale + 4 * scale + line + line + 4 * scale;
+    return 8 * scale + line + 6 * scale + 4 * scale + line + line + 4 * scale;
+}
+
+rgba_image draw_map(const elevation_grid& g, const std::vector<map_label>& labels, const std::string& title) {
+    const int scale = legend_scale(g.width);
+    const int line = 12 * scale;
     rgba_image img;
     img.width = g.width;
-    img.height = g.height + legend;
+    img.height = g.height + legend_rows(g.width);
     img.pixels.assign(static_cast<size_t>(img.width) * static_cast<size_t>(img.height) * 4, 0);
 
     double least = 0, greatest = 0;

@@ -33,5 +33,8 @@ std::string tick_text(double v, double step);
 
 extern const uint8_t no_surface_grey[3];
 
+// How many rows the legend below a map of this width takes.
+int legend_rows(int width);
+
 // The map of the grid with the labels, and the legend below it under the title.
 rgba_image draw_map(const elevation_grid& grid, const std::vector<map_label>& labels, const std::string& title);

@@ -47,8 +47,14 @@ bool draw_planet_map(const check_options& options, const checked_planet& checked
         err << "qvcheck: no surface has a patch, so there is no map to draw (use --region for an empty one)\n";
         return false;
     }
+    // A height given with --size is the whole picture's, legend included.
     const int width = options.width;
-    const int height = options.height > 0 ? options.height : height_for(region, width);
+    const int height = options.height > 0 ? options.height - legend_rows(width) : height_for(region, width);
+    if (height < 1) {
+        err << "qvcheck: --size " << width << "x" << options.height << " leaves no room for the map above its legend ("
+            << legend_rows(width) << " rows): give a height above " << legend_rows(width) << "\n";
+        return false;
+    }
     progress_bar bar;
     bar.out = &err;
     bar.what = "qvcheck: map";

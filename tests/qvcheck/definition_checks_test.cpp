@@ -68,8 +68,8 @@ TEST(DefinitionLines, SayWhatTheEngineReadsInstead) {
     check_definition_lines("f.cfg", dravost::parse_text("ROT = 1.5E3\nSCALE = 20 2 20 ; size\nbase_lon = 1\n"), out);
     ASSERT_EQ(out.size(), 3u);
     EXPECT_NE(out[0].message.find("the engine reads 1.5"), std::string::npos) << out[0].message;
-    EXPECT_NE(out[1].message.find("\"2 20\" and \"\" are not numbers: the engine reads (20, 2, 0)"), std::string::npos)
-        << out[1].message;
+    EXPECT_EQ(out[1].message, "SCALE = \"20 2 20\": the engine reads (20, 2, 0): of the second part, \"2 20\", it "
+                              "reads 2 and ignores the rest; the third part is empty and reads 0");
     EXPECT_NE(out[2].message.find("did you mean \"base-lon\"?"), std::string::npos) << out[2].message;
 }
 

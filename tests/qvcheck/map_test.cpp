@@ -85,9 +85,10 @@ TEST(MapFile, DecodesToTheSurfacesInTheirHeightColours) {
     simfolder sim;
     copy_examples(sim);
     std::ostringstream out, err;
-    // 0.00002 degrees a pixel: the pad's centre at x 50, the block's at 550, the
-    // deck's at 1050, all at y 50.
-    ASSERT_EQ(run_qvcheck({"--map", "moon.png", "--size", "1100x100", "--region", "-0.001,-0.001,0.001,0.021", "Moon"},
+    // A picture of 1100 x 316 pixels, the legend's 116 rows included: 0.00002 degrees
+    // a pixel across, the pad's centre at x 50, the block's at 550, the deck's at
+    // 1050, all on the middle row of the map, y 100.
+    ASSERT_EQ(run_qvcheck({"--map", "moon.png", "--size", "1100x316", "--region", "-0.001,-0.001,0.001,0.021", "Moon"},
                           out, err),
               0)
         << err.str();
@@ -96,7 +97,8 @@ TEST(MapFile, DecodesToTheSurfacesInTheirHeightColours) {
     stbi_uc* pixels = stbi_load(file.c_str(), &w, &h, &channels, 4);
     ASSERT_NE(pixels, nullptr);
     EXPECT_EQ(w, 1100);
-    EXPECT_GT(h, 100);  // the legend below the map
+    EXPECT_EQ(h, 316);
+    EXPECT_EQ(legend_rows(1100), 116);
     auto expect_colour = [&](int x, int y, const uint8_t rgb[3], const char* what) {
         const stbi_uc* p = pixels + (static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x)) * 4;
         EXPECT_EQ(p[0], rgb[0]) << what;
@@ -108,11 +110,17 @@ TEST(MapFile, DecodesToTheSurfacesInTheirHeightColours) {
     height_colour(3, 2, 30, pad);
     height_colour(2, 2, 30, block);
     height_colour(30, 2, 30, deck);
-    expect_colour(50, 50, pad, "pad");
-    expect_colour(550, 50, block, "block");
-    expect_colour(1050, 50, deck, "deck");
-    expect_colour(300, 50, no_surface_grey, "between the pad and the block");
+    expect_colour(50, 100, pad, "pad");
+    expect_colour(550, 100, block, "block");
+    expect_colour(1050, 100, deck, "deck");
+    expect_colour(300, 100, no_surface_grey, "between the pad and the block");
     stbi_image_free(pixels);
+
+    // A height that leaves no row for the map above its legend.
+    std::ostringstream out2, err2;
+    EXPECT_EQ(run_qvcheck({"--map", "small.png", "--size", "1100x116", "Moon"}, out2, err2), 2);
+    EXPECT_NE(err2.str().find("--size 1100x116 leaves no room for the map above its legend (116 rows)"), std::string::npos)
+        << err2.str();
 }
 
 }  // namespace

@@ -54,7 +54,7 @@ const problem fixture_problems[] = {
     {"not-a-number", "dravost\\Moon\\typo.cfg", 3, "base-lat = \"0,1\" is not a number: the engine reads 0"},
     {"stray-corner", "dravost\\Moon\\typo.cfg", 4, "\"p0\" with no triangle open"},
     {"stray-corner", "dravost\\Moon\\typo.cfg", 5, "\"!pend\" with no triangle open"},
-    {"not-a-number", "dravost\\Moon\\typo.cfg", 6, "\"2 10\" and \"\" are not numbers"},
+    {"not-a-number", "dravost\\Moon\\typo.cfg", 6, "reads (10, 2, 0): of the second part, \"2 10\", it reads 2 and ignores the rest"},
     {"zero-window", "dravost\\Moon\\typo.cfg", 7, "psa and pea are both 0 or missing"},
     {"late-placement", "dravost\\Moon\\typo.cfg", 8, "psa comes after the last line that makes triangles (line 7)"},
     {"late-placement", "dravost\\Moon\\typo.cfg", 9, "pea comes after"},
