@@ -3,7 +3,8 @@
 # release folder for the simulator itself (with its zip), shows the folders they
 # make up, then runs the stand-in simulator qvsim over the sample simulator folder
 # (examples/) so that vessels can be seen coming to rest on the pad, the block, the
-# raised deck and the sphere. Each stage says when it starts and how long it took;
+# raised deck, the sphere and, once qvbase has converted the sample's base, a roof
+# and a pad of a base of the simulator. Each stage says when it starts and how long it took;
 # build output goes to build/logs.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -45,3 +46,12 @@ echo "the repository): 100 vessels roll at 1 to 3 m/s over the hills and stay on
 echo "run ends with the plug-in's work per step; the first step includes loading the planet."
 ../qvterrain .
 run_scenario --summary scenarios/terrain.scn
+echo
+echo "Making a base of the simulator solid: qvbase reads the sample's base file"
+echo "Config/Earth/Base/quarvelfield.cfg (the simulator's own format, written for this"
+echo "sample) and writes the tops of its hangars, building, pads and tank as a surface of"
+echo "the engine. Then Roofer lands on the hangar's roof, 15.6 m up, and rests at 17.6 m;"
+echo "Padder on the helipad of the 12 m building, at 14 m; Walker beside them on the"
+echo "sphere, at 2 m."
+./qvbase/qvbase
+run_scenario scenarios/bases.scn
