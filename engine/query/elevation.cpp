@@ -44,6 +44,8 @@ bool inside_box(const patch_record& p, query_mode mode, double alt, double lat, 
 struct query {
     const surface_tables& tables;
     const engine_settings& settings;
+    const patch_record* patches;  // the patch table's records, read for every patch examined
+    bool checklimit;              // the setting, read for every patch examined
     int32_t planet;
     query_mode mode;
     double alt, lat, lon, radius;
@@ -62,7 +64,8 @@ query make_query(const surface_tables& tables, const engine_settings& settings, 
     // The radial line through the location: from A above it to the planet centre.
     const double rho = mode == query_mode::within_window ? alt + radius + settings.ray_start : 2 * radius + alt;
     const vec3 start = point_at(rho, lat, lon);
-    return query{tables, settings, planet, mode, alt, lat, lon, radius, start, prepare_line(start, mkvec(0, 0, 0))};
+    return query{tables,   settings, tables.patches.data(), settings.checklimit, planet, mode, alt, lat, lon,
+                 radius,   start,    prepare_line(start, mkvec(0, 0, 0))};
 }
 
 // Within windows nothing at or above the limit is looked at (a limit that is not a
@@ -77,7 +80,7 @@ bool looks_at_surfaces(const query& q) {
 // of the six orders and chosen once per surface.
 template <class Axes> void examine(Axes axes, query& q, const patch_record& p) {
     if (q.mode == query_mode::within_window && (q.alt < p.psa || q.alt > p.pea)) return;
-    if (q.settings.checklimit && !inside_box(p, q.mode, q.alt, q.lat, q.lon)) return;
+    if (q.checklimit && !inside_box(p, q.mode, q.alt, q.lat, q.lon)) return;
     ++q.tests;
     if (q.line.axes < 0) return;  // a line of no direction (it starts at the centre) crosses nothing
     const crossing x = cross_triangle(axes, q.line, p.p0, p.p1, p.p2);
@@ -93,8 +96,9 @@ template <class Axes> void examine(Axes axes, query& q, const patch_record& p) {
 // only when the step's bits change: it saves every query a division. It depends
 // on the step alone, so one for the process serves every set of tables.
 double acceps_reciprocal(double acceps) {
+    // Constant-initialised (what the reciprocal of a NaN is): no guard on every call.
     static uint64_t step_bits = ~uint64_t(0);
-    static double reciprocal = step_reciprocal(std::numeric_limits<double>::quiet_NaN());
+    static double reciprocal = std::numeric_limits<double>::quiet_NaN();
     uint64_t bits;
     std::memcpy(&bits, &acceps, sizeof bits);
     if (bits != step_bits) {
@@ -111,7 +115,7 @@ elevation_result answer(const query& q) {
 
 // Every patch of a surface, in order.
 template <class Axes> void examine_all(Axes axes, query& q, const surface_record& s) {
-    for (int32_t i = s.first; i <= s.last; ++i) examine(axes, q, q.tables.patches[static_cast<size_t>(i)]);
+    for (int32_t i = s.first; i <= s.last; ++i) examine(axes, q, q.patches[i]);
 }
 
 // A surface through its grid: only the patches listed in the location's cell, and
@@ -121,8 +125,7 @@ template <class Axes> void examine_all(Axes axes, query& q, const surface_record
 // full cell's further entries are asked for first, so that they arrive while the
 // cell's own candidates are being fetched.
 template <class Axes> void examine_indexed(Axes axes, query& q, const surface_grid& g) {
-    const patch_record* const patches = q.tables.patches.data();
-    for (uint32_t i : g.everywhere) examine(axes, q, patches[i]);
+    for (uint32_t i : g.everywhere) examine(axes, q, q.patches[i]);
     const grid_point at = locate_in_grid(g, q.lat, q.lon);
     if (at.more_begin != at.more_end) {
         __builtin_prefetch(at.more_begin);
@@ -138,7 +141,7 @@ template <class Axes> void examine_indexed(Axes axes, query& q, const surface_gr
                 for (const patch_record* p : found) examine(axes, q, *p);
                 n = 0;
             }
-            const patch_record* p = &patches[e->patch];
+            const patch_record* p = &q.patches[e->patch];
             // A patch spans three cache lines at most.
             __builtin_prefetch(p);
             __builtin_prefetch(reinterpret_cast<const char*>(p) + cache_line);
