@@ -3,6 +3,7 @@
 
 #include "engine_state.h"
 #include "math/geometry.h"
+#include "math/line_triangle.h"
 #include "query/elevation.h"
 
 using namespace dravost;
