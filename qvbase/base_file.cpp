@@ -2,7 +2,6 @@
 // items, then the object list line by line, each object's labels by its type.
 #include "base_file.h"
 
-#include <algorithm>
 #include <cstdlib>
 
 #include "simulator_text.h"

@@ -23,6 +23,7 @@ struct file_actions {
     std::ostream& out;
     std::string& error;
     int unchanged = 0;
+    int changed = 0;  // files written or removed (or, in a dry run, that would be)
 
     bool write(const std::string& path, const std::string& text, const std::string& what = "") {
         std::string current;
@@ -31,6 +32,7 @@ struct file_actions {
             return true;
         }
         out << "  " << (dry_run ? "would write " : "wrote ") << path << what << "\n";
+        ++changed;
         if (dry_run) return true;
         std::error_code ec;
         const size_t cut = path.rfind('\\');
@@ -44,6 +46,7 @@ struct file_actions {
 
     bool remove(const std::string& path) {
         out << "  " << (dry_run ? "would remove " : "removed ") << path << "\n";
+        ++changed;
         if (dry_run || std::remove(system_path(path).c_str()) == 0) return true;
         error = "cannot remove " + path;
         return false;
@@ -119,6 +122,7 @@ bool remove_planet_files(const std::string& planet, bool dry_run, std::ostream& 
     if (!act.remove_unkept(folder, std::string(qvbase_prefix) + "*" DEFINITION_FILE_ENDING, {}) ||
         !act.remove_unkept(MESH_FOLDER, mesh_prefix_of(planet) + "*" MESH_FILE_ENDING, {}))
         return false;
+    if (act.changed == 0) out << "  nothing of qvbase here\n";
     std::error_code ec;
     if (!dry_run && fs::is_directory(system_path(folder), ec) && fs::is_empty(system_path(folder), ec)) {
         fs::remove(system_path(folder), ec);

@@ -52,7 +52,9 @@ std::vector<std::string> planets_to_clear(const base_options& options) {
 }
 
 int remove_everything(const base_options& options, std::ostream& out, std::ostream& err) {
-    for (const std::string& planet : planets_to_clear(options)) {
+    const std::vector<std::string> planets = planets_to_clear(options);
+    if (planets.empty()) out << "no planet folder in " DRAVOST_FOLDER ": nothing of qvbase to remove\n";
+    for (const std::string& planet : planets) {
         out << planet << ":\n";
         std::string error;
         if (!remove_planet_files(planet, options.dry_run, out, error)) {

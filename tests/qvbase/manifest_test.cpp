@@ -93,6 +93,10 @@ TEST_F(Manifests, UserLinesStayThroughRunsEditsAndRemoval) {
     EXPECT_EQ(left, (std::set<std::string>{"late.cfg", "manifest.qvres", "pad.cfg", "rock.cfg"}));
     EXPECT_FALSE(fs::exists(sim.root / "dravost/Moon"));
     EXPECT_TRUE(fs::is_empty(sim.root / "meshes"));
+    // Once more: nothing left to take out.
+    const auto after = tree(sim.root);
+    EXPECT_EQ(run({"--remove", "Earth"}).out, "Earth:\n  nothing of qvbase here\n");
+    EXPECT_EQ(tree(sim.root), after);
 }
 
 TEST_F(Manifests, DryRunWritesNothing) {
