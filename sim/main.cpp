@@ -9,19 +9,15 @@
 #include <string>
 #include <vector>
 
+#include "data_folder/names.h"
 #include "engine_query.h"
 #include "physics.h"
 #include "report.h"
 #include "scenario.h"
+#include "system_path.h"
 #include "world.h"
 
 namespace {
-
-#if defined(_WIN32)
-const char* const pluginpath = "Modules\\Plugin\\Quarvel.dll";
-#else
-const char* const pluginpath = "Modules/Plugin/Quarvel.so";
-#endif
 
 // Message boxes of a command-line run: printed, never waited on.
 int printbox(const char* text, const char* caption) {
@@ -122,8 +118,8 @@ int main(int argc, char** argv) {
 
     std::printf("qvsim: %s, %d steps of %.3f s, %zu vessel(s)\n", o.scenario.c_str(), s.steps, s.dt,
                 s.vessels.size());
-    if (!hostLoadModule(pluginpath)) {
-        std::fprintf(stderr, "qvsim: cannot load the plug-in %s\n", pluginpath);
+    if (!hostLoadModule(QUARVEL_PLUGIN_PATH)) {
+        std::fprintf(stderr, "qvsim: cannot load the plug-in %s\n", system_path(QUARVEL_PLUGIN_PATH).c_str());
         return 2;
     }
     bindenginequery();

@@ -79,7 +79,7 @@ TEST_F(Module, ReportsItsVersionFromItsDateAsYymmdd) {
     useengine(fakefull);
     load();
     EXPECT_EQ(hostModuleVersion(), 50206);  // read by InitLib, as the simulator logs it
-    void* self = library_open(pluginpath);  // the loaded module: one more reference
+    void* self = library_open(QUARVEL_PLUGIN_PATH);  // the loaded module: one more reference
     ASSERT_NE(self, nullptr);
     auto version = reinterpret_cast<int (*)()>(library_entry(self, "GetModuleVersion"));
     ASSERT_NE(version, nullptr);

@@ -4,6 +4,8 @@
 #include <cstring>
 #include <filesystem>
 
+#include "system_path.h"
+
 namespace fs = std::filesystem;
 
 const char* const builtplugin = QV_BUILT_PLUGIN;
@@ -11,12 +13,6 @@ const char* const builtengine = QV_BUILT_ENGINE;
 const char* const fakefull = QV_FAKE_FULL;
 const char* const fakenofuncs = QV_FAKE_NOFUNCS;
 const char* const fakenone = QV_FAKE_NONE;
-
-#if defined(_WIN32)
-const char* const pluginpath = "Modules\\Plugin\\Quarvel.dll";
-#else
-const char* const pluginpath = "Modules/Plugin/Quarvel.so";
-#endif
 
 namespace {
 int quietbox(const char*, const char*) { return 1; }
@@ -26,8 +22,9 @@ void PluginRun::SetUp() {
     hostResetWorld();
     hostClearMessages();
     hostSetMessageBoxHandler(quietbox);
-    fs::create_directories(fs::path("Modules") / "Plugin");
-    fs::copy_file(builtplugin, fs::path("Modules") / "Plugin" / fs::path(builtplugin).filename());
+    const fs::path plugin = system_path(QUARVEL_PLUGIN_PATH);
+    fs::create_directories(plugin.parent_path());
+    fs::copy_file(builtplugin, plugin);
 }
 
 void PluginRun::TearDown() {
@@ -36,11 +33,12 @@ void PluginRun::TearDown() {
 }
 
 void PluginRun::useengine(const char* built) {
-    fs::create_directories("dravost");
-    fs::copy_file(built, fs::path("dravost") / DRAVOST_LIBRARY_FILE, fs::copy_options::overwrite_existing);
+    const fs::path engine = system_path(DRAVOST_LIBRARY_PATH);
+    fs::create_directories(engine.parent_path());
+    fs::copy_file(built, engine, fs::copy_options::overwrite_existing);
 }
 
-void PluginRun::load() { ASSERT_TRUE(hostLoadModule(pluginpath)); }
+void PluginRun::load() { ASSERT_TRUE(hostLoadModule(QUARVEL_PLUGIN_PATH)); }
 
 void PluginRun::unload() {
     if (fake) library_close(fake);

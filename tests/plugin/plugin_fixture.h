@@ -20,8 +20,6 @@ extern const char* const builtengine;
 extern const char* const fakefull;
 extern const char* const fakenofuncs;
 extern const char* const fakenone;
-// Where the plug-in lies in a simulator folder.
-extern const char* const pluginpath;
 
 class PluginRun : public ::testing::Test {
   protected:
