@@ -14,6 +14,19 @@ bool working_folder::enter(const fs::path& folder) {
     return entered;
 }
 
+bool working_folder::enter_root(const std::string& root, const char* tool, std::ostream& err) {
+    std::error_code ec;
+    if (!fs::is_directory(root, ec)) {
+        err << tool << ": no folder " << root << "\n";
+        return false;
+    }
+    if (!enter(root)) {
+        err << tool << ": cannot work in the folder " << root << "\n";
+        return false;
+    }
+    return true;
+}
+
 working_folder::~working_folder() {
     std::error_code ec;
     if (entered) fs::current_path(previous, ec);

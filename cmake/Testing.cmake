@@ -29,3 +29,16 @@ function(qv_add_gtest name)
     DISCOVERY_TIMEOUT 120
     PROPERTIES TIMEOUT 120)
 endfunction()
+
+# qv_expect_run(NAME TARGET DIR CODE REGEX ARGS...): runs a program target in DIR
+# (through the emulator for Windows programs) and wants that exit code and output
+# (standard output and error together) matching REGEX.
+string(REPLACE ";" "|" qv_emulator "${CMAKE_CROSSCOMPILING_EMULATOR}")
+function(qv_expect_run name target dir code regex)
+  string(REPLACE ";" "|" args "${ARGN}")
+  add_test(NAME ${name}
+    COMMAND ${CMAKE_COMMAND} "-DPROGRAM=$<TARGET_FILE:${target}>" "-DEMULATOR=${qv_emulator}" "-DARGS=${args}"
+            "-DCODE=${code}" "-DEXPECT=${regex}" -P "${PROJECT_SOURCE_DIR}/cmake/expect_run.cmake"
+    WORKING_DIRECTORY "${dir}")
+  set_tests_properties(${name} PROPERTIES TIMEOUT 300)
+endfunction()

@@ -2,9 +2,6 @@
 // report, then write (or show, or take out) the files.
 #include "run.h"
 
-#include <filesystem>
-#include <system_error>
-
 #include "arguments.h"
 #include "data_folder/names.h"
 #include "file_system.h"
@@ -13,8 +10,6 @@
 #include "progress_bar.h"
 #include "report.h"
 #include "working_folder.h"
-
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -74,16 +69,8 @@ int run_qvbase(const std::vector<std::string>& args, std::ostream& out, std::ost
         err << "qvbase: " << error << "; usage: " << qvbase_usage << "\n";
         return 2;
     }
-    std::error_code ec;
-    if (!fs::is_directory(options.root, ec)) {
-        err << "qvbase: no folder " << options.root << "\n";
-        return 2;
-    }
     working_folder folder;
-    if (!folder.enter(options.root)) {
-        err << "qvbase: cannot work in the folder " << options.root << "\n";
-        return 2;
-    }
+    if (!folder.enter_root(options.root, "qvbase", err)) return 2;
     if (options.remove) return remove_everything(options, out, err);
 
     std::vector<planet_sources> sources;

@@ -93,17 +93,11 @@ int run_qvcheck(const std::vector<std::string>& args, std::ostream& out, std::os
             << "radius in metres with --radius\n";
         return 2;
     }
+    // The map's path as given from the working directory, before --root's folder is entered.
     std::error_code ec;
-    if (!fs::is_directory(options.root, ec)) {
-        err << "qvcheck: no folder " << options.root << "\n";
-        return 2;
-    }
     const fs::path map_file = options.map.empty() ? fs::path() : fs::absolute(options.map, ec);
     working_folder folder;
-    if (!folder.enter(options.root)) {
-        err << "qvcheck: cannot work in the folder " << options.root << "\n";
-        return 2;
-    }
+    if (!folder.enter_root(options.root, "qvcheck", err)) return 2;
     const std::string manifest = planet_manifest_path(options.planet);
     if (!dravost::file_exists(manifest)) {
         err << "qvcheck: no manifest " << manifest << " in " << options.root << "\n";

@@ -7,26 +7,17 @@
 #include <filesystem>
 #include <map>
 #include <set>
-#include <sstream>
 
 #include "read_only_folder.h"
 #include "run.h"
 #include "simfolder.h"
+#include "tool_run.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-struct run_result {
-    int code;
-    std::string out, err;
-};
-
-run_result run(const std::vector<std::string>& args) {
-    std::ostringstream out, err;
-    const int code = run_qvbase(args, out, err);
-    return {code, out.str(), err.str()};
-}
+tool_run run(const std::vector<std::string>& args) { return run_tool(run_qvbase, args); }
 
 // Every file below a folder with its bytes.
 std::map<std::string, std::string> tree(const fs::path& root) {
@@ -61,7 +52,7 @@ TEST_F(Manifests, UserLinesStayThroughRunsEditsAndRemoval) {
 
     // Second run: nothing changes.
     const auto before = tree(sim.root);
-    const run_result again = run({});
+    const tool_run again = run({});
     EXPECT_EQ(again.code, 0);
     EXPECT_EQ(tree(sim.root), before);
     EXPECT_NE(again.out.find("4 files unchanged\nMoon"), std::string::npos) << again.out;
@@ -74,7 +65,7 @@ TEST_F(Manifests, UserLinesStayThroughRunsEditsAndRemoval) {
     std::string base = slurp(sim.root / "Config/Earth/Base/datelinepad.cfg");
     base.replace(base.find("Dateline Pad"), 12, "Date Line Pad");
     sim.write("Config\\Earth\\Base\\datelinepad.cfg", base);
-    const run_result renamed = run({"Earth"});
+    const tool_run renamed = run({"Earth"});
     ASSERT_EQ(renamed.code, 0) << renamed.out << renamed.err;
     EXPECT_EQ(slurp(earth_manifest()),
               std::string(user_manifest) + "\r\nlate\nqvbase_date_line_pad\r\nqvbase_field_station\r\n");
@@ -85,7 +76,7 @@ TEST_F(Manifests, UserLinesStayThroughRunsEditsAndRemoval) {
     // --remove: the user's lines and files are all that is left; the Moon's folder,
     // which held only qvbase's, goes with its manifest.
     ASSERT_TRUE(fs::exists(sim.root / "dravost/Moon/manifest.qvres"));
-    const run_result removed = run({"--remove"});
+    const tool_run removed = run({"--remove"});
     ASSERT_EQ(removed.code, 0) << removed.out << removed.err;
     EXPECT_EQ(slurp(earth_manifest()), std::string(user_manifest) + "\r\nlate\n");
     std::set<std::string> left;
@@ -101,7 +92,7 @@ TEST_F(Manifests, UserLinesStayThroughRunsEditsAndRemoval) {
 
 TEST_F(Manifests, DryRunWritesNothing) {
     const auto before = tree(sim.root);
-    const run_result r = run({"--dry-run"});
+    const tool_run r = run({"--dry-run"});
     EXPECT_EQ(r.code, 0) << r.err;
     EXPECT_EQ(tree(sim.root), before);
     EXPECT_NE(r.out.find("would write dravost\\Earth\\manifest.qvres: 2 lines of qvbase after the 3 lines already there"),
@@ -111,7 +102,7 @@ TEST_F(Manifests, DryRunWritesNothing) {
 
     ASSERT_EQ(run({}).code, 0);
     const auto written = tree(sim.root);
-    const run_result removal = run({"--dry-run", "--remove"});
+    const tool_run removal = run({"--dry-run", "--remove"});
     EXPECT_EQ(removal.code, 0);
     EXPECT_EQ(tree(sim.root), written);
     EXPECT_NE(removal.out.find("would remove dravost\\Moon\\manifest.qvres"), std::string::npos) << removal.out;
@@ -124,13 +115,13 @@ TEST_F(Manifests, ReadOnlyFolderKeepsTheManifest) {
     read_only_folder moon(sim.root / "dravost" / "Moon");
     if (!earth.made || !moon.made) GTEST_SKIP() << "no read-only folder on this machine";
 
-    const run_result r = run({"Earth"});
+    const tool_run r = run({"Earth"});
     EXPECT_EQ(r.code, 2);
     EXPECT_NE(r.err.find("qvbase: cannot write dravost\\Earth\\"), std::string::npos) << r.err;
     EXPECT_NE(r.err.find("File access denied"), std::string::npos) << r.err;
     EXPECT_EQ(slurp(earth_manifest()), user_manifest);
 
-    const run_result removal = run({"--remove", "Moon"});
+    const tool_run removal = run({"--remove", "Moon"});
     EXPECT_EQ(removal.code, 2);
     EXPECT_EQ(slurp(sim.root / "dravost/Moon/manifest.qvres"), moon_before);
 }

@@ -3,28 +3,18 @@
 // with exit code 1, and exit code 2 with one line when it cannot run.
 #include <gtest/gtest.h>
 
-#include <sstream>
-
 #include "run.h"
 #include "simfolder.h"
+#include "tool_run.h"
 
 namespace {
 
-struct run_result {
-    int code;
-    std::string out, err;
-};
-
-run_result run(const std::vector<std::string>& args) {
-    std::ostringstream out, err;
-    const int code = run_qvbase(args, out, err);
-    return {code, out.str(), err.str()};
-}
+tool_run run(const std::vector<std::string>& args) { return run_tool(run_qvbase, args); }
 
 TEST(Run, ReportsConvertedAndSkippedByTypeWithReasons) {
     simfolder sim;
     sim.copyfixture("qvbase");
-    const run_result r = run({});
+    const tool_run r = run({});
     EXPECT_EQ(r.code, 0) << r.err;
     const char* const lines[] = {
         "Earth, radius 6371010 m: 2 bases in Config\\Earth\\Base\n",
@@ -57,7 +47,7 @@ TEST(Run, NamesEveryProblemWithFileAndLine) {
     sim.write("Config\\Vesta\\Base\\c.cfg", "BASE-V2.0\r\nName = Gamma\r\n");
     sim.write("Config\\Ceres.cfg", "Mass = 9e20\r\n");
     sim.write("Config\\Ceres\\Base\\d.cfg", "BASE-V2.0\r\nName = Delta\r\nLocation = 0 0\r\n");
-    const run_result r = run({});
+    const tool_run r = run({});
     EXPECT_EQ(r.code, 1) << r.err;
     const char* const problems[] = {
         "Config\\Ceres.cfg: no Size: the planet's radius is not known, so its bases are not converted [no-radius]",
@@ -89,7 +79,7 @@ TEST(Run, CannotRun) {
         {{"Pluto"}, "qvbase: no planet file Config\\Pluto.cfg in .\n"},
     };
     for (const row& c : rows) {
-        const run_result r = run(c.args);
+        const tool_run r = run(c.args);
         EXPECT_EQ(r.code, 2) << c.message;
         EXPECT_EQ(r.err.rfind(c.message, 0), 0u) << r.err;
         EXPECT_EQ(r.out, "");

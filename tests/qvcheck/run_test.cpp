@@ -5,32 +5,23 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <sstream>
 
 #include "planet_check.h"
 #include "report_json.h"
 #include "run.h"
 #include "simfolder.h"
+#include "tool_run.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-struct run_result {
-    int code;
-    std::string out, err;
-};
-
-run_result run(const std::vector<std::string>& args) {
-    std::ostringstream out, err;
-    const int code = run_qvcheck(args, out, err);
-    return {code, out.str(), err.str()};
-}
+tool_run run(const std::vector<std::string>& args) { return run_tool(run_qvcheck, args); }
 
 TEST(Run, FindsNothingInTheSampleFolder) {
     simfolder sim;
     fs::copy(fs::path(QV_EXAMPLES), sim.root, fs::copy_options::recursive);
-    const run_result r = run({"Moon"});
+    const tool_run r = run({"Moon"});
     EXPECT_EQ(r.code, 0) << r.out << r.err;
     EXPECT_EQ(r.err, "");
     EXPECT_NE(r.out.find("Moon, radius 1737400 m: 3 surfaces\n"), std::string::npos) << r.out;
@@ -80,8 +71,8 @@ TEST(Run, NamesEveryProblemWithFileAndLine) {
 TEST(Run, ReportsTheFixtureInTextAndJsonWithExitCodeOne) {
     simfolder sim;
     sim.copyfixture("qvcheck");
-    const run_result text = run({"Moon"});
-    const run_result json = run({"--json", "Moon"});
+    const tool_run text = run({"Moon"});
+    const tool_run json = run({"--json", "Moon"});
     EXPECT_EQ(text.code, 1);
     EXPECT_EQ(json.code, 1);
     for (const problem& p : fixture_problems) {
@@ -140,7 +131,7 @@ TEST(Run, RefusesWithExitCodeTwoAndOneLine) {
         {"an option without its value", {"Moon", "--root"}, "--root needs a value"},
     };
     for (const refusal& c : cases) {
-        const run_result r = run(c.args);
+        const tool_run r = run(c.args);
         EXPECT_EQ(r.code, 2) << c.what;
         EXPECT_EQ(r.out, "") << c.what;
         EXPECT_NE(r.err.find(c.says), std::string::npos) << c.what << ": " << r.err;
