@@ -83,7 +83,9 @@ TEST_F(Manifests, UserLinesStayThroughRunsEditsAndRemoval) {
     for (const auto& e : fs::directory_iterator(sim.root / "dravost/Earth")) left.insert(e.path().filename().string());
     EXPECT_EQ(left, (std::set<std::string>{"late.cfg", "manifest.qvres", "pad.cfg", "rock.cfg"}));
     EXPECT_FALSE(fs::exists(sim.root / "dravost/Moon"));
-    EXPECT_TRUE(fs::is_empty(sim.root / "meshes"));
+    // The simulator's meshes stay (on Windows its Meshes folder is the engine's meshes).
+    for (const auto& e : fs::directory_iterator(sim.root / "meshes"))
+        EXPECT_NE(e.path().filename().string().rfind("qvbase_", 0), 0u) << e.path();
     // Once more: nothing left to take out.
     const auto after = tree(sim.root);
     EXPECT_EQ(run({"--remove", "Earth"}).out, "Earth:\n  nothing of qvbase here\n");
