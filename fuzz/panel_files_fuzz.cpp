@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "data_folder/paths.h"
 #include "file_system.h"
 #include "fuzz_support.h"
 #include "panel_state.h"
@@ -51,7 +52,9 @@ void start() {
     }
 }
 
-std::string planet_folder() { return surface_root() + pnl.planets[static_cast<size_t>(pnl.curplanet)]; }
+std::string shown_planet_folder() {
+    return dravost::planet_folder_below(surface_root(), pnl.planets[static_cast<size_t>(pnl.curplanet)]);
+}
 
 std::string active_lines() {
     std::string text;
@@ -63,7 +66,7 @@ std::string active_lines() {
 // name back: the manifest holds exactly the active names after each move.
 void move_everything() {
     if (pnl.curplanet < 0 || static_cast<size_t>(pnl.curplanet) >= pnl.planets.size()) return;
-    const std::string manifest = planet_folder() + "\\manifest.qvres";
+    const std::string manifest = dravost::manifest_path(shown_planet_folder());
     for (int n = ui_listcount(pnl.ui.inactivelist); n > 0; --n) {
         mem_click(pnl.ui.toactive);
         FUZZ_CHECK(!mem.ended, "a manifest write into an existing planet folder failed");
@@ -74,7 +77,7 @@ void move_everything() {
     // After a new start, the names whose definition file exists are active again.
     std::vector<std::string> expected;
     for (const std::string& s : pnl.active)
-        if (is_file(planet_folder() + "\\" + lower_ascii(s) + ".cfg")) expected.push_back(s);
+        if (is_file(dravost::definition_path(shown_planet_folder(), s))) expected.push_back(s);
     start();
     std::vector<std::string> now = pnl.active;
     std::sort(expected.begin(), expected.end());

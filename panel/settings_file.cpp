@@ -5,6 +5,7 @@
 #include "file_system.h"
 #include "math/fpu_control.h"
 #include "number_format.h"
+#include "panel_folder.h"
 #include "text/settings_keys.h"
 #include "text/numbers.h"
 #include "text/settings_text.h"
@@ -13,7 +14,7 @@
 
 namespace key = dravost::settings_key;
 
-const char* const settings_path = "..\\dravost\\quarvel.cfg";
+const char* const settings_path = MAIN_FOLDER_FROM_PANEL DRAVOST_SETTINGS_PATH;
 
 static std::string flag(bool on) { return on ? "1" : "0"; }
 

@@ -3,6 +3,7 @@
 
 #include "error_report.h"
 #include "file_system.h"
+#include "panel_folder.h"
 #include "panel_state.h"
 #include "data_folder/paths.h"
 #include "text/settings_text.h"
@@ -12,7 +13,7 @@ using dravost::lower_ascii;
 
 static std::string cut(const std::string& s) { return s.size() > max_name_length ? s.substr(0, max_name_length) : s; }
 
-std::string surface_root() { return "..\\" + pnl.set.cfgdir; }
+std::string surface_root() { return MAIN_FOLDER_FROM_PANEL + pnl.set.cfgdir; }
 
 static std::string planet_folder(int planet) {
     return dravost::planet_folder_below(surface_root(), pnl.planets[static_cast<size_t>(planet)]);

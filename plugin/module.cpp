@@ -7,6 +7,11 @@
 
 namespace {
 
+// The key the page mode asks for: the simulator's scan code of the L key. The
+// simulator keeps L for one of its own pages, so the page gets the first free key
+// of 1 to 0 instead.
+constexpr DWORD page_mode_key_l = 0x26;
+
 // Runs the step loop when the calling callback drives it. The first of the
 // per-step callbacks a host calls after InitModule drives; a host that also calls
 // the other one does not step twice.
@@ -19,7 +24,7 @@ void step_from(step_callback caller) {
 
 DLLCLBK void InitModule(HINSTANCE /*hDLL*/) {
     static char mode_name[] = "3D Surface";
-    static MFDMODESPEC modespec = {mode_name, 0x26, surface_page_message};
+    static MFDMODESPEC modespec = {mode_name, page_mode_key_l, surface_page_message};
     qv.mode_id = oapiRegisterMFDMode(modespec);
     qv.save_mode = false;
     qv.step_driver = step_callback::none;

@@ -12,8 +12,13 @@ namespace {
 
 constexpr int linebuf = 256;
 
-// Radians to degrees with the page's own value of pi.
-double degrees(double rad) { return rad / 3.141592 * 180; }
+// The page's own value of pi, to six decimals: the page has always shown its angles
+// converted with it, so its figures differ from exact degrees in the last digits
+// on purpose.
+constexpr double page_pi = 3.141592;
+
+// Radians to degrees as the page shows them (with page_pi).
+double page_degrees(double rad) { return rad / page_pi * 180; }
 
 // Formats into a line buffer; a text too long for it is cut to fit.
 __attribute__((format(printf, 2, 3))) void formatline(char (&buf)[linebuf], const char* fmt, ...) {
@@ -61,21 +66,21 @@ void SurfacePage::Update(HDC hDC) {
     drawline(hDC, 1, buf);
     formatline(buf, "Elevation=%.2f", qv.page_elevation);
     drawline(hDC, 2, buf);
-    formatline(buf, "Longitude=%.2f", degrees(lon));
+    formatline(buf, "Longitude=%.2f", page_degrees(lon));
     drawline(hDC, 3, buf);
-    formatline(buf, "Latitude=%.2f", degrees(lat));
+    formatline(buf, "Latitude=%.2f", page_degrees(lat));
     drawline(hDC, 4, buf);
     formatline(buf, "Altitude sphere level=%.2f", alt - qv.page_cog_elevation);
     drawline(hDC, 5, buf);
     formatline(buf, "Altitude ground level=%.2f", alt - qv.page_elevation);
     drawline(hDC, 6, buf);
-    formatline(buf, "Heading=%.1f", degrees(qv.page_heading));
+    formatline(buf, "Heading=%.1f", page_degrees(qv.page_heading));
     drawline(hDC, 7, buf);
-    formatline(buf, "Pitch=%.1f", degrees(pitch));
+    formatline(buf, "Pitch=%.1f", page_degrees(pitch));
     drawline(hDC, 8, buf);
-    formatline(buf, "Bank=%.1f", degrees(bank));
+    formatline(buf, "Bank=%.1f", page_degrees(bank));
     drawline(hDC, 9, buf);
-    formatline(buf, "AOA=%.1f", degrees(aoa));
+    formatline(buf, "AOA=%.1f", page_degrees(aoa));
     drawline(hDC, 10, buf);
     formatline(buf, "Calc count=%d/%d", static_cast<int>(qv.step_tests), static_cast<int>(qv.step_patches));
     drawline(hDC, 11, buf);

@@ -80,7 +80,7 @@ void handle_vessel(int index) {
     mainrestyp answer;
     memcpy(&answer, qv.maincall(&mc), sizeof answer);
 
-    if (answer.status != 0) {
+    if (answer.status != contact_status::unknown) {
         VECTOR3 points[3];
         for (int k = 0; k < 3; ++k) points[k] = from_record(answer.td[k]);
         if (vessel == oapiGetFocusObject()) {
@@ -88,7 +88,7 @@ void handle_vessel(int index) {
             qv.page_heading = mc.heading;
             qv.page_cog_elevation = answer.cogelev;
         }
-        if (answer.status == 2 || qv.save_mode) apply_answer(v, points, answer.newsize);
+        if (answer.status == contact_status::new_points || qv.save_mode) apply_answer(v, points, answer.newsize);
     }
     qv.step_tests += answer.tests;
     qv.step_patches = answer.patches;

@@ -23,10 +23,17 @@ std::string elevationtext(int vessel) {
     return buf;
 }
 
-const char* statustext(int vessel, bool newpoints) {
-    if (newpoints) return "2";
-    if (!enginequeryready()) return "-";
-    return engineelevation(vessel) == no_answer ? "0" : "1";
+// The engine's contact status of a vessel as the plug-in sees its effect (see
+// above), shown as its number; "-" when the engine cannot be asked.
+std::string statustext(int vessel, bool newpoints) {
+    int32_t status = contact_status::unchanged;
+    if (newpoints)
+        status = contact_status::new_points;
+    else if (!enginequeryready())
+        return "-";
+    else if (engineelevation(vessel) == no_answer)
+        status = contact_status::unknown;
+    return std::to_string(status);
 }
 
 const char* statetext(const motion& m) {
@@ -50,7 +57,7 @@ void printstep(int step, double time, const std::vector<motion>& motions, const 
         else
             std::printf("%6s %8s  ", "", "");
         std::printf("%-16s %10.2f %10s %7s  %s\n", v.name, v.alt, elevationtext(i).c_str(),
-                    statustext(i, newpoints[k]), statetext(motions[k]));
+                    statustext(i, newpoints[k]).c_str(), statetext(motions[k]));
     }
 }
 

@@ -8,6 +8,9 @@
 #include <filesystem>
 #include <string>
 
+#include "data_folder/paths.h"
+#include "system_path.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -16,6 +19,10 @@ constexpr int cells = 224;        // per side: 2 * 224 * 224 = 100352 triangles
 constexpr double cell = 2;        // metres
 constexpr double radius = 3389500;  // Mars
 constexpr double degree = 3.14159265358979323846 / 180;
+
+const char* const planet = "Mars";
+const char* const surface = "terrain";
+const char* const mesh_name = "qvterrain";
 
 // The height of the terrain at (x, y) metres from its centre: rolling hills.
 double height(double x, double y) {
@@ -81,11 +88,13 @@ int main(int argc, char** argv) {
         return 2;
     }
     const fs::path root = argv[1];
-    const bool ok = write(root / "meshes" / "qvterrain.msh", mesh()) &&
-                    write(root / "dravost" / "Mars" / "manifest.qvres", "terrain\r\n") &&
-                    write(root / "dravost" / "Mars" / "terrain.cfg",
+    const std::string planet_folder = dravost::planet_folder(planet);
+    const bool ok = write(root / system_path(dravost::mesh_path(mesh_name)), mesh()) &&
+                    write(root / system_path(dravost::manifest_path(planet_folder)), std::string(surface) + "\r\n") &&
+                    write(root / system_path(dravost::definition_path(planet_folder, surface)),
                           "; Rolling terrain at 0 N 0 E: 448 m square, 100352 triangles (qvterrain).\r\n"
-                          "base-lon = 0\r\nbase-lat = 0\r\npsa = -100\r\npea = 1000\r\nmesh = qvterrain\r\n") &&
+                          "base-lon = 0\r\nbase-lat = 0\r\npsa = -100\r\npea = 1000\r\nmesh = " +
+                              std::string(mesh_name) + "\r\n") &&
                     write(root / "scenarios" / "terrain.scn", scenario());
     if (!ok) {
         std::fprintf(stderr, "qvterrain: cannot write into %s\n", root.string().c_str());

@@ -7,6 +7,7 @@
 
 #include "file_system.h"
 #include "panel_fixture.h"
+#include "panel_folder.h"
 
 namespace {
 
@@ -41,7 +42,7 @@ TEST_F(PanelTest, HostileSettingsFilesShowWhatTheyHold) {
     };
     for (const settingscase& c : cases) {
         SCOPED_TRACE(c.what);
-        sim.write("dravost/quarvel.cfg", c.file);
+        sim.write(settings_file, c.file);
         start();
         names shown;
         for (int i = 0; i < 4; ++i) shown.push_back(ui_text(pnl.ui.editbox[i]));
@@ -52,10 +53,10 @@ TEST_F(PanelTest, HostileSettingsFilesShowWhatTheyHold) {
         // Saved and loaded again, the boxes hold the same texts.
         mem_click(pnl.ui.save);
         ASSERT_FALSE(mem.ended);
-        const std::string saved = file("dravost/quarvel.cfg");
+        const std::string saved = file(settings_file);
         start();
         mem_click(pnl.ui.save);
-        EXPECT_EQ(file("dravost/quarvel.cfg"), saved);
+        EXPECT_EQ(file(settings_file), saved);
     }
 }
 
@@ -75,9 +76,9 @@ TEST_F(PanelTest, HostileManifestsListOnlyTheSurfacesThatExist) {
     };
     for (const manifestcase& c : cases) {
         SCOPED_TRACE(c.what);
-        sim.write("dravost/quarvel.cfg", "cfgdir = dravost\\\r\n");
-        for (const char* f : {"s7", "s99999", "hill"}) sim.write(std::string("dravost/earth/") + f + ".cfg", "");
-        sim.write("dravost/earth/manifest.qvres", c.manifest);
+        sim.write(settings_file, "cfgdir = dravost\\\r\n");
+        for (const char* f : {"s7", "s99999", "hill"}) sim.write(definition_of("earth", f), "");
+        sim.write(manifest_of("earth"), c.manifest);
         start();
         names active = pnl.active;
         std::sort(active.begin(), active.end());
@@ -93,7 +94,7 @@ TEST_F(PanelTest, HostileManifestsListOnlyTheSurfacesThatExist) {
 // extension. A mask of many stars is matched in time that grows with the lengths (a
 // cfgdir of stars once made listing the surface root take forever).
 TEST_F(PanelTest, SearchMasksMatchAsWindowsDoes) {
-    for (const char* f : {"pad.cfg", "Hill.CFG", "notes"}) sim.write(std::string("dravost/") + f, "");
+    for (const char* f : {"pad.cfg", "Hill.CFG", "notes"}) sim.write(std::string(DRAVOST_FOLDER "\\") + f, "");
     const std::string stars(60, '*');
     struct maskcase {
         std::string mask;
@@ -108,7 +109,7 @@ TEST_F(PanelTest, SearchMasksMatchAsWindowsDoes) {
     };
     for (const maskcase& c : cases) {
         names found;
-        for (const folder_entry& e : list_folder("..\\dravost\\" + c.mask))
+        for (const folder_entry& e : list_folder(MAIN_FOLDER_FROM_PANEL DRAVOST_FOLDER "\\" + c.mask))
             if (e.name != "." && e.name != "..") found.push_back(e.name);
         std::sort(found.begin(), found.end());
         EXPECT_EQ(found, c.expected) << c.mask.size() << "-character mask";

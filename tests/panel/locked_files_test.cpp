@@ -22,12 +22,12 @@ struct lockedfile {
 }  // namespace
 
 TEST_F(PanelTest, FileThatCannotBeReadEndsTheProgram) {
-    sim.write("dravost/quarvel.cfg", "cfgdir = dravost\\\r\n");
-    sim.write("dravost/earth/pad.cfg", "");
-    sim.write("dravost/earth/manifest.qvres", "pad\r\n");
-    for (const char* locked : {"dravost/quarvel.cfg", "dravost/earth/manifest.qvres"}) {
+    sim.write(settings_file, "cfgdir = dravost\\\r\n");
+    sim.write(definition_of("earth", "pad"), "");
+    sim.write(manifest_of("earth"), "pad\r\n");
+    for (const std::string& locked : {settings_file, manifest_of("earth")}) {
         SCOPED_TRACE(locked);
-        lockedfile hold(sim.root / locked);
+        lockedfile hold(at(locked));
         ASSERT_NE(hold.h, INVALID_HANDLE_VALUE);
         start();
         EXPECT_EQ(mem.boxes, std::vector<std::string>{"Application Error: I/O error 32"});  // sharing violation
@@ -38,21 +38,21 @@ TEST_F(PanelTest, FileThatCannotBeReadEndsTheProgram) {
 
 TEST_F(PanelTest, ReadOnlyFileIsNotReplaced) {
     struct readonlycase {
-        const char* file;
+        std::string file;
         const char* old;
         bool move;  // replaced by a move (the manifest), else by "Save"
     };
     const readonlycase cases[] = {
-        {"dravost/quarvel.cfg", "cfgdir = dravost\\\r\n", false},
-        {"dravost/earth/manifest.qvres", "pad\r\n", true},
+        {settings_file, "cfgdir = dravost\\\r\n", false},
+        {manifest_of("earth"), "pad\r\n", true},
     };
     for (const readonlycase& c : cases) {
         SCOPED_TRACE(c.file);
-        sim.write("dravost/quarvel.cfg", "cfgdir = dravost\\\r\n");
-        sim.write("dravost/earth/pad.cfg", "");
-        sim.write("dravost/earth/hill.cfg", "");
-        sim.write("dravost/earth/manifest.qvres", "pad\r\n");
-        const std::wstring path = (sim.root / c.file).wstring();
+        sim.write(settings_file, "cfgdir = dravost\\\r\n");
+        sim.write(definition_of("earth", "pad"), "");
+        sim.write(definition_of("earth", "hill"), "");
+        sim.write(manifest_of("earth"), "pad\r\n");
+        const std::wstring path = at(c.file).wstring();
         ASSERT_TRUE(SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_READONLY));
         start();
         mem_click(c.move ? pnl.ui.toactive : pnl.ui.save);

@@ -104,11 +104,11 @@ class ReplaceFailures : public PanelTest {
 protected:
     // The engine folder as every case starts: settings, two surfaces, one active.
     void SetUp() override {
-        fs::remove_all(sim.root / "dravost");
-        sim.write("dravost/quarvel.cfg", "cfgdir = dravost\\\r\nugvspd = 2\r\n");
-        sim.write("dravost/earth/pad.cfg", "");
-        sim.write("dravost/earth/hill.cfg", "");
-        sim.write("dravost/earth/manifest.qvres", "pad\r\n");
+        fs::remove_all(at(DRAVOST_FOLDER));
+        sim.write(settings_file, "cfgdir = dravost\\\r\nugvspd = 2\r\n");
+        sim.write(definition_of("earth", "pad"), "");
+        sim.write(definition_of("earth", "hill"), "");
+        sim.write(manifest_of("earth"), "pad\r\n");
     }
 
     // What stands at a path: a file's bytes, or a folder's entries and their bytes.
@@ -120,9 +120,9 @@ protected:
     }
 
     // The file is replaced by Save (the settings file) or by a move (a manifest).
-    void expect_refused(const failcase& c, const char* rel, bool by_save) {
+    void expect_refused(const failcase& c, const std::string& rel, bool by_save) {
         SCOPED_TRACE(std::string(c.what) + ", " + rel);
-        const fs::path file = sim.root / rel;
+        const fs::path file = at(rel);
         std::unique_ptr<obstacle> o = c.make(file);
         if (!o->made) {
             std::cout << "[ skipped  ] " << c.what << ": not possible on this machine\n";
@@ -160,14 +160,14 @@ const failcase cases[] = {
 TEST_F(ReplaceFailures, SettingsFileIsKept) {
     for (const failcase& c : cases) {
         SetUp();
-        expect_refused(c, "dravost/quarvel.cfg", true);
+        expect_refused(c, settings_file, true);
     }
 }
 
 TEST_F(ReplaceFailures, ManifestIsKept) {
     for (const failcase& c : cases) {
         SetUp();
-        expect_refused(c, "dravost/earth/manifest.qvres", false);
+        expect_refused(c, manifest_of("earth"), false);
     }
 }
 
@@ -175,11 +175,11 @@ TEST_F(ReplaceFailures, ManifestIsKept) {
 // A real full file system needs a mount, which only root may make.
 TEST_F(ReplaceFailures, FullFileSystemKeepsBothFiles) {
     const failcase full = {"a full file system", [this](const fs::path&) {
-                               return std::make_unique<full_file_system>(sim.root / "dravost");
+                               return std::make_unique<full_file_system>(at(DRAVOST_FOLDER));
                            },
                            "Disk full"};
-    expect_refused(full, "dravost/quarvel.cfg", true);
+    expect_refused(full, settings_file, true);
     SetUp();
-    expect_refused(full, "dravost/earth/manifest.qvres", false);
+    expect_refused(full, manifest_of("earth"), false);
 }
 #endif

@@ -6,26 +6,20 @@
 #include "panel_fixture.h"
 #include "settings_file.h"
 
-namespace {
-
-const char* const cfgfile = "dravost/quarvel.cfg";
-
-}  // namespace
-
 TEST_F(PanelTest, WithoutSettingsFileShowsCreationTextsAndSavesZeros) {
-    std::filesystem::create_directories(sim.root / "dravost");
+    std::filesystem::create_directories(at(DRAVOST_FOLDER));
     start();
     for (int i = 0; i < 5; ++i) EXPECT_EQ(ui_text(pnl.ui.editbox[i]), "EditBox" + std::to_string(i + 1));
     EXPECT_FALSE(ui_checked(pnl.ui.spherelock));
     EXPECT_FALSE(ui_checked(pnl.ui.tilting));
     EXPECT_FALSE(ui_checked(pnl.ui.checklimit));
     mem_click(pnl.ui.save);
-    EXPECT_EQ(file(cfgfile), expected_settings_file("0", "", "0", "0", "0", "0", "0", "0"));
+    EXPECT_EQ(file(settings_file), expected_settings_file("0", "", "0", "0", "0", "0", "0", "0"));
     EXPECT_FALSE(mem.ended);
 }
 
 TEST_F(PanelTest, LoadsTheFileAndSavesItBackWithoutDrift) {
-    sim.write(cfgfile,
+    sim.write(settings_file,
               "{ engine settings }\r\n"
               "ugvspd = 0.3\r\n"
               "pleps = 1000\r\n"
@@ -53,16 +47,16 @@ TEST_F(PanelTest, LoadsTheFileAndSavesItBackWithoutDrift) {
 
     mem_click(pnl.ui.save);
     const std::string saved = expected_settings_file("0.3000", "dravost\\", "0.0100", "50000", "1", "0", "1", "1");
-    EXPECT_EQ(file(cfgfile), saved);  // pleps and the unknown lines are gone
+    EXPECT_EQ(file(settings_file), saved);  // pleps and the unknown lines are gone
 
     // Loaded and saved again without edits: the same bytes.
     start();
     mem_click(pnl.ui.save);
-    EXPECT_EQ(file(cfgfile), saved);
+    EXPECT_EQ(file(settings_file), saved);
 }
 
 TEST_F(PanelTest, EditsReachTheFileAndTheNextStart) {
-    std::filesystem::create_directories(sim.root / "dravost");
+    std::filesystem::create_directories(at(DRAVOST_FOLDER));
     start();
     mem_type(pnl.ui.editbox[0], "0.75");
     mem_type(pnl.ui.editbox[1], "1");
@@ -75,7 +69,7 @@ TEST_F(PanelTest, EditsReachTheFileAndTheNextStart) {
     mem_click(pnl.ui.checklimit);
     EXPECT_EQ(ui_text(pnl.ui.editbox[2]), "abc");
     mem_click(pnl.ui.save);
-    EXPECT_EQ(file(cfgfile), expected_settings_file("0.7500", "dravost\\ ", "0.0025", "0", "0", "1", "1", "1"));
+    EXPECT_EQ(file(settings_file), expected_settings_file("0.7500", "dravost\\ ", "0.0025", "0", "0", "1", "1", "1"));
 
     start();
     EXPECT_EQ(ui_text(pnl.ui.editbox[4]), "dravost\\");  // the blank is gone after a load
@@ -87,7 +81,7 @@ TEST_F(PanelTest, EditsReachTheFileAndTheNextStart) {
 
 // A settings file whose name is taken by a folder is no settings file.
 TEST_F(PanelTest, FolderNamedLikeTheSettingsFileCountsAsMissing) {
-    std::filesystem::create_directories(sim.root / "dravost" / "quarvel.cfg");
+    std::filesystem::create_directories(at(settings_file));
     start();
     EXPECT_EQ(ui_text(pnl.ui.editbox[0]), "EditBox1");
     EXPECT_FALSE(mem.ended);
@@ -106,10 +100,10 @@ TEST_F(PanelTest, FailedSaveReportsAndKeepsTheOldFile) {
     };
     for (const failcase& c : cases) {
         SCOPED_TRACE(c.name);
-        std::filesystem::remove_all(sim.root / "dravost");
+        std::filesystem::remove_all(at(DRAVOST_FOLDER));
         const std::string old = "ugvspd = 2\r\n";
-        if (c.engine_folder) sim.write(cfgfile, old);
-        if (c.temp_blocked) std::filesystem::create_directories(sim.root / "dravost" / "quarvel.cfg.tmp");
+        if (c.engine_folder) sim.write(settings_file, old);
+        if (c.temp_blocked) std::filesystem::create_directories(at(settings_file + ".tmp"));
         start();
         mem_type(pnl.ui.editbox[0], "7");
         mem_click(pnl.ui.save);
@@ -117,8 +111,8 @@ TEST_F(PanelTest, FailedSaveReportsAndKeepsTheOldFile) {
         EXPECT_EQ(mem.boxes[0], c.message);
         EXPECT_TRUE(mem.ended);
         EXPECT_EQ(mem.exitcode, 1);
-        if (c.engine_folder) EXPECT_EQ(file(cfgfile), old);
-        else EXPECT_FALSE(exists(cfgfile));
+        if (c.engine_folder) EXPECT_EQ(file(settings_file), old);
+        else EXPECT_FALSE(exists(settings_file));
         // The ended program takes no more events.
         mem_click(pnl.ui.save);
         EXPECT_EQ(mem.boxes.size(), 1u);

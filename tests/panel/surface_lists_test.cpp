@@ -17,16 +17,16 @@ const char* const root_settings = "cfgdir = dravost\\\r\n";
 
 class SurfaceLists : public PanelTest {
 protected:
-    void SetUp() override { sim.write("dravost/quarvel.cfg", root_settings); }
+    void SetUp() override { sim.write(settings_file, root_settings); }
     void click_to_active() { mem_click(pnl.ui.toactive); }
     void click_to_inactive() { mem_click(pnl.ui.toinactive); }
 };
 
 TEST_F(SurfaceLists, PlanetsAreTheRootsVisibleFoldersLowerCased) {
-    sim.write("dravost/Earth/pad.cfg", "");
-    sim.write("dravost/MARS/.keep", "");
-    sim.write("dravost/.hidden/x.cfg", "");
-    sim.write("dravost/readme.txt", "");
+    sim.write(definition_of("Earth", "pad"), "");
+    sim.write(planet_folder_of("MARS") + "\\.keep", "");
+    sim.write(definition_of(".hidden", "x"), "");
+    sim.write(DRAVOST_FOLDER "\\readme.txt", "");
     start();
     names planets = items(pnl.ui.planetlist);
     EXPECT_EQ(planets, pnl.planets);
@@ -35,7 +35,7 @@ TEST_F(SurfaceLists, PlanetsAreTheRootsVisibleFoldersLowerCased) {
 }
 
 TEST_F(PanelTest, WithoutCfgdirThePlanetsAreTheFoldersBesideThePanel) {
-    std::filesystem::create_directories(sim.root / "dravost");
+    std::filesystem::create_directories(at(DRAVOST_FOLDER));
     start();
     names planets = items(pnl.ui.planetlist);
     std::sort(planets.begin(), planets.end());
@@ -54,15 +54,15 @@ TEST_F(SurfaceLists, RootWithoutFoldersLeavesEverythingEmpty) {
 
 TEST_F(SurfaceLists, SurfacesSplitByTheManifestInListingOrder) {
     for (const char* f : {"pad1.cfg", "Roof.cfg", "hill.cfg", "crater.cfg", ".secret.cfg", "notes.txt"})
-        sim.write(std::string("dravost/earth/") + f, "");
-    std::filesystem::create_directories(sim.root / "dravost/earth/tower.cfg");  // a folder counts too
-    sim.write("dravost/earth/manifest.qvres", "Pad1\r\nhill \r\nghost\r\npad1\r\ncrater");
+        sim.write(planet_folder_of("earth") + "\\" + f, "");
+    std::filesystem::create_directories(at(definition_of("earth", "tower")));  // a folder counts too
+    sim.write(manifest_of("earth"), "Pad1\r\nhill \r\nghost\r\npad1\r\ncrater");
     start();
     // Active: named by a line whose definition file (the line lower-cased) exists,
     // compared without regard to case; "hill " names "hill .cfg", which does not
     // exist; Roof is in no line.
     names active, inactive;
-    for (const std::string& n : cfgnames("dravost/earth")) {
+    for (const std::string& n : cfgnames(planet_folder_of("earth"))) {
         bool on = n == "pad1" || n == "crater";
         (on ? active : inactive).push_back(n);
     }
@@ -73,9 +73,9 @@ TEST_F(SurfaceLists, SurfacesSplitByTheManifestInListingOrder) {
 }
 
 TEST_F(SurfaceLists, MovesRewriteTheManifestAsTheDirectorySpellsNames) {
-    sim.write("dravost/earth/pad1.cfg", "");
-    sim.write("dravost/earth/hill.cfg", "");
-    sim.write("dravost/earth/manifest.qvres", "Pad1\r\nPad1\r\nhill \r\n");
+    sim.write(definition_of("earth", "pad1"), "");
+    sim.write(definition_of("earth", "hill"), "");
+    sim.write(manifest_of("earth"), "Pad1\r\nPad1\r\nhill \r\n");
     start();
     ASSERT_EQ(items(pnl.ui.activelist), names{"pad1"});  // listed once
     ASSERT_EQ(items(pnl.ui.inactivelist), names{"hill"});
@@ -84,12 +84,12 @@ TEST_F(SurfaceLists, MovesRewriteTheManifestAsTheDirectorySpellsNames) {
     EXPECT_EQ(ui_listcount(pnl.ui.inactivelist), 0);
     // "Pad1" as the directory spells it, once; the blank-ended line is gone; the
     // moved name last.
-    EXPECT_EQ(file("dravost/earth/manifest.qvres"), "pad1\r\nhill\r\n");
-    EXPECT_FALSE(exists("dravost/earth/manifest.qvres.tmp"));
+    EXPECT_EQ(file(manifest_of("earth")), "pad1\r\nhill\r\n");
+    EXPECT_FALSE(exists(manifest_of("earth") + ".tmp"));
 }
 
 TEST_F(SurfaceLists, TheCurrentItemMovesAndTheOthersKeepTheirOrder) {
-    for (const char* f : {"a.cfg", "b.cfg", "c.cfg", "d.cfg"}) sim.write(std::string("dravost/moon/") + f, "");
+    for (const char* f : {"a", "b", "c", "d"}) sim.write(definition_of("moon", f), "");
     start();
     names before = items(pnl.ui.inactivelist);
     ASSERT_EQ(before.size(), 4u);
@@ -100,32 +100,32 @@ TEST_F(SurfaceLists, TheCurrentItemMovesAndTheOthersKeepTheirOrder) {
     EXPECT_EQ(items(pnl.ui.inactivelist), before);
     EXPECT_EQ(ui_listcurrent(pnl.ui.inactivelist), 0);  // the refilled list starts at its first item
     EXPECT_EQ(items(pnl.ui.activelist), names{moved});
-    EXPECT_EQ(file("dravost/moon/manifest.qvres"), moved + "\r\n");
+    EXPECT_EQ(file(manifest_of("moon")), moved + "\r\n");
 
     mem_choose(pnl.ui.inactivelist, 1);
     click_to_active();
     EXPECT_EQ(items(pnl.ui.activelist), (names{moved, before[1]}));
-    EXPECT_EQ(file("dravost/moon/manifest.qvres"), moved + "\r\n" + before[1] + "\r\n");
+    EXPECT_EQ(file(manifest_of("moon")), moved + "\r\n" + before[1] + "\r\n");
 }
 
 TEST_F(SurfaceLists, MovingTheLastNameEmptiesTheListAndAFurtherClickWritesNothing) {
-    sim.write("dravost/earth/pad.cfg", "");
-    sim.write("dravost/earth/manifest.qvres", "pad\r\n");
+    sim.write(definition_of("earth", "pad"), "");
+    sim.write(manifest_of("earth"), "pad\r\n");
     start();
     click_to_inactive();
     EXPECT_EQ(ui_listcount(pnl.ui.activelist), 0);
     EXPECT_EQ(items(pnl.ui.inactivelist), names{"pad"});
-    EXPECT_EQ(file("dravost/earth/manifest.qvres"), "");
-    std::filesystem::remove(sim.root / "dravost/earth/manifest.qvres");
+    EXPECT_EQ(file(manifest_of("earth")), "");
+    std::filesystem::remove(at(manifest_of("earth")));
     click_to_inactive();
-    EXPECT_FALSE(exists("dravost/earth/manifest.qvres"));
+    EXPECT_FALSE(exists(manifest_of("earth")));
     EXPECT_EQ(items(pnl.ui.inactivelist), names{"pad"});
 }
 
 TEST_F(SurfaceLists, ChoosingAPlanetRebuildsTheListsAndWritesNothing) {
-    sim.write("dravost/earth/pad.cfg", "");
-    sim.write("dravost/earth/manifest.qvres", "PAD\r\n");
-    sim.write("dravost/moon/rock.cfg", "");
+    sim.write(definition_of("earth", "pad"), "");
+    sim.write(manifest_of("earth"), "PAD\r\n");
+    sim.write(definition_of("moon", "rock"), "");
     start();
     const names planets = items(pnl.ui.planetlist);
     ASSERT_EQ(planets.size(), 2u);
@@ -137,45 +137,46 @@ TEST_F(SurfaceLists, ChoosingAPlanetRebuildsTheListsAndWritesNothing) {
             EXPECT_EQ(items(pnl.ui.inactivelist), earth ? names{} : names{"rock"});
         }
     }
-    EXPECT_EQ(file("dravost/earth/manifest.qvres"), "PAD\r\n");
-    EXPECT_FALSE(exists("dravost/moon/manifest.qvres"));
+    EXPECT_EQ(file(manifest_of("earth")), "PAD\r\n");
+    EXPECT_FALSE(exists(manifest_of("moon")));
     // A move writes the manifest of the planet now shown.
     mem_choose(pnl.ui.planetlist, planets[0] == "moon" ? 0 : 1);
     click_to_active();
-    EXPECT_EQ(file("dravost/moon/manifest.qvres"), "rock\r\n");
-    EXPECT_EQ(file("dravost/earth/manifest.qvres"), "PAD\r\n");
+    EXPECT_EQ(file(manifest_of("moon")), "rock\r\n");
+    EXPECT_EQ(file(manifest_of("earth")), "PAD\r\n");
 }
 
 TEST_F(SurfaceLists, CfgdirEditsTakeEffectAtTheNextShowPlanet) {
-    sim.write("dravost/earth/pad.cfg", "");
-    sim.write("other/earth/hill.cfg", "");
-    sim.write("other/mars/x.cfg", "");
+    sim.write(definition_of("earth", "pad"), "");
+    const std::string other = "other\\";
+    sim.write(dravost::definition_path(dravost::planet_folder_below(other, "earth"), "hill"), "");
+    sim.write(dravost::definition_path(dravost::planet_folder_below(other, "mars"), "x"), "");
     start();
     ASSERT_EQ(items(pnl.ui.planetlist), names{"earth"});
-    mem_type(pnl.ui.editbox[4], "other\\");
+    mem_type(pnl.ui.editbox[4], other);
     EXPECT_EQ(items(pnl.ui.inactivelist), names{"pad"});  // nothing happens yet
     mem_choose(pnl.ui.planetlist, 0);
     EXPECT_EQ(items(pnl.ui.planetlist), names{"earth"});  // not scanned again
     EXPECT_EQ(items(pnl.ui.inactivelist), names{"hill"});
     click_to_active();
-    EXPECT_EQ(file("other/earth/manifest.qvres"), "hill\r\n");
-    EXPECT_FALSE(exists("dravost/earth/manifest.qvres"));
+    EXPECT_EQ(file(dravost::manifest_path(dravost::planet_folder_below(other, "earth"))), "hill\r\n");
+    EXPECT_FALSE(exists(manifest_of("earth")));
 }
 
 TEST_F(SurfaceLists, FailedManifestWriteReportsAndKeepsTheOldManifest) {
-    sim.write("dravost/earth/pad.cfg", "");
-    sim.write("dravost/earth/hill.cfg", "");
-    sim.write("dravost/earth/manifest.qvres", "pad\r\n");
-    std::filesystem::create_directories(sim.root / "dravost/earth/manifest.qvres.tmp");
+    sim.write(definition_of("earth", "pad"), "");
+    sim.write(definition_of("earth", "hill"), "");
+    sim.write(manifest_of("earth"), "pad\r\n");
+    std::filesystem::create_directories(at(manifest_of("earth") + ".tmp"));
     start();
     click_to_active();
     ASSERT_EQ(mem.boxes, names{"Application Error: File access denied"});
     EXPECT_EQ(mem.exitcode, 1);
-    EXPECT_EQ(file("dravost/earth/manifest.qvres"), "pad\r\n");
+    EXPECT_EQ(file(manifest_of("earth")), "pad\r\n");
 }
 
 TEST_F(SurfaceLists, ManifestWriteUnderAMissingRootReports) {
-    sim.write("dravost/earth/pad.cfg", "");
+    sim.write(definition_of("earth", "pad"), "");
     start();
     mem_type(pnl.ui.editbox[4], "gone\\");
     click_to_active();  // the lists still hold earth's surfaces; its folder is sought under gone\ now
@@ -187,8 +188,8 @@ TEST_F(SurfaceLists, ManifestWriteUnderAMissingRootReports) {
 // system would otherwise list and write the folder named by the text before it.
 TEST_F(PanelTest, CfgdirWithAZeroByteNamesNoFolder) {
     static const char settings[] = "cfgdir = dravost\0x\\\r\n";
-    sim.write("dravost/quarvel.cfg", std::string(settings, sizeof settings - 1));
-    sim.write("dravost/earth/pad.cfg", "");
+    sim.write(settings_file, std::string(settings, sizeof settings - 1));
+    sim.write(definition_of("earth", "pad"), "");
     start();
     EXPECT_TRUE(pnl.planets.empty());
     mem_click(pnl.ui.toactive);

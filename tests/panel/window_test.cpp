@@ -64,8 +64,8 @@ TEST_F(PanelTest, WindowHoldsEveryControlInCreationOrder) {
 }
 
 TEST_F(PanelTest, StartUpAttachesEventsThenLoadsThenRunsTheLoop) {
-    sim.write("dravost/quarvel.cfg", "ugvspd = 0.3\r\ncfgdir = dravost\\\r\n");
-    sim.write("dravost/earth/pad.cfg", "");
+    sim.write(settings_file, "ugvspd = 0.3\r\ncfgdir = dravost\\\r\n");
+    sim.write(definition_of("earth", "pad"), "");
     EXPECT_EQ(panel_main(), 0);
     const std::pair<uictl, const char*> order[] = {
         {pnl.ui.exitbutton, "click"}, {pnl.ui.editbox[0], "change"}, {pnl.ui.planetlist, "selchange"},
@@ -89,7 +89,7 @@ TEST_F(PanelTest, StartUpAttachesEventsThenLoadsThenRunsTheLoop) {
 }
 
 TEST_F(PanelTest, ExitAndCloseEndWithCodeZeroAndSaveNothing) {
-    sim.write("dravost/quarvel.cfg", "ugvspd = 1\r\n");
+    sim.write(settings_file, "ugvspd = 1\r\n");
     for (bool viaexit : {true, false}) {
         start();
         mem_type(pnl.ui.editbox[0], "5");
@@ -101,7 +101,7 @@ TEST_F(PanelTest, ExitAndCloseEndWithCodeZeroAndSaveNothing) {
         EXPECT_TRUE(mem.ended);
         EXPECT_EQ(mem.exitcode, 0);
         EXPECT_TRUE(mem.boxes.empty());
-        EXPECT_EQ(file("dravost/quarvel.cfg"), "ugvspd = 1\r\n");
+        EXPECT_EQ(file(settings_file), "ugvspd = 1\r\n");
     }
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "data_folder/paths.h"
 #include "plugin_fixture.h"
 
 namespace {
@@ -15,9 +16,10 @@ class EndToEnd : public PluginRun {
     void SetUp() override {
         PluginRun::SetUp();
         useengine(builtengine);
-        sim.write("dravost\\quarvel.cfg", "ugvspd = 0.5\r\nacceps = 0.01\r\n");
-        sim.write("dravost\\Moon\\manifest.qvres", "block\r\n");
-        sim.write("dravost\\Moon\\block.cfg", "psa = -10\r\npea = 500\r\nSCALE = 20, 2, 20\r\n!pstr(block)\r\n");
+        const std::string moon = dravost::planet_folder("Moon");
+        sim.write(DRAVOST_SETTINGS_PATH, "ugvspd = 0.5\r\nacceps = 0.01\r\n");
+        sim.write(dravost::manifest_path(moon), "block\r\n");
+        sim.write(dravost::definition_path(moon, "block"), "psa = -10\r\npea = 500\r\nSCALE = 20, 2, 20\r\n!pstr(block)\r\n");
         addplanet("Moon", moonradius);
     }
 };

@@ -62,7 +62,7 @@ TEST_F(Module, EngineWithoutFuncsIsUsedButHltDoesNothing) {
     EXPECT_EQ(messages(), std::vector<std::string>{"Error!|dravost\\dravost.dll error"});
     ASSERT_EQ(callcount(), 1);
     EXPECT_EQ(call(0).kind, 'i');  // initqv runs once, right after binding
-    pushanswer(answer(1, 0, 0, 0, 7, 3));
+    pushanswer(answer(contact_status::unchanged, 0, 0, 0, 7, 3));
     step();
     ASSERT_EQ(callcount(), 3);
     EXPECT_EQ(call(1).kind, 's');

@@ -61,7 +61,7 @@ TEST_F(Page, FiguresComeFromTheFocusVesselsLastAnswer) {
     hostVessel(v)->heading = head200;
     load();
     bindfake();
-    pushanswer(answer(1, 3, 8, 2));
+    pushanswer(answer(contact_status::unchanged, 3, 8, 2));
     step();
     EXPECT_EQ(line(2), "Elevation=3.00");
     EXPECT_EQ(line(5), "Altitude sphere level=8.00");

@@ -159,9 +159,12 @@ TEST_P(AnswerHandling, AppliesAndShowsAsTheStatusAndSaveModeSay) {
 }
 
 INSTANTIATE_TEST_SUITE_P(StatusAndSaveMode, AnswerHandling,
-                         ::testing::Values(answercase{0, false, false, false}, answercase{0, true, false, false},
-                                           answercase{1, false, false, true}, answercase{1, true, true, true},
-                                           answercase{2, false, true, true}, answercase{2, true, true, true}),
+                         ::testing::Values(answercase{contact_status::unknown, false, false, false},
+                                           answercase{contact_status::unknown, true, false, false},
+                                           answercase{contact_status::unchanged, false, false, true},
+                                           answercase{contact_status::unchanged, true, true, true},
+                                           answercase{contact_status::new_points, false, true, true},
+                                           answercase{contact_status::new_points, true, true, true}),
                          [](const ::testing::TestParamInfo<answercase>& i) {
                              return "Status" + std::to_string(i.param.status) +
                                     (i.param.savemode ? "SaveOn" : "SaveOff");
@@ -175,7 +178,7 @@ TEST_F(StepLoop, CameraDistanceIsTheSameAfterAnAnswerIsApplied) {
     oapiGetVesselInterface(hostVesselHandle(0))->SetSize(16);
     ASSERT_DOUBLE_EQ(oapiCameraTargetDist(), 80);
     hostSetCameraDist(40);
-    pushanswer(answer(2, 3, 20, 2));
+    pushanswer(answer(contact_status::new_points, 3, 20, 2));
     step();
     EXPECT_EQ(hostVessel(0)->size, 20);
     EXPECT_DOUBLE_EQ(oapiCameraTargetDist(), 40);
@@ -186,13 +189,13 @@ TEST_F(StepLoop, CountsSumOverTheStepAndFiguresFollowTheFocusVessel) {
     addvessel("Rover", "QVRover", 0, 0, 20);
     hostSetFocus(1);
     start();
-    pushanswer(answer(1, 100, 8, 1, 3, 5));
-    pushanswer(answer(1, 7, 8, 1, 4, 6));
-    pushanswer(answer(0, 50, 8, 1, 0, 6));
+    pushanswer(answer(contact_status::unchanged, 100, 8, 1, 3, 5));
+    pushanswer(answer(contact_status::unchanged, 7, 8, 1, 4, 6));
+    pushanswer(answer(contact_status::unknown, 50, 8, 1, 0, 6));
     step();
     EXPECT_EQ(line(2), "Elevation=7.00");
     EXPECT_EQ(line(11), "Calc count=7/6");
-    // Status 0 for the focus vessel: its figures stay; the counts are the step's.
+    // Status unknown for the focus vessel: its figures stay; the counts are the step's.
     step();
     EXPECT_EQ(line(2), "Elevation=7.00");
     EXPECT_EQ(line(11), "Calc count=0/6");
