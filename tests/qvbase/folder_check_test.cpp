@@ -1,7 +1,8 @@
 // qvbase over whole simulator folders, the fixture (every object type) and the
 // sample folder of the main job: every solid object's top is then where its base
-// file puts it, to 5 cm, through the engine's query. Where each object's top lies
-// is worked out here from the shapes the simulator draws, apart from the converter.
+// file puts it, to 5 cm, through the engine's query, and qvcheck finds no problem in
+// what qvbase wrote. Where each object's top lies is worked out here from the
+// shapes the simulator draws, apart from the converter.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -10,6 +11,7 @@
 
 #include "engine_probe.h"
 #include "planet_bases.h"
+#include "planet_check.h"
 #include "run.h"
 #include "simfolder.h"
 #include "simulator_mesh.h"
@@ -107,6 +109,8 @@ int check_folder(const fs::path& folder) {
         const std::vector<planet_base> bases = read_planet_bases(planet);
         if (bases.empty()) continue;
         const engine_probe probe(name, planet.radius);
+        const planet_report qvcheck_report = check_planet(planet.name, planet.radius).report;
+        EXPECT_TRUE(qvcheck_report.problems.empty()) << name << ": " << qvcheck_report.problems.front().message;
         for (const planet_base& b : bases)
             for (const base_object& o : b.base.objects) {
                 top_point top;
