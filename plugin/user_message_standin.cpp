@@ -3,4 +3,4 @@
 
 #include "message_box.h"
 
-void show_message_box(const char* text, const char* caption) { hostMessageBox(text, caption); }
+void show_message_box(const char* text, const char* caption) { qvhost::message_box(text, caption); }

@@ -5,29 +5,34 @@
 #include "engine_contract.h"
 #include "world.h"
 
+namespace qvsim {
+
 namespace {
 
-void* engine = nullptr;
+void* engine_library = nullptr;
 VSGetAbsElvLoc_fn elevation_at = nullptr;
 
 }  // namespace
 
-void bindenginequery() {
+void bind_engine_query() {
     // The plug-in has loaded the engine already: this only adds a reference.
-    engine = library_open(DRAVOST_LIBRARY_PATH);
-    if (engine) elevation_at = reinterpret_cast<VSGetAbsElvLoc_fn>(library_entry(engine, "VSGetAbsElvLoc"));
+    engine_library = library_open(DRAVOST_LIBRARY_PATH);
+    if (engine_library)
+        elevation_at = reinterpret_cast<VSGetAbsElvLoc_fn>(library_entry(engine_library, "VSGetAbsElvLoc"));
 }
 
-void releaseenginequery() {
+void release_engine_query() {
     elevation_at = nullptr;
-    if (engine) library_close(engine);
-    engine = nullptr;
+    if (engine_library) library_close(engine_library);
+    engine_library = nullptr;
 }
 
-bool enginequeryready() { return elevation_at != nullptr; }
+bool engine_query_ready() { return elevation_at != nullptr; }
 
-double engineelevation(int vessel) {
-    const hostvessel& v = *hostVessel(vessel);
+double engine_elevation(int vessel) {
+    const qvhost::vessel_record& v = *qvhost::vessel_at(vessel);
     if (!elevation_at) return no_answer;
-    return elevation_at(hostPlanet(v.planet)->name, v.alt, v.lat, v.lon);
+    return elevation_at(qvhost::planet_at(v.planet)->name, v.alt, v.lat, v.lon);
 }
+
+}  // namespace qvsim

@@ -2,11 +2,15 @@
 // asks it: VSGetAbsElvLoc bound by name from the engine the plug-in loaded.
 #pragma once
 
+namespace qvsim {
+
 // Binds the query when the engine is loaded and exports it.
-void bindenginequery();
-void releaseenginequery();
+void bind_engine_query();
+void release_engine_query();
 // True when the query is bound.
-bool enginequeryready();
+bool engine_query_ready();
 // The engine's elevation at the vessel's place and altitude, or -1e100 when the
 // engine does not know the vessel's planet yet.
-double engineelevation(int vessel);
+double engine_elevation(int vessel);
+
+}  // namespace qvsim

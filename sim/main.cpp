@@ -17,22 +17,23 @@
 #include "system_path.h"
 #include "world.h"
 
+namespace qvsim {
 namespace {
 
 // Message boxes of a command-line run: printed, never waited on.
-int printbox(const char* text, const char* caption) {
+int print_message_box(const char* text, const char* caption) {
     std::fprintf(stderr, "[%s] %s\n", caption, text);
     return 1;
 }
 
-struct options {
+struct run_options {
     std::string scenario;
     int every = 0;  // 0: as the scenario says
     bool summary = false;  // no table of every vessel: the counts of the final state
-    bool modalboxes = false;
+    bool modal_boxes = false;
 };
 
-bool readoptions(int argc, char** argv, options& o) {
+bool read_options(int argc, char** argv, run_options& o) {
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--every") == 0 && i + 1 < argc) {
             o.every = std::atoi(argv[++i]);
@@ -40,7 +41,7 @@ bool readoptions(int argc, char** argv, options& o) {
         } else if (std::strcmp(argv[i], "--summary") == 0) {
             o.summary = true;
         } else if (std::strcmp(argv[i], "--modal-boxes") == 0) {
-            o.modalboxes = true;
+            o.modal_boxes = true;
         } else if (argv[i][0] == '-' || !o.scenario.empty()) {
             return false;
         } else {
@@ -50,88 +51,100 @@ bool readoptions(int argc, char** argv, options& o) {
     return !o.scenario.empty();
 }
 
-void buildworld(const scenario& s, std::vector<motion>& motions) {
-    hostResetWorld();
-    for (const hostplanet& p : s.planets) hostAddPlanet(p);
-    for (const scenvessel& sv : s.vessels) {
-        int i = hostAddVessel(sv.v);
-        if (!s.focus.empty() && s.focus == sv.v.name) hostSetFocus(i);
+void build_world(const scenario& s, std::vector<motion>& motions) {
+    qvhost::reset_world();
+    for (const qvhost::planet_record& p : s.planets) qvhost::add_planet(p);
+    for (const scenario_vessel& sv : s.vessels) {
+        int i = qvhost::add_vessel(sv.vessel);
+        if (!s.focus.empty() && s.focus == sv.vessel.name) qvhost::set_focus(i);
         motion m;
         m.speed = sv.speed;
-        m.resting = sv.v.alt <= restaltitude(i);
+        m.resting = sv.vessel.alt <= rest_altitude(i);
         motions.push_back(m);
     }
-    hostSetCameraDist(s.camera);
+    qvhost::set_camera_distance(s.camera);
 }
 
 // The modified Julian date of a simulation time: the run starts at 2000-01-01 12:00.
-double mjdat(double simt) { return 51544.5 + simt / 86400; }
+double mjd_at(double simt) { return 51544.5 + simt / 86400; }
 
 // Wall time of the plug-in's work in a step (its pre-step and post-step calls).
 double milliseconds_since(std::chrono::steady_clock::time_point start) {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
-void run(const scenario& s, int every, bool table, std::vector<motion>& motions, step_times& times) {
-    if (table) printheader();
-    std::vector<bool> newpoints(motions.size(), false);
-    if (table) printstep(0, 0, motions, newpoints);
-    std::vector<int> before;  // each vessel's count of touchdown-point sets before the step
-    before.reserve(static_cast<size_t>(hostVesselCount()));
+// Each vessel's count of touchdown-point sets so far.
+void count_touchdown_sets(std::vector<int>& counts) {
+    counts.clear();
+    for (int i = 0; i < qvhost::vessel_count(); ++i) counts.push_back(qvhost::vessel_at(i)->touchdown_sets);
+}
+
+void run_steps(const scenario& s, int every, bool table, std::vector<motion>& motions, step_times& times) {
+    if (table) print_header();
+    std::vector<bool> got_new_points(motions.size(), false);
+    if (table) print_step(0, 0, motions, got_new_points);
+    std::vector<int> before, after;  // each vessel's count of touchdown-point sets around the step
+    before.reserve(static_cast<size_t>(qvhost::vessel_count()));
+    after.reserve(static_cast<size_t>(qvhost::vessel_count()));
     for (int step = 1; step <= s.steps; ++step) {
-        before.clear();
-        for (int i = 0; i < hostVesselCount(); ++i) before.push_back(hostVessel(i)->tdsets);
+        count_touchdown_sets(before);
         // A frame as the simulator runs it: the modules' pre-step with the step's
         // start, the world update, the modules' post-step with the new time.
         double start = (step - 1) * s.dt, end = step * s.dt;
         auto clock = std::chrono::steady_clock::now();
-        hostPreStep(start, s.dt, mjdat(start));
+        qvhost::run_pre_step(start, s.dt, mjd_at(start));
         double work = milliseconds_since(clock);
-        for (int i = 0; i < hostVesselCount(); ++i) movevessel(i, motions[static_cast<size_t>(i)], s.dt);
+        for (int i = 0; i < qvhost::vessel_count(); ++i) move_vessel(i, motions[static_cast<size_t>(i)], s.dt);
         clock = std::chrono::steady_clock::now();
-        hostPostStep(end, s.dt, mjdat(end));
+        qvhost::run_post_step(end, s.dt, mjd_at(end));
         times.add(work + milliseconds_since(clock));
-        for (int i = 0; i < hostVesselCount(); ++i)
-            newpoints[static_cast<size_t>(i)] = hostVessel(i)->tdsets != before[static_cast<size_t>(i)];
-        if (table && (step % every == 0 || step == s.steps)) printstep(step, step * s.dt, motions, newpoints);
+        count_touchdown_sets(after);
+        for (size_t i = 0; i < after.size(); ++i) got_new_points[i] = after[i] != before[i];
+        if (table && (step % every == 0 || step == s.steps)) print_step(step, step * s.dt, motions, got_new_points);
     }
 }
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    options o;
-    if (!readoptions(argc, argv, o)) {
+// The whole run: the options, the scenario, the plug-in loaded, the steps and
+// what they show; the exit code.
+int run_qvsim(int argc, char** argv) {
+    run_options o;
+    if (!read_options(argc, argv, o)) {
         std::fprintf(stderr, "usage: qvsim [--every N] [--summary] [--modal-boxes] SCENARIO\n"
                              "Run it from the simulator main folder (the one holding dravost and Modules).\n");
         return 2;
     }
     scenario s;
     std::string error;
-    if (!loadscenario(o.scenario, s, error)) {
+    if (!load_scenario(o.scenario, s, error)) {
         std::fprintf(stderr, "qvsim: %s: %s\n", o.scenario.c_str(), error.c_str());
         return 1;
     }
-    if (!o.modalboxes) hostSetMessageBoxHandler(printbox);
+    if (!o.modal_boxes) qvhost::set_message_box_handler(print_message_box);
     std::vector<motion> motions;
-    buildworld(s, motions);
+    build_world(s, motions);
 
     std::printf("qvsim: %s, %d steps of %.3f s, %zu vessel(s)\n", o.scenario.c_str(), s.steps, s.dt,
                 s.vessels.size());
-    if (!hostLoadModule(QUARVEL_PLUGIN_PATH)) {
+    if (!qvhost::load_module(QUARVEL_PLUGIN_PATH)) {
         std::fprintf(stderr, "qvsim: cannot load the plug-in %s\n", system_path(QUARVEL_PLUGIN_PATH).c_str());
         return 2;
     }
-    bindenginequery();
+    bind_engine_query();
     step_times times;
-    run(s, o.every > 0 ? o.every : s.every, !o.summary, motions, times);
+    run_steps(s, o.every > 0 ? o.every : s.every, !o.summary, motions, times);
     if (o.summary)
-        printsummary(motions);
+        print_summary(motions);
     else
-        printfinal(motions);
-    printpage();
-    printtimes(times, hostVesselCount());
-    releaseenginequery();
-    hostUnloadModule();  // the plug-in's glue calls its ExitModule
+        print_final(motions);
+    print_page();
+    print_times(times, qvhost::vessel_count());
+    release_engine_query();
+    qvhost::unload_module();  // the plug-in's glue calls its ExitModule
     return 0;
 }
+
+}  // namespace qvsim
+
+int main(int argc, char** argv) { return qvsim::run_qvsim(argc, argv); }

@@ -6,10 +6,12 @@
 
 #include "world.h"
 
-double restaltitude(int vessel) {
-    hostvessel& v = *hostVessel(vessel);
-    VESSEL* vi = oapiGetVesselInterface(hostVesselHandle(vessel));
-    VECTOR3 centre = hostPlanet(v.planet)->gpos;
+namespace qvsim {
+
+double rest_altitude(int vessel) {
+    qvhost::vessel_record& v = *qvhost::vessel_at(vessel);
+    VESSEL* vi = oapiGetVesselInterface(qvhost::vessel_handle(vessel));
+    VECTOR3 centre = qvhost::planet_at(v.planet)->gpos;
     VECTOR3 pos{};
     vi->GetGlobalPos(pos);
     VECTOR3 up{pos.x - centre.x, pos.y - centre.y, pos.z - centre.z};
@@ -24,25 +26,27 @@ double restaltitude(int vessel) {
     return -lowest;
 }
 
-void movevessel(int vessel, motion& m, double dt) {
-    hostvessel& v = *hostVessel(vessel);
-    const hostplanet& p = *hostPlanet(v.planet);
+void move_vessel(int vessel, motion& m, double dt) {
+    qvhost::vessel_record& v = *qvhost::vessel_at(vessel);
+    const qvhost::planet_record& p = *qvhost::planet_at(v.planet);
     if (m.speed != 0) {
         double r = p.radius + v.alt;
         v.lat += m.speed * std::cos(v.heading) * dt / r;
         v.lon += m.speed * std::sin(v.heading) * dt / (r * std::cos(v.lat));
     }
-    double rest = restaltitude(vessel);
+    double rest = rest_altitude(vessel);
     if (v.alt > rest) {
-        m.vspeed += p.gravity * dt;
-        v.alt -= m.vspeed * dt;
+        m.fall_speed += p.gravity * dt;
+        v.alt -= m.fall_speed * dt;
         m.resting = false;
     }
     // The sphere holds the lowest point: a vessel at or below its rest altitude is
     // put on it (and so lifted when its points were moved down).
     if (v.alt <= rest) {
         v.alt = rest;
-        m.vspeed = 0;
+        m.fall_speed = 0;
         m.resting = true;
     }
 }
+
+}  // namespace qvsim

@@ -4,14 +4,18 @@
 // with a ground speed rolls along its heading.
 #pragma once
 
+namespace qvsim {
+
 struct motion {
-    double vspeed = 0;  // downward speed, m/s
-    double speed = 0;   // ground speed along the heading, m/s
+    double fall_speed = 0;  // downward speed, m/s
+    double speed = 0;       // ground speed along the heading, m/s
     bool resting = false;
 };
 
 // Altitude of the vessel's origin at which its lowest touchdown point touches the
 // sphere.
-double restaltitude(int vessel);
+double rest_altitude(int vessel);
 // One step of dt seconds for a vessel.
-void movevessel(int vessel, motion& m, double dt);
+void move_vessel(int vessel, motion& m, double dt);
+
+}  // namespace qvsim

@@ -12,11 +12,13 @@
 #include "engine_query.h"
 #include "world.h"
 
+namespace qvsim {
+
 namespace {
 
-std::string elevationtext(int vessel) {
-    if (!enginequeryready()) return "-";
-    double e = engineelevation(vessel);
+std::string elevation_text(int vessel) {
+    if (!engine_query_ready()) return "-";
+    double e = engine_elevation(vessel);
     if (e == no_answer) return "unknown";
     char buf[32];
     std::snprintf(buf, sizeof buf, "%.2f", e);
@@ -25,65 +27,65 @@ std::string elevationtext(int vessel) {
 
 // The engine's contact status of a vessel as the plug-in sees its effect (see
 // above), shown as its number; "-" when the engine cannot be asked.
-std::string statustext(int vessel, bool newpoints) {
+std::string status_text(int vessel, bool got_new_points) {
     int32_t status = contact_status::unchanged;
-    if (newpoints)
+    if (got_new_points)
         status = contact_status::new_points;
-    else if (!enginequeryready())
+    else if (!engine_query_ready())
         return "-";
-    else if (engineelevation(vessel) == no_answer)
+    else if (engine_elevation(vessel) == no_answer)
         status = contact_status::unknown;
     return std::to_string(status);
 }
 
-const char* statetext(const motion& m) {
+const char* state_text(const motion& m) {
     if (!m.resting) return "falling";
     return m.speed != 0 ? "rolling" : "resting";
 }
 
 }  // namespace
 
-void printheader() {
+void print_header() {
     std::printf("%6s %8s  %-16s %10s %10s %7s  %s\n", "step", "time", "vessel", "altitude", "surface", "status",
                 "state");
 }
 
-void printstep(int step, double time, const std::vector<motion>& motions, const std::vector<bool>& newpoints) {
-    for (int i = 0; i < hostVesselCount(); ++i) {
-        const hostvessel& v = *hostVessel(i);
+void print_step(int step, double time, const std::vector<motion>& motions, const std::vector<bool>& got_new_points) {
+    for (int i = 0; i < qvhost::vessel_count(); ++i) {
+        const qvhost::vessel_record& v = *qvhost::vessel_at(i);
         size_t k = static_cast<size_t>(i);
         if (i == 0)
             std::printf("%6d %8.2f  ", step, time);
         else
             std::printf("%6s %8s  ", "", "");
-        std::printf("%-16s %10.2f %10s %7s  %s\n", v.name, v.alt, elevationtext(i).c_str(),
-                    statustext(i, newpoints[k]).c_str(), statetext(motions[k]));
+        std::printf("%-16s %10.2f %10s %7s  %s\n", v.name, v.alt, elevation_text(i).c_str(),
+                    status_text(i, got_new_points[k]).c_str(), state_text(motions[k]));
     }
 }
 
-void printfinal(const std::vector<motion>& motions) {
+void print_final(const std::vector<motion>& motions) {
     std::printf("\nFinal state (altitude: the vessel's origin above the mean sphere; surface: the\n"
                 "engine's elevation under it; above ground: their difference, the COG elevation\n"
                 "for a vessel that stands on a surface):\n");
     std::printf("  %-16s %10s %10s %12s  %s\n", "vessel", "altitude", "surface", "above ground", "state");
-    for (int i = 0; i < hostVesselCount(); ++i) {
-        const hostvessel& v = *hostVessel(i);
-        std::string surface = elevationtext(i);
+    for (int i = 0; i < qvhost::vessel_count(); ++i) {
+        const qvhost::vessel_record& v = *qvhost::vessel_at(i);
+        std::string surface = elevation_text(i);
         char ground[32] = "-";
-        if (enginequeryready() && engineelevation(i) != no_answer)
-            std::snprintf(ground, sizeof ground, "%.2f", v.alt - engineelevation(i));
+        if (engine_query_ready() && engine_elevation(i) != no_answer)
+            std::snprintf(ground, sizeof ground, "%.2f", v.alt - engine_elevation(i));
         std::printf("  %-16s %10.2f %10s %12s  %s\n", v.name, v.alt, surface.c_str(), ground,
-                    statetext(motions[static_cast<size_t>(i)]));
+                    state_text(motions[static_cast<size_t>(i)]));
     }
 }
 
-void printsummary(const std::vector<motion>& motions) {
-    int over = 0, touching = 0, count = hostVesselCount();
+void print_summary(const std::vector<motion>& motions) {
+    int over = 0, touching = 0, count = qvhost::vessel_count();
     double lowest = 1e300, highest = -1e300;
     for (int i = 0; i < count; ++i) {
-        if (!enginequeryready() || engineelevation(i) == no_answer || engineelevation(i) == 0) continue;
-        const hostvessel& v = *hostVessel(i);
-        const double above = v.alt - engineelevation(i);
+        if (!engine_query_ready() || engine_elevation(i) == no_answer || engine_elevation(i) == 0) continue;
+        const qvhost::vessel_record& v = *qvhost::vessel_at(i);
+        const double above = v.alt - engine_elevation(i);
         ++over;
         touching += std::fabs(above - v.cogelev) <= 0.1 && motions[static_cast<size_t>(i)].resting ? 1 : 0;
         lowest = std::min(lowest, above);
@@ -95,7 +97,7 @@ void printsummary(const std::vector<motion>& motions) {
     std::printf(".\n");
 }
 
-void printtimes(const step_times& t, int vessels) {
+void print_times(const step_times& t, int vessels) {
     if (!t.any) return;
     std::printf("\nThe plug-in's work per step (its pre-step and post-step, %d vessel(s)): first step %.3f ms "
                 "(the engine loads the planets)",
@@ -104,18 +106,20 @@ void printtimes(const step_times& t, int vessels) {
     std::printf(".\n");
 }
 
-void printpage() {
+void print_page() {
     OBJHANDLE focus = oapiGetFocusObject();
     int index = -1;
-    for (int i = 0; i < hostVesselCount(); ++i)
-        if (hostVesselHandle(i) == focus) index = i;
-    MFD* page = hostOpenPage("3D Surface", 0, 256, 256, index);
+    for (int i = 0; i < qvhost::vessel_count(); ++i)
+        if (qvhost::vessel_handle(i) == focus) index = i;
+    MFD* page = qvhost::open_page("3D Surface", 0, 256, 256, index);
     if (!page) {
         std::printf("\nNo \"3D Surface\" page: the plug-in did not register its mode.\n");
         return;
     }
-    int n = hostRepaint(page);
+    int n = qvhost::repaint(page);
     std::printf("\nThe focus vessel's \"3D Surface\" page:\n");
-    for (int i = 0; i < n; ++i) std::printf("  | %s\n", hostDrawn(i).text);
-    hostClosePage(page);
+    for (int i = 0; i < n; ++i) std::printf("  | %s\n", qvhost::drawn_text_at(i).text);
+    qvhost::close_page(page);
 }
+
+}  // namespace qvsim

@@ -5,14 +5,17 @@
 
 #include "physics.h"
 
-void printheader();
-// One block of the table: every vessel after this step. newpoints[i] is true
+namespace qvsim {
+
+void print_header();
+// One block of the table: every vessel after this step. got_new_points[i] is true
 // when the plug-in gave vessel i new touchdown points during the step.
-void printstep(int step, double time, const std::vector<motion>& motions, const std::vector<bool>& newpoints);
-void printfinal(const std::vector<motion>& motions);
+void print_step(int step, double time, const std::vector<motion>& motions,
+                const std::vector<bool>& got_new_points);
+void print_final(const std::vector<motion>& motions);
 // The final state in a few lines: how many vessels stand over a surface, how many
 // rest or roll on it, and how high above the ground they are.
-void printsummary(const std::vector<motion>& motions);
+void print_summary(const std::vector<motion>& motions);
 
 // The wall time of the plug-in's work in each step: the first step (in which the
 // engine loads the planets) apart from the rest.
@@ -30,6 +33,8 @@ struct step_times {
         if (ms > worst) worst = ms;
     }
 };
-void printtimes(const step_times& times, int vessels);
+void print_times(const step_times& times, int vessels);
 // Opens the page on the focus vessel, repaints it and prints what it drew.
-void printpage();
+void print_page();
+
+}  // namespace qvsim

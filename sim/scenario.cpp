@@ -7,19 +7,21 @@
 #include <fstream>
 #include <sstream>
 
+namespace qvsim {
+
 namespace {
 
 constexpr double degree = 3.14159265358979323846 / 180;
 
-void putname(char (&dst)[hostnamelen], const std::string& src) {
-    std::memset(dst, 0, hostnamelen);
-    std::memcpy(dst, src.data(), std::min(src.size(), static_cast<size_t>(hostnamelen - 1)));
+void put_name(char (&dst)[qvhost::name_length], const std::string& src) {
+    std::memset(dst, 0, qvhost::name_length);
+    std::memcpy(dst, src.data(), std::min(src.size(), static_cast<size_t>(qvhost::name_length - 1)));
 }
 
 // Reads count numbers from the rest of the line; false when one is missing or not
 // a number, or when anything but an optional number follows (optional > 0 allows
 // that many more).
-bool numbers(std::istringstream& in, std::vector<double>& out, size_t count, size_t optional = 0) {
+bool read_numbers(std::istringstream& in, std::vector<double>& out, size_t count, size_t optional = 0) {
     out.clear();
     std::string tok;
     while (in >> tok) {
@@ -31,15 +33,15 @@ bool numbers(std::istringstream& in, std::vector<double>& out, size_t count, siz
     return out.size() >= count && out.size() <= count + optional;
 }
 
-bool planetline(std::istringstream& in, scenario& s, std::string& why) {
+bool read_planet_line(std::istringstream& in, scenario& s, std::string& why) {
     std::string name;
     std::vector<double> n;
-    if (!(in >> name) || !numbers(in, n, 4, 1)) {
+    if (!(in >> name) || !read_numbers(in, n, 4, 1)) {
         why = "planet NAME RADIUS X Y Z [GRAVITY]";
         return false;
     }
-    hostplanet p{};
-    putname(p.name, name);
+    qvhost::planet_record p{};
+    put_name(p.name, name);
     p.radius = n[0];
     p.gpos = VECTOR3{n[1], n[2], n[3]};
     p.gravity = n.size() > 4 ? n[4] : 9.81;
@@ -51,10 +53,10 @@ bool planetline(std::istringstream& in, scenario& s, std::string& why) {
     return true;
 }
 
-bool vesselline(std::istringstream& in, scenario& s, std::string& why) {
+bool read_vessel_line(std::istringstream& in, scenario& s, std::string& why) {
     std::string name, cls;
     std::vector<double> n;
-    if (!(in >> name >> cls) || !numbers(in, n, 8, 1)) {
+    if (!(in >> name >> cls) || !read_numbers(in, n, 8, 1)) {
         why = "vessel NAME CLASS|none COG SIZE LON LAT ALT HEADING PITCH BANK [SPEED]";
         return false;
     }
@@ -62,11 +64,11 @@ bool vesselline(std::istringstream& in, scenario& s, std::string& why) {
         why = "a vessel needs a planet line before it";
         return false;
     }
-    scenvessel sv{};
-    hostvessel& v = sv.v;
-    putname(v.name, name);
-    v.hasclass = cls != "none";
-    if (v.hasclass) putname(v.classname, cls);
+    scenario_vessel sv{};
+    qvhost::vessel_record& v = sv.vessel;
+    put_name(v.name, name);
+    v.has_class = cls != "none";
+    if (v.has_class) put_name(v.class_name, cls);
     v.planet = static_cast<int>(s.planets.size() - 1);
     v.cogelev = n[0];
     v.size = n[1];
@@ -85,20 +87,20 @@ bool vesselline(std::istringstream& in, scenario& s, std::string& why) {
     return true;
 }
 
-bool tdline(std::istringstream& in, scenario& s, std::string& why) {
+bool read_td_line(std::istringstream& in, scenario& s, std::string& why) {
     std::vector<double> n;
-    if (s.vessels.empty() || !numbers(in, n, 9)) {
+    if (s.vessels.empty() || !read_numbers(in, n, 9)) {
         why = "td X1 Y1 Z1 X2 Y2 Z2 X3 Y3 Z3, after a vessel line";
         return false;
     }
-    hostvessel& v = s.vessels.back().v;
+    qvhost::vessel_record& v = s.vessels.back().vessel;
     for (size_t k = 0; k < 3; ++k) v.td[k] = VECTOR3{n[3 * k], n[3 * k + 1], n[3 * k + 2]};
     return true;
 }
 
-bool valueline(const std::string& key, std::istringstream& in, scenario& s, std::string& why) {
+bool read_value_line(const std::string& key, std::istringstream& in, scenario& s, std::string& why) {
     std::vector<double> n;
-    if (!numbers(in, n, 1)) {
+    if (!read_numbers(in, n, 1)) {
         why = key + " takes one number";
         return false;
     }
@@ -117,13 +119,13 @@ bool valueline(const std::string& key, std::istringstream& in, scenario& s, std:
     return true;
 }
 
-bool itemline(const std::string& line, scenario& s, std::string& why) {
+bool read_item_line(const std::string& line, scenario& s, std::string& why) {
     std::istringstream in(line);
     std::string key;
     if (!(in >> key)) return true;  // blank line
-    if (key == "planet") return planetline(in, s, why);
-    if (key == "vessel") return vesselline(in, s, why);
-    if (key == "td") return tdline(in, s, why);
+    if (key == "planet") return read_planet_line(in, s, why);
+    if (key == "vessel") return read_vessel_line(in, s, why);
+    if (key == "td") return read_td_line(in, s, why);
     if (key == "focus") {
         std::string rest;
         if (!(in >> s.focus) || (in >> rest)) {
@@ -132,14 +134,14 @@ bool itemline(const std::string& line, scenario& s, std::string& why) {
         }
         return true;
     }
-    if (key == "camera" || key == "steps" || key == "dt" || key == "every") return valueline(key, in, s, why);
+    if (key == "camera" || key == "steps" || key == "dt" || key == "every") return read_value_line(key, in, s, why);
     why = "unknown item \"" + key + "\"";
     return false;
 }
 
 }  // namespace
 
-bool parsescenario(const std::string& text, scenario& out, std::string& error) {
+bool parse_scenario(const std::string& text, scenario& out, std::string& error) {
     out = scenario{};
     std::istringstream lines(text);
     std::string line;
@@ -147,7 +149,7 @@ bool parsescenario(const std::string& text, scenario& out, std::string& error) {
         if (!line.empty() && line.back() == '\r') line.pop_back();
         line = line.substr(0, line.find('#'));
         std::string why;
-        if (!itemline(line, out, why)) {
+        if (!read_item_line(line, out, why)) {
             error = "line " + std::to_string(number) + ": " + why;
             return false;
         }
@@ -158,7 +160,7 @@ bool parsescenario(const std::string& text, scenario& out, std::string& error) {
     }
     if (!out.focus.empty()) {
         bool found = false;
-        for (const scenvessel& v : out.vessels) found = found || out.focus == v.v.name;
+        for (const scenario_vessel& v : out.vessels) found = found || out.focus == v.vessel.name;
         if (!found) {
             error = "focus vessel \"" + out.focus + "\" is not in the scenario";
             return false;
@@ -167,7 +169,7 @@ bool parsescenario(const std::string& text, scenario& out, std::string& error) {
     return true;
 }
 
-bool loadscenario(const std::string& path, scenario& out, std::string& error) {
+bool load_scenario(const std::string& path, scenario& out, std::string& error) {
     std::ifstream f(path, std::ios::binary);
     if (!f) {
         error = "cannot read " + path;
@@ -175,5 +177,7 @@ bool loadscenario(const std::string& path, scenario& out, std::string& error) {
     }
     std::ostringstream s;
     s << f.rdbuf();
-    return parsescenario(s.str(), out, error);
+    return parse_scenario(s.str(), out, error);
 }
+
+}  // namespace qvsim

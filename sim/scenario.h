@@ -6,14 +6,16 @@
 
 #include "world.h"
 
-struct scenvessel {
-    hostvessel v;       // as it enters the world (angles in radians)
-    double speed = 0;   // ground speed along the heading, m/s
+namespace qvsim {
+
+struct scenario_vessel {
+    qvhost::vessel_record vessel;  // as it enters the world (angles in radians)
+    double speed = 0;              // ground speed along the heading, m/s
 };
 
 struct scenario {
-    std::vector<hostplanet> planets;
-    std::vector<scenvessel> vessels;
+    std::vector<qvhost::planet_record> planets;
+    std::vector<scenario_vessel> vessels;
     std::string focus;        // name of the focus vessel; the first vessel when empty
     double camera = 50;       // camera distance to the focus vessel
     int steps = 100;
@@ -22,6 +24,8 @@ struct scenario {
 };
 
 // Reads a scenario text; on a fault returns false with a message naming the line.
-bool parsescenario(const std::string& text, scenario& out, std::string& error);
+bool parse_scenario(const std::string& text, scenario& out, std::string& error);
 // Reads a scenario file.
-bool loadscenario(const std::string& path, scenario& out, std::string& error);
+bool load_scenario(const std::string& path, scenario& out, std::string& error);
+
+}  // namespace qvsim

@@ -5,23 +5,27 @@
 #include "platform_box.h"
 #include "world_state.h"
 
-int hostMessageBox(const char* text, const char* caption) {
-    world.messages.push_back(hostmessage{text ? text : "", caption ? caption : ""});
-    hostboxhandler h = world.boxhandler ? world.boxhandler : platformbox;
+namespace qvhost {
+
+int message_box(const char* text, const char* caption) {
+    world.messages.push_back(shown_message{text ? text : "", caption ? caption : ""});
+    message_box_handler h = world.box_handler ? world.box_handler : platform_message_box;
     return h(text ? text : "", caption ? caption : "");
 }
 
-void hostSetMessageBoxHandler(hostboxhandler handler) { world.boxhandler = handler; }
-int hostMessageCount() { return static_cast<int>(world.messages.size()); }
+void set_message_box_handler(message_box_handler handler) { world.box_handler = handler; }
+int message_count() { return static_cast<int>(world.messages.size()); }
 
-const char* hostMessageText(int index) {
-    if (index < 0 || index >= hostMessageCount()) return nullptr;
+const char* message_text(int index) {
+    if (index < 0 || index >= message_count()) return nullptr;
     return world.messages[static_cast<size_t>(index)].text.c_str();
 }
 
-const char* hostMessageCaption(int index) {
-    if (index < 0 || index >= hostMessageCount()) return nullptr;
+const char* message_caption(int index) {
+    if (index < 0 || index >= message_count()) return nullptr;
     return world.messages[static_cast<size_t>(index)].caption.c_str();
 }
 
-void hostClearMessages() { world.messages.clear(); }
+void clear_messages() { world.messages.clear(); }
+
+}  // namespace qvhost

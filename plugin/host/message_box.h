@@ -6,4 +6,6 @@
 #pragma once
 #include "sim_platform.h"
 
-HOSTAPI int hostMessageBox(const char* text, const char* caption);
+namespace qvhost {
+HOSTAPI int message_box(const char* text, const char* caption);
+}  // namespace qvhost

@@ -6,14 +6,14 @@
 
 namespace {
 
-using entryfn = void (*)(HINSTANCE);
-using stepfn = void (*)(double, double, double);
+using module_entry_fn = void (*)(HINSTANCE);
+using step_fn = void (*)(double, double, double);
 
 // The module's step callback of that name, or null.
-stepfn step_entry(void* lib, const char* name) { return reinterpret_cast<stepfn>(library_entry(lib, name)); }
+step_fn step_entry(void* lib, const char* name) { return reinterpret_cast<step_fn>(library_entry(lib, name)); }
 
 // The callbacks are null whenever no module is loaded (unloading clears them).
-void call_step(stepfn step, double simt, double simdt, double mjd) {
+void call_step(step_fn step, double simt, double simdt, double mjd) {
     if (step) step(simt, simdt, mjd);
 }
 
@@ -22,14 +22,16 @@ void call_step(stepfn step, double simt, double simdt, double mjd) {
 void InitLib(HINSTANCE hModule) {
     void* lib = reinterpret_cast<void*>(hModule);
     auto version = reinterpret_cast<int (*)()>(library_entry(lib, "GetModuleVersion"));
-    world.module_version = version ? version() : 0;
-    auto init = reinterpret_cast<entryfn>(library_entry(lib, "InitModule"));
-    if (!init) init = reinterpret_cast<entryfn>(library_entry(lib, "opcDLLInit"));
-    world.module_started = init != nullptr;
+    qvhost::world.module_version = version ? version() : 0;
+    auto init = reinterpret_cast<module_entry_fn>(library_entry(lib, "InitModule"));
+    if (!init) init = reinterpret_cast<module_entry_fn>(library_entry(lib, "opcDLLInit"));
+    qvhost::world.module_started = init != nullptr;
     if (init) init(hModule);
 }
 
-bool hostLoadModule(const char* path) {
+namespace qvhost {
+
+bool load_module(const char* path) {
     if (world.module || !path) return false;
     world.module_started = false;
     world.module_version = 0;
@@ -48,38 +50,44 @@ bool hostLoadModule(const char* path) {
     return true;
 }
 
-int hostModuleVersion() { return world.module_version; }
+int module_version() { return world.module_version; }
 
-void hostPreStep(double simt, double simdt, double mjd) { call_step(world.pre_step, simt, simdt, mjd); }
-void hostPostStep(double simt, double simdt, double mjd) { call_step(world.post_step, simt, simdt, mjd); }
-void hostTimestep(double simt, double simdt, double mjd) { call_step(world.time_step, simt, simdt, mjd); }
+void run_pre_step(double simt, double simdt, double mjd) { call_step(world.pre_step, simt, simdt, mjd); }
+void run_post_step(double simt, double simdt, double mjd) { call_step(world.post_step, simt, simdt, mjd); }
+void run_timestep(double simt, double simdt, double mjd) { call_step(world.time_step, simt, simdt, mjd); }
 
-void hostUnloadModule() {
+void unload_module() {
     if (!world.module) return;
     library_close(world.module);
     world.module = nullptr;
     world.pre_step = world.post_step = world.time_step = nullptr;
 }
 
-int hostModeCount() {
+int mode_count() {
     int n = 0;
-    for (const hostmode& m : world.modes) n += m.registered ? 1 : 0;
+    for (const page_mode& m : world.modes) n += m.registered ? 1 : 0;
     return n;
 }
 
+namespace {
+
 // Index-th registered mode.
-static const hostmode* registeredmode(int index) {
-    for (const hostmode& m : world.modes)
+const page_mode* registered_mode(int index) {
+    for (const page_mode& m : world.modes)
         if (m.registered && index-- == 0) return &m;
     return nullptr;
 }
 
-const char* hostModeName(int index) {
-    const hostmode* m = registeredmode(index);
+}  // namespace
+
+const char* mode_name(int index) {
+    const page_mode* m = registered_mode(index);
     return m ? m->name.c_str() : nullptr;
 }
 
-DWORD hostModeKey(int index) {
-    const hostmode* m = registeredmode(index);
+DWORD mode_key(int index) {
+    const page_mode* m = registered_mode(index);
     return m ? m->key : 0;
 }
+
+}  // namespace qvhost

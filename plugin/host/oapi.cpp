@@ -5,21 +5,24 @@
 #include "date_int.h"
 #include "world_state.h"
 
+// The simulator's functions, over the stand-in's world.
+using namespace qvhost;
+
 int Date2Int(char* date) { return date_to_int(date); }
 
 int oapiRegisterMFDMode(MFDMODESPEC& spec) {
-    world.modes.push_back(hostmode{spec.name ? spec.name : "", spec.key, spec.msgproc, true});
+    world.modes.push_back(page_mode{spec.name ? spec.name : "", spec.key, spec.msgproc, true});
     return static_cast<int>(world.modes.size() - 1);
 }
 
 int oapiRegisterMFDMode(MFDMODESPECEX& spec) {
-    world.modes.push_back(hostmode{spec.name ? spec.name : "", spec.key, spec.msgproc, true});
+    world.modes.push_back(page_mode{spec.name ? spec.name : "", spec.key, spec.msgproc, true});
     return static_cast<int>(world.modes.size() - 1);
 }
 
 bool oapiUnregisterMFDMode(int mode) {
     if (mode < 0 || mode >= static_cast<int>(world.modes.size())) return false;
-    hostmode& m = world.modes[static_cast<size_t>(mode)];
+    page_mode& m = world.modes[static_cast<size_t>(mode)];
     bool was = m.registered;
     m.registered = false;
     m.msgproc = nullptr;
@@ -28,43 +31,43 @@ bool oapiUnregisterMFDMode(int mode) {
 
 DWORD oapiGetVesselCount() { return static_cast<DWORD>(world.vessels.size()); }
 
-OBJHANDLE oapiGetVesselByIndex(int index) { return hostVesselHandle(index); }
+OBJHANDLE oapiGetVesselByIndex(int index) { return vessel_handle(index); }
 
 VESSEL* oapiGetVesselInterface(OBJHANDLE hVessel) {
-    int i = vesselindex(hVessel);
+    int i = vessel_index_of(hVessel);
     return i < 0 ? nullptr : world.interfaces[static_cast<size_t>(i)].get();
 }
 
-OBJHANDLE oapiGetFocusObject() { return world.focus < 0 ? nullptr : vesselhandle(world.focus); }
+OBJHANDLE oapiGetFocusObject() { return world.focus < 0 ? nullptr : encode_vessel_handle(world.focus); }
 
 // As the simulator: strncpy, so a name of n bytes or more is left unterminated.
 void oapiGetObjectName(OBJHANDLE hObj, char* name, int n) {
     if (!name || n <= 0) return;
     const char* src = "";
-    if (const hostplanet* p = hostPlanet(planetindex(hObj))) src = p->name;
-    if (const hostvessel* v = hostVessel(vesselindex(hObj))) src = v->name;
+    if (const planet_record* p = planet_at(planet_index_of(hObj))) src = p->name;
+    if (const vessel_record* v = vessel_at(vessel_index_of(hObj))) src = v->name;
     std::strncpy(name, src, static_cast<size_t>(n));
 }
 
 double oapiGetSize(OBJHANDLE hObj) {
-    if (const hostplanet* p = hostPlanet(planetindex(hObj))) return p->radius;
-    if (const hostvessel* v = hostVessel(vesselindex(hObj))) return v->size;
+    if (const planet_record* p = planet_at(planet_index_of(hObj))) return p->radius;
+    if (const vessel_record* v = vessel_at(vessel_index_of(hObj))) return v->size;
     return 0;
 }
 
 void oapiGetGlobalPos(OBJHANDLE hObj, VECTOR3* pos) {
     if (!pos) return;
-    if (const hostplanet* p = hostPlanet(planetindex(hObj))) *pos = p->gpos;
+    if (const planet_record* p = planet_at(planet_index_of(hObj))) *pos = p->gpos;
     else if (VESSEL* v = oapiGetVesselInterface(hObj)) v->GetGlobalPos(*pos);
     else *pos = VECTOR3{{0, 0, 0}};
 }
 
 BOOL oapiGetHeading(OBJHANDLE hVessel, double* heading) {
-    const hostvessel* v = hostVessel(vesselindex(hVessel));
+    const vessel_record* v = vessel_at(vessel_index_of(hVessel));
     if (!v || !heading) return 0;
     *heading = v->heading;
     return 1;
 }
 
-double oapiCameraTargetDist() { return world.camdist; }
-void oapiCameraScaleDist(double factor) { world.camdist *= factor; }
+double oapiCameraTargetDist() { return world.camera_distance; }
+void oapiCameraScaleDist(double factor) { world.camera_distance *= factor; }

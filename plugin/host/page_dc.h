@@ -8,4 +8,6 @@
 #include "mfd.h"
 
 // Repaints the page; drawn receives its texts in order.
+namespace qvhost {
 void paint_page(MFD* page, std::vector<hosttext>& drawn);
+}  // namespace qvhost

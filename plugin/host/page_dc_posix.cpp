@@ -19,7 +19,7 @@ BOOL TextOutA(HDC hdc, int x, int y, const char* text, int len) {
     return 1;
 }
 
-void paint_page(MFD* page, std::vector<hosttext>& drawn) {
+void qvhost::paint_page(MFD* page, std::vector<hosttext>& drawn) {
     HDC__ dc{&drawn};
     page->Update(&dc);
 }

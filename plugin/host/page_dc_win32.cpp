@@ -2,7 +2,7 @@
 // records the page's GDI calls, and its text records are read back.
 #include "page_dc.h"
 
-void paint_page(MFD* page, std::vector<hosttext>& drawn) {
+void qvhost::paint_page(MFD* page, std::vector<hosttext>& drawn) {
     HDC dc = CreateEnhMetaFileA(nullptr, nullptr, nullptr, nullptr);
     if (!dc) return;
     page->Update(dc);

@@ -4,11 +4,13 @@
 #if defined(_WIN32)
 #include <windows.h>
 
-int platformbox(const char* text, const char* caption) { return MessageBoxA(nullptr, text, caption, MB_OK); }
+int qvhost::platform_message_box(const char* text, const char* caption) {
+    return MessageBoxA(nullptr, text, caption, MB_OK);
+}
 #else
 #include <cstdio>
 
-int platformbox(const char* text, const char* caption) {
+int qvhost::platform_message_box(const char* text, const char* caption) {
     std::fprintf(stderr, "[%s] %s\n", caption, text);
     return 1;
 }

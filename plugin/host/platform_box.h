@@ -2,4 +2,6 @@
 // Windows, a line on standard error on Linux.
 #pragma once
 
-int platformbox(const char* text, const char* caption);
+namespace qvhost {
+int platform_message_box(const char* text, const char* caption);
+}  // namespace qvhost

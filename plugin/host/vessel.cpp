@@ -2,12 +2,15 @@
 #include "vessel_frame.h"
 #include "world_state.h"
 
+// The simulator's vessel interface, over the stand-in's world.
+using namespace qvhost;
+
 namespace {
 
-hostvessel* record(OBJHANDLE h) { return hostVessel(vesselindex(h)); }
+vessel_record* record(OBJHANDLE h) { return vessel_at(vessel_index_of(h)); }
 
-vesselframe frameof(const hostvessel& v) {
-    const hostplanet& p = *hostPlanet(v.planet);
+vesselframe frame_of(const vessel_record& v) {
+    const planet_record& p = *planet_at(v.planet);
     return vessel_frame(p.gpos, p.radius, v.lon, v.lat, v.alt, v.heading, v.pitch, v.bank);
 }
 
@@ -21,19 +24,19 @@ VESSEL::VESSEL(const OBJHANDLE hVessel, int /*fmodel*/) : handle(hVessel), sim_v
 const OBJHANDLE VESSEL::GetHandle() const { return handle; }
 
 const OBJHANDLE VESSEL::GetSurfaceRef() const {
-    const hostvessel* v = record(handle);
-    return v ? planethandle(v->planet) : nullptr;
+    const vessel_record* v = record(handle);
+    return v ? encode_planet_handle(v->planet) : nullptr;
 }
 #pragma GCC diagnostic pop
 
 char* VESSEL::GetName() const {
-    hostvessel* v = record(handle);
+    vessel_record* v = record(handle);
     return v ? v->name : nullptr;
 }
 
 char* VESSEL::GetClassName() const {
-    hostvessel* v = record(handle);
-    return v && v->hasclass ? v->classname : nullptr;
+    vessel_record* v = record(handle);
+    return v && v->has_class ? v->class_name : nullptr;
 }
 
 double VESSEL::GetCOG_elev() const { return record(handle)->cogelev; }
@@ -42,41 +45,41 @@ double VESSEL::GetSize() const { return record(handle)->size; }
 // The camera keeps its distance in units of its target's size, so resizing the
 // focus vessel moves the camera (plug-ins that resize a vessel correct for it).
 void VESSEL::SetSize(double size) const {
-    hostvessel* v = record(handle);
-    int index = vesselindex(handle);
-    if (index == world.focus && v->size > 0 && size > 0) world.camdist *= size / v->size;
+    vessel_record* v = record(handle);
+    int index = vessel_index_of(handle);
+    if (index == world.focus && v->size > 0 && size > 0) world.camera_distance *= size / v->size;
     v->size = size;
-    v->sizesets++;
+    v->size_sets++;
 }
 
 double VESSEL::GetAltitude() const { return record(handle)->alt; }
 
 OBJHANDLE VESSEL::GetEquPos(double& longitude, double& latitude, double& radius) const {
-    const hostvessel* v = record(handle);
+    const vessel_record* v = record(handle);
     longitude = v->lon;
     latitude = v->lat;
-    radius = hostPlanet(v->planet)->radius + v->alt;
-    return planethandle(v->planet);
+    radius = planet_at(v->planet)->radius + v->alt;
+    return encode_planet_handle(v->planet);
 }
 
 double VESSEL::GetPitch() const { return record(handle)->pitch; }
 double VESSEL::GetBank() const { return record(handle)->bank; }
 double VESSEL::GetAOA() const { return record(handle)->aoa; }
 
-void VESSEL::GetGlobalPos(VECTOR3& pos) const { pos = frameof(*record(handle)).origin; }
+void VESSEL::GetGlobalPos(VECTOR3& pos) const { pos = frame_of(*record(handle)).origin; }
 
 void VESSEL::Global2Local(const VECTOR3& global, VECTOR3& local) const {
-    local = frame_to_local(frameof(*record(handle)), global);
+    local = frame_to_local(frame_of(*record(handle)), global);
 }
 
 void VESSEL::Local2Global(const VECTOR3& local, VECTOR3& global) const {
-    global = frame_to_global(frameof(*record(handle)), local);
+    global = frame_to_global(frame_of(*record(handle)), local);
 }
 
 void VESSEL::SetTouchdownPoints(const VECTOR3& pt1, const VECTOR3& pt2, const VECTOR3& pt3) const {
-    hostvessel* v = record(handle);
+    vessel_record* v = record(handle);
     v->td[0] = pt1;
     v->td[1] = pt2;
     v->td[2] = pt3;
-    v->tdsets++;
+    v->touchdown_sets++;
 }

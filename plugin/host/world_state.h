@@ -8,7 +8,10 @@
 
 #include "world.h"
 
-struct hostmode {
+namespace qvhost {
+
+// A page mode as a plug-in registered it.
+struct page_mode {
     std::string name;
     DWORD key;
     intptr_t (*msgproc)(UINT, UINT, WPARAM, LPARAM);
@@ -16,42 +19,45 @@ struct hostmode {
 };
 
 // An open page: its mode (an index of modes) and its display.
-struct hostpage {
+struct shown_page {
     MFD* page;
     size_t mode;
     UINT mfd;
 };
 
-struct hostmessage {
+struct shown_message {
     std::string text;
     std::string caption;
 };
 
-struct hostworld {
-    std::vector<hostplanet> planets;
-    std::vector<hostvessel> vessels;
+struct world_state {
+    std::vector<planet_record> planets;
+    std::vector<vessel_record> vessels;
     std::vector<std::unique_ptr<VESSEL>> interfaces;  // index-parallel to vessels
     int focus = -1;
-    double camdist = 1;
-    std::vector<hostmode> modes;  // the mode id is the index
-    std::vector<hostpage> pages;  // open pages
-    void* module = nullptr;       // the loaded plug-in library
-    bool module_started = false;  // InitLib found and called the module's InitModule
-    int module_version = 0;       // what InitLib read from GetModuleVersion
+    double camera_distance = 1;
+    std::vector<page_mode> modes;    // the mode id is the index
+    std::vector<shown_page> pages;   // open pages
+    void* module = nullptr;          // the loaded plug-in library
+    bool module_started = false;     // InitLib found and called the module's InitModule
+    int module_version = 0;          // what InitLib read from GetModuleVersion
     // The module's per-step callbacks, looked up once when it is loaded (null: it
     // exports none of that name).
     void (*pre_step)(double, double, double) = nullptr;
     void (*post_step)(double, double, double) = nullptr;
     void (*time_step)(double, double, double) = nullptr;
     std::vector<hosttext> drawn;  // texts of the last repaint
-    std::vector<hostmessage> messages;
-    hostboxhandler boxhandler = nullptr;
+    std::vector<shown_message> messages;
+    message_box_handler box_handler = nullptr;
 };
 
-extern hostworld world;
+extern world_state world;
 
-OBJHANDLE planethandle(int index);
-OBJHANDLE vesselhandle(int index);
+// The handle of the planet or vessel at a table index.
+OBJHANDLE encode_planet_handle(int index);
+OBJHANDLE encode_vessel_handle(int index);
 // Index of the planet or vessel a handle names, or -1.
-int planetindex(OBJHANDLE h);
-int vesselindex(OBJHANDLE h);
+int planet_index_of(OBJHANDLE h);
+int vessel_index_of(OBJHANDLE h);
+
+}  // namespace qvhost

@@ -9,42 +9,43 @@
 
 namespace {
 
-constexpr double moonradius = 1737400;
+constexpr double moon_radius = 1737400;
 
 class EndToEnd : public PluginRun {
   protected:
     void SetUp() override {
         PluginRun::SetUp();
-        useengine(builtengine);
+        use_engine(built_engine);
         const std::string moon = dravost::planet_folder("Moon");
         sim.write(DRAVOST_SETTINGS_PATH, "ugvspd = 0.5\r\nacceps = 0.01\r\n");
         sim.write(dravost::manifest_path(moon), "block\r\n");
-        sim.write(dravost::definition_path(moon, "block"), "psa = -10\r\npea = 500\r\nSCALE = 20, 2, 20\r\n!pstr(block)\r\n");
-        addplanet("Moon", moonradius);
+        sim.write(dravost::definition_path(moon, "block"),
+                  "psa = -10\r\npea = 500\r\nSCALE = 20, 2, 20\r\n!pstr(block)\r\n");
+        add_planet("Moon", moon_radius);
     }
 };
 
 TEST_F(EndToEnd, VesselOverABlockIsLiftedByUgvspdPerStep) {
     // 3 m north and 5 m east of the block's centre, standing on the sphere.
-    int over = addvessel("Crawler", "QVCrawler", 5 / moonradius, 3 / moonradius, 2);
-    int beside = addvessel("Rover", "QVRover", 50 / moonradius, 0, 2);
+    int over = add_vessel("Crawler", "QVCrawler", 5 / moon_radius, 3 / moon_radius, 2);
+    int beside = add_vessel("Rover", "QVRover", 50 / moon_radius, 0, 2);
     load();
-    const double expectedy[] = {-2.5, -3.0, -3.5, -4.0};  // the points 0.5 m lower each step
-    for (double y : expectedy) {
+    const double expected_y[] = {-2.5, -3.0, -3.5, -4.0};  // the points 0.5 m lower each step
+    for (double y : expected_y) {
         step();
-        const hostvessel& v = *hostVessel(over);
+        const qvhost::vessel_record& v = *qvhost::vessel_at(over);
         for (const VECTOR3& p : v.td) EXPECT_DOUBLE_EQ(p.y, y);
         EXPECT_DOUBLE_EQ(v.size, 8 + (-2 - y));
         // What the simulator does with such points: the lowest one rests on the sphere.
-        hostVessel(over)->alt = -y;
+        qvhost::vessel_at(over)->alt = -y;
     }
-    EXPECT_EQ(hostVessel(over)->tdsets, 4);
+    EXPECT_EQ(qvhost::vessel_at(over)->touchdown_sets, 4);
     EXPECT_EQ(line(2), "Elevation=4.00");  // the block's top plus the COG elevation
     EXPECT_EQ(line(6), "Altitude ground level=0.00");
     step();  // standing on the block: nothing new
-    EXPECT_EQ(hostVessel(over)->tdsets, 4);
-    EXPECT_EQ(hostVessel(beside)->tdsets, 0);
-    EXPECT_EQ(hostVessel(beside)->td[0].y, -2);
+    EXPECT_EQ(qvhost::vessel_at(over)->touchdown_sets, 4);
+    EXPECT_EQ(qvhost::vessel_at(beside)->touchdown_sets, 0);
+    EXPECT_EQ(qvhost::vessel_at(beside)->td[0].y, -2);
 }
 
 }  // namespace

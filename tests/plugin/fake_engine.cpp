@@ -5,24 +5,24 @@
 #include <vector>
 
 namespace {
-std::vector<fakecall> calls;
+std::vector<fake_call_record> calls;
 std::vector<mainrestyp> answers;  // consumed in order; the last one repeats
-tdsettyp classpoints{};
+tdsettyp class_points{};
 }  // namespace
 
-FAKE_API int fake_callcount() { return static_cast<int>(calls.size()); }
-FAKE_API const fakecall* fake_call(int i) { return &calls.at(static_cast<size_t>(i)); }
-FAKE_API void fake_pushanswer(const mainrestyp* a) { answers.push_back(*a); }
-FAKE_API void fake_settd(const tdsettyp* td) { classpoints = *td; }
+FAKE_API int fake_call_count() { return static_cast<int>(calls.size()); }
+FAKE_API const fake_call_record* fake_call(int i) { return &calls.at(static_cast<size_t>(i)); }
+FAKE_API void fake_push_answer(const mainrestyp* a) { answers.push_back(*a); }
+FAKE_API void fake_set_class_points(const tdsettyp* td) { class_points = *td; }
 
 #if !defined(FAKE_NO_ENTRIES)
 namespace {
-size_t nextanswer = 0;
+size_t next_answer = 0;
 mainrestyp area{};
-tdsettyp tdarea{};
+tdsettyp td_area{};
 
 void log(char kind, const setfortyp* sf, const maincalltyp* mc, int32_t code) {
-    fakecall c{};
+    fake_call_record c{};
     c.kind = kind;
     if (sf) c.sf = *sf;
     if (mc) c.mc = *mc;
@@ -35,15 +35,15 @@ FAKE_API void DRAVOST_CALL initqv() { log('i', nullptr, nullptr, 0); }
 
 FAKE_API tdsettyp* DRAVOST_CALL setfor(const setfortyp* arg) {
     log('s', arg, nullptr, 0);
-    tdarea = classpoints;
-    return &tdarea;
+    td_area = class_points;
+    return &td_area;
 }
 
 FAKE_API mainrestyp* DRAVOST_CALL maincall(const maincalltyp* arg) {
     log('m', nullptr, arg, 0);
     if (!answers.empty()) {
-        area = answers[nextanswer];
-        if (nextanswer + 1 < answers.size()) ++nextanswer;
+        area = answers[next_answer];
+        if (next_answer + 1 < answers.size()) ++next_answer;
     }
     return &area;
 }

@@ -11,7 +11,7 @@
 #endif
 
 // One call the plug-in made: 'i' initqv, 's' setfor, 'm' maincall, 'f' funcs.
-struct fakecall {
+struct fake_call_record {
     char kind;
     setfortyp sf;
     maincalltyp mc;
@@ -19,7 +19,7 @@ struct fakecall {
 };
 
 // The control entries, bound by name like the engine's own.
-using fake_callcount_fn = int (*)();
-using fake_call_fn = const fakecall* (*)(int);
-using fake_pushanswer_fn = void (*)(const mainrestyp*);
-using fake_settd_fn = void (*)(const tdsettyp*);
+using fake_call_count_fn = int (*)();
+using fake_call_fn = const fake_call_record* (*)(int);
+using fake_push_answer_fn = void (*)(const mainrestyp*);
+using fake_set_class_points_fn = void (*)(const tdsettyp*);

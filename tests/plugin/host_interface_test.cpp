@@ -31,14 +31,14 @@ INSTANTIATE_TEST_SUITE_P(Dates, DateToInt,
                                            datecase{"Foo  1 2000", 0}, datecase{"", 0}));
 
 TEST(ObjectName, IsCopiedLikeStrncpy) {
-    hostResetWorld();
-    hostplanet p{};
+    qvhost::reset_world();
+    qvhost::planet_record p{};
     std::strcpy(p.name, "Moon");
-    hostAddPlanet(p);
-    hostvessel v{};
+    qvhost::add_planet(p);
+    qvhost::vessel_record v{};
     std::strcpy(v.name, "Lander");
-    int i = hostAddVessel(v);
-    OBJHANDLE planet = oapiGetVesselInterface(hostVesselHandle(i))->GetSurfaceRef();
+    int i = qvhost::add_vessel(v);
+    OBJHANDLE planet = oapiGetVesselInterface(qvhost::vessel_handle(i))->GetSurfaceRef();
     char name[8];
     std::memset(name, 'x', sizeof name);
     oapiGetObjectName(planet, name, 8);
@@ -46,7 +46,7 @@ TEST(ObjectName, IsCopiedLikeStrncpy) {
     std::memset(name, 'x', sizeof name);
     oapiGetObjectName(planet, name, 3);
     EXPECT_EQ(std::string(name, 4), "Moox");  // cut, unterminated
-    hostResetWorld();
+    qvhost::reset_world();
 }
 
 }  // namespace

@@ -11,11 +11,11 @@ class Page : public PluginRun {
   protected:
     void SetUp() override {
         PluginRun::SetUp();
-        useengine(fakefull);
-        addplanet("Moon", 1737400);
+        use_engine(fake_full);
+        add_planet("Moon", 1737400);
     }
     MFD* open(int mfd = 0) {
-        MFD* p = hostOpenPage("3D Surface", mfd, 256, 256, 0);
+        MFD* p = qvhost::open_page("3D Surface", mfd, 256, 256, 0);
         EXPECT_NE(p, nullptr);
         return p;
     }
@@ -28,12 +28,12 @@ constexpr double bank100 = 1.7462017278662223;   // 100.1 here, 100.0 with pi
 constexpr double head200 = 3.4915306167551114;   // 200.1 here, 200.0 with pi
 
 TEST_F(Page, BeforeTheFirstStepShowsPositionAttitudeAndZeroFigures) {
-    int v = addvessel("Lander", "QVLander", lon45, latm12, 123.456);
-    hostVessel(v)->pitch = 1.5707963267948966;
-    hostVessel(v)->bank = bank100;
-    hostVessel(v)->aoa = -0.5;
+    int v = add_vessel("Lander", "QVLander", lon45, latm12, 123.456);
+    qvhost::vessel_at(v)->pitch = 1.5707963267948966;
+    qvhost::vessel_at(v)->bank = bank100;
+    qvhost::vessel_at(v)->aoa = -0.5;
     load();
-    std::vector<hosttext> t = drawpage();
+    std::vector<hosttext> t = draw_page();
     const char* expected[] = {"3D Surface: Moon",
                               "You're in Lander (QVLander)",
                               "Elevation=0.00",
@@ -57,11 +57,11 @@ TEST_F(Page, BeforeTheFirstStepShowsPositionAttitudeAndZeroFigures) {
 }
 
 TEST_F(Page, FiguresComeFromTheFocusVesselsLastAnswer) {
-    int v = addvessel("Lander", "QVLander", 0, 0, 10);
-    hostVessel(v)->heading = head200;
+    int v = add_vessel("Lander", "QVLander", 0, 0, 10);
+    qvhost::vessel_at(v)->heading = head200;
     load();
-    bindfake();
-    pushanswer(answer(contact_status::unchanged, 3, 8, 2));
+    bind_fake();
+    push_answer(answer(contact_status::unchanged, 3, 8, 2));
     step();
     EXPECT_EQ(line(2), "Elevation=3.00");
     EXPECT_EQ(line(5), "Altitude sphere level=8.00");
@@ -70,34 +70,34 @@ TEST_F(Page, FiguresComeFromTheFocusVesselsLastAnswer) {
 }
 
 TEST_F(Page, FollowsTheFocusNotTheVesselItWasOpenedFor) {
-    addvessel("Lander", "QVLander", 0, 0, 10);
-    addvessel("Rover", "QVRover", lon45, 0, 20);
+    add_vessel("Lander", "QVLander", 0, 0, 10);
+    add_vessel("Rover", "QVRover", lon45, 0, 20);
     load();
     MFD* p = open();  // opened for the Lander
-    hostSetFocus(1);
-    hostRepaint(p);
-    EXPECT_STREQ(hostDrawn(1).text, "You're in Rover (QVRover)");
-    EXPECT_STREQ(hostDrawn(3).text, "Longitude=45.01");
-    EXPECT_STREQ(hostDrawn(5).text, "Altitude sphere level=20.00");
-    hostClosePage(p);
+    qvhost::set_focus(1);
+    qvhost::repaint(p);
+    EXPECT_STREQ(qvhost::drawn_text_at(1).text, "You're in Rover (QVRover)");
+    EXPECT_STREQ(qvhost::drawn_text_at(3).text, "Longitude=45.01");
+    EXPECT_STREQ(qvhost::drawn_text_at(5).text, "Altitude sphere level=20.00");
+    qvhost::close_page(p);
 }
 
 TEST_F(Page, VesselWithoutClassAndTextsLongerThanTheBuffer) {
-    addvessel("Lander", nullptr, 0, 0, 10);
+    add_vessel("Lander", nullptr, 0, 0, 10);
     load();
     EXPECT_EQ(line(1), "You're in Lander ()");
 
-    hostResetWorld();
-    addplanet(std::string(255, 'P').c_str(), 1737400);
-    addvessel(std::string(255, 'N').c_str(), "QVLander", 0, 0, 10);
-    std::vector<hosttext> t = drawpage();
+    qvhost::reset_world();
+    add_planet(std::string(255, 'P').c_str(), 1737400);
+    add_vessel(std::string(255, 'N').c_str(), "QVLander", 0, 0, 10);
+    std::vector<hosttext> t = draw_page();
     ASSERT_FALSE(t.empty());
     EXPECT_EQ(std::string(t[0].text), "3D Surface: " + std::string(243, 'P'));
     EXPECT_EQ(line(1), "You're in " + std::string(245, 'N'));
 }
 
 TEST_F(Page, ButtonsLabelsAndMenu) {
-    addvessel("Lander", "QVLander", 0, 0, 10);
+    add_vessel("Lander", "QVLander", 0, 0, 10);
     load();
     MFD* p = open();
     EXPECT_STREQ(p->ButtonLabel(0), "HLT");
@@ -116,11 +116,11 @@ TEST_F(Page, ButtonsLabelsAndMenu) {
         EXPECT_EQ(line2, nullptr);
         EXPECT_EQ(selchar, i == 0 ? 'Q' : 'S');
     }
-    hostClosePage(p);
+    qvhost::close_page(p);
 }
 
 TEST_F(Page, SaveModeSwitchesOnEveryPageAndIsOffAfterLoad) {
-    addvessel("Lander", "QVLander", 0, 0, 10);
+    add_vessel("Lander", "QVLander", 0, 0, 10);
     load();
     MFD* a = open(0);
     MFD* b = open(1);
@@ -130,13 +130,13 @@ TEST_F(Page, SaveModeSwitchesOnEveryPageAndIsOffAfterLoad) {
     EXPECT_EQ(line(12), "");
     EXPECT_TRUE(a->ConsumeButton(1, PANEL_MOUSE_LBDOWN));
     EXPECT_EQ(line(12), "Save mode on");
-    hostRepaint(b);
-    EXPECT_STREQ(hostDrawn(12).text, "Save mode on");  // the other page shows it too
+    qvhost::repaint(b);
+    EXPECT_STREQ(qvhost::drawn_text_at(12).text, "Save mode on");  // the other page shows it too
     EXPECT_TRUE(b->ConsumeButton(1, PANEL_MOUSE_LBDOWN | 0x04));
     EXPECT_EQ(line(12), "");
     EXPECT_TRUE(b->ConsumeButton(1, PANEL_MOUSE_LBDOWN));
-    hostClosePage(a);
-    hostClosePage(b);
+    qvhost::close_page(a);
+    qvhost::close_page(b);
     EXPECT_EQ(line(12), "Save mode on");  // pages hold nothing: it survives them
     unload();
     load();
@@ -145,13 +145,13 @@ TEST_F(Page, SaveModeSwitchesOnEveryPageAndIsOffAfterLoad) {
 
 TEST_F(Page, HltEndsTheProcessThroughTheEngine) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    useengine(builtengine);
-    addvessel("Lander", "QVLander", 0, 0, 10);
+    use_engine(built_engine);
+    add_vessel("Lander", "QVLander", 0, 0, 10);
     load();
     MFD* p = open();
     EXPECT_FALSE(p->ConsumeButton(0, 0));  // not a press: nothing ends
     EXPECT_EXIT(p->ConsumeButton(0, PANEL_MOUSE_LBDOWN), ::testing::ExitedWithCode(0), "");
-    hostClosePage(p);
+    qvhost::close_page(p);
 }
 
 }  // namespace

@@ -8,58 +8,58 @@
 
 namespace fs = std::filesystem;
 
-const char* const builtplugin = QV_BUILT_PLUGIN;
-const char* const builtengine = QV_BUILT_ENGINE;
-const char* const fakefull = QV_FAKE_FULL;
-const char* const fakenofuncs = QV_FAKE_NOFUNCS;
-const char* const fakenone = QV_FAKE_NONE;
+const char* const built_plugin = QV_BUILT_PLUGIN;
+const char* const built_engine = QV_BUILT_ENGINE;
+const char* const fake_full = QV_FAKE_FULL;
+const char* const fake_no_funcs = QV_FAKE_NOFUNCS;
+const char* const fake_none = QV_FAKE_NONE;
 
 namespace {
-int quietbox(const char*, const char*) { return 1; }
+int quiet_box(const char*, const char*) { return 1; }
 }  // namespace
 
 void PluginRun::SetUp() {
-    hostResetWorld();
-    hostClearMessages();
-    hostSetMessageBoxHandler(quietbox);
+    qvhost::reset_world();
+    qvhost::clear_messages();
+    qvhost::set_message_box_handler(quiet_box);
     const fs::path plugin = system_path(QUARVEL_PLUGIN_PATH);
     fs::create_directories(plugin.parent_path());
-    fs::copy_file(builtplugin, plugin);
+    fs::copy_file(built_plugin, plugin);
 }
 
 void PluginRun::TearDown() {
     unload();
-    hostSetMessageBoxHandler(nullptr);
+    qvhost::set_message_box_handler(nullptr);
 }
 
-void PluginRun::useengine(const char* built) {
+void PluginRun::use_engine(const char* built) {
     const fs::path engine = system_path(DRAVOST_LIBRARY_PATH);
     fs::create_directories(engine.parent_path());
     fs::copy_file(built, engine, fs::copy_options::overwrite_existing);
 }
 
-void PluginRun::load() { ASSERT_TRUE(hostLoadModule(QUARVEL_PLUGIN_PATH)); }
+void PluginRun::load() { ASSERT_TRUE(qvhost::load_module(QUARVEL_PLUGIN_PATH)); }
 
 void PluginRun::unload() {
     if (fake) library_close(fake);
     fake = nullptr;
-    hostUnloadModule();
+    qvhost::unload_module();
 }
 
-int PluginRun::addplanet(const char* name, double radius) {
-    hostplanet p{};
-    std::strncpy(p.name, name, hostnamelen - 1);
+int PluginRun::add_planet(const char* name, double radius) {
+    qvhost::planet_record p{};
+    std::strncpy(p.name, name, qvhost::name_length - 1);
     p.radius = radius;
     p.gpos = VECTOR3{0, 0, 0};
     p.gravity = 1.62;
-    return hostAddPlanet(p);
+    return qvhost::add_planet(p);
 }
 
-int PluginRun::addvessel(const char* name, const char* cls, double lon, double lat, double alt) {
-    hostvessel v{};
-    std::strncpy(v.name, name, hostnamelen - 1);
-    v.hasclass = cls != nullptr;
-    if (cls) std::strncpy(v.classname, cls, hostnamelen - 1);
+int PluginRun::add_vessel(const char* name, const char* cls, double lon, double lat, double alt) {
+    qvhost::vessel_record v{};
+    std::strncpy(v.name, name, qvhost::name_length - 1);
+    v.has_class = cls != nullptr;
+    if (cls) std::strncpy(v.class_name, cls, qvhost::name_length - 1);
     v.planet = 0;
     v.cogelev = 2;
     v.size = 8;
@@ -69,42 +69,46 @@ int PluginRun::addvessel(const char* name, const char* cls, double lon, double l
     v.td[0] = VECTOR3{0, -2, 8};
     v.td[1] = VECTOR3{-3.5, -2, -3};
     v.td[2] = VECTOR3{3.5, -2, -3};
-    return hostAddVessel(v);
+    return qvhost::add_vessel(v);
 }
 
-std::vector<hosttext> PluginRun::drawpage() {
+std::vector<hosttext> PluginRun::draw_page() {
     std::vector<hosttext> texts;
     int focus = -1;
-    for (int i = 0; i < hostVesselCount(); ++i)
-        if (hostVesselHandle(i) == oapiGetFocusObject()) focus = i;
-    MFD* p = hostOpenPage("3D Surface", 0, 256, 256, focus);
+    for (int i = 0; i < qvhost::vessel_count(); ++i)
+        if (qvhost::vessel_handle(i) == oapiGetFocusObject()) focus = i;
+    MFD* p = qvhost::open_page("3D Surface", 0, 256, 256, focus);
     if (!p) return texts;
-    int n = hostRepaint(p);
-    for (int i = 0; i < n; ++i) texts.push_back(hostDrawn(i));
-    hostClosePage(p);
+    int n = qvhost::repaint(p);
+    for (int i = 0; i < n; ++i) texts.push_back(qvhost::drawn_text_at(i));
+    qvhost::close_page(p);
     return texts;
 }
 
 std::string PluginRun::line(int n) {
-    for (const hosttext& t : drawpage())
+    for (const hosttext& t : draw_page())
         if (t.y == 16 * n && t.x == 10) return t.text;
     return "";
 }
 
-void PluginRun::bindfake() {
+void PluginRun::bind_fake() {
     fake = library_open(DRAVOST_LIBRARY_PATH);  // the plug-in loaded it: this adds a reference
     ASSERT_NE(fake, nullptr);
 }
 
-int PluginRun::callcount() { return reinterpret_cast<fake_callcount_fn>(library_entry(fake, "fake_callcount"))(); }
+int PluginRun::call_count() { return reinterpret_cast<fake_call_count_fn>(library_entry(fake, "fake_call_count"))(); }
 
-const fakecall& PluginRun::call(int i) { return *reinterpret_cast<fake_call_fn>(library_entry(fake, "fake_call"))(i); }
-
-void PluginRun::pushanswer(const mainrestyp& a) {
-    reinterpret_cast<fake_pushanswer_fn>(library_entry(fake, "fake_pushanswer"))(&a);
+const fake_call_record& PluginRun::call(int i) {
+    return *reinterpret_cast<fake_call_fn>(library_entry(fake, "fake_call"))(i);
 }
 
-void PluginRun::settd(const tdsettyp& td) { reinterpret_cast<fake_settd_fn>(library_entry(fake, "fake_settd"))(&td); }
+void PluginRun::push_answer(const mainrestyp& a) {
+    reinterpret_cast<fake_push_answer_fn>(library_entry(fake, "fake_push_answer"))(&a);
+}
+
+void PluginRun::set_class_points(const tdsettyp& td) {
+    reinterpret_cast<fake_set_class_points_fn>(library_entry(fake, "fake_set_class_points"))(&td);
+}
 
 mainrestyp answer(int32_t status, double restalt, double newsize, double cogelev, int32_t tests, int32_t patches,
                   double tdy) {

@@ -15,11 +15,11 @@
 #include "world.h"
 
 // Built files the tests copy into their folders (paths set by the build).
-extern const char* const builtplugin;
-extern const char* const builtengine;
-extern const char* const fakefull;
-extern const char* const fakenofuncs;
-extern const char* const fakenone;
+extern const char* const built_plugin;
+extern const char* const built_engine;
+extern const char* const fake_full;
+extern const char* const fake_no_funcs;
+extern const char* const fake_none;
 
 class PluginRun : public ::testing::Test {
   protected:
@@ -30,31 +30,31 @@ class PluginRun : public ::testing::Test {
     void TearDown() override;
 
     // Puts an engine library (a built file) at dravost/ under the engine's name.
-    void useengine(const char* built);
+    void use_engine(const char* built);
     // Loads the plug-in; it binds whatever engine lies in dravost/.
     void load();
     void unload();
     // One frame of today's simulator: pre-step, (no world update), post-step.
     void step() {
-        hostPreStep(0.9, 0.1, 51544.5);
-        hostPostStep(1, 0.1, 51544.5);
+        qvhost::run_pre_step(0.9, 0.1, 51544.5);
+        qvhost::run_post_step(1, 0.1, 51544.5);
     }
 
-    int addplanet(const char* name, double radius);
+    int add_planet(const char* name, double radius);
     // A vessel on planet 0: level, heading north, at the given place.
-    int addvessel(const char* name, const char* cls, double lon, double lat, double alt);
+    int add_vessel(const char* name, const char* cls, double lon, double lat, double alt);
 
     // The texts a page on the focus vessel draws, its title first.
-    std::vector<hosttext> drawpage();
+    std::vector<hosttext> draw_page();
     // The drawn text at line n (1 to 12) of the focus vessel's page, "" when none.
     std::string line(int n);
 
     // The fake engine's log and answers.
-    void bindfake();
-    int callcount();
-    const fakecall& call(int i);
-    void pushanswer(const mainrestyp& a);
-    void settd(const tdsettyp& td);
+    void bind_fake();
+    int call_count();
+    const fake_call_record& call(int i);
+    void push_answer(const mainrestyp& a);
+    void set_class_points(const tdsettyp& td);
 };
 
 // An answer of the fake engine.

@@ -10,27 +10,27 @@
 
 namespace {
 
-constexpr double moonradius = 1737400;
+constexpr double moon_radius = 1737400;
 
 class StepLoop : public PluginRun {
   protected:
     void SetUp() override {
         PluginRun::SetUp();
-        useengine(fakefull);
-        addplanet("Moon", moonradius);
+        use_engine(fake_full);
+        add_planet("Moon", moon_radius);
     }
     void start() {
         load();
-        bindfake();
+        bind_fake();
         tdsettyp td{};
         td.td[0] = v3typ{1, -2, 8};
         td.td[1] = v3typ{-3.5, -2, -3};
         td.td[2] = v3typ{3.5, -2, -3};
-        settd(td);
+        set_class_points(td);
     }
     // The n-th call of a kind in the fake engine's log.
-    const fakecall& nth(char kind, int n) {
-        for (int i = 0; i < callcount(); ++i)
+    const fake_call_record& nth(char kind, int n) {
+        for (int i = 0; i < call_count(); ++i)
             if (call(i).kind == kind && n-- == 0) return call(i);
         ADD_FAILURE() << "no call " << kind;
         return call(0);
@@ -38,31 +38,31 @@ class StepLoop : public PluginRun {
 };
 
 TEST_F(StepLoop, DescribesEveryVesselToTheEngine) {
-    addvessel("Lander", std::string(255, 'C').c_str(), 0, 0, 10);
-    int second = addvessel("Rover", nullptr, 0.1, 0.2, 30);
-    hostVessel(second)->heading = 0.25;
+    add_vessel("Lander", std::string(255, 'C').c_str(), 0, 0, 10);
+    int second = add_vessel("Rover", nullptr, 0.1, 0.2, 30);
+    qvhost::vessel_at(second)->heading = 0.25;
     start();
     step();
-    ASSERT_EQ(callcount(), 5);  // initqv, then setfor and maincall per vessel in order
+    ASSERT_EQ(call_count(), 5);  // initqv, then setfor and maincall per vessel in order
     EXPECT_EQ(call(1).kind, 's');
     EXPECT_EQ(call(2).kind, 'm');
 
-    const fakecall& s0 = nth('s', 0);
+    const fake_call_record& s0 = nth('s', 0);
     EXPECT_STREQ(s0.sf.pname, "Moon");
     EXPECT_EQ(std::string(s0.sf.cname), std::string(254, 'C'));  // cut to 254 bytes
     EXPECT_EQ(s0.sf.cname[254], 0);
     EXPECT_EQ(s0.sf.cogelev, 2);
     EXPECT_EQ(s0.sf.vsize, 8);
-    EXPECT_EQ(s0.sf.pradius, moonradius);
+    EXPECT_EQ(s0.sf.pradius, moon_radius);
 
-    const fakecall& m0 = nth('m', 0);
+    const fake_call_record& m0 = nth('m', 0);
     EXPECT_STREQ(m0.mc.pname, "Moon");
     EXPECT_EQ(std::string(m0.mc.cname), std::string(254, 'C'));
-    EXPECT_EQ(m0.mc.vhandle, reinterpret_cast<vhandletyp>(hostVesselHandle(0)));
+    EXPECT_EQ(m0.mc.vhandle, reinterpret_cast<vhandletyp>(qvhost::vessel_handle(0)));
     EXPECT_EQ(m0.mc.alt, 10);
     // A level vessel: the planet centre straight below in its own frame.
     EXPECT_DOUBLE_EQ(m0.mc.pcentre.x, 0);
-    EXPECT_DOUBLE_EQ(m0.mc.pcentre.y, -(moonradius + 10));
+    EXPECT_DOUBLE_EQ(m0.mc.pcentre.y, -(moon_radius + 10));
     EXPECT_DOUBLE_EQ(m0.mc.pcentre.z, 0);
     // At 0 N 0 E heading north, the vessel's right, up and forward are the global
     // y, x and z axes: the class point (1, -2, 8) lies (-2, 1, 8) from the vessel.
@@ -71,15 +71,15 @@ TEST_F(StepLoop, DescribesEveryVesselToTheEngine) {
     EXPECT_DOUBLE_EQ(m0.mc.tdglobal[0].z, 8);
 
     // The second vessel has no class: its names hold no trace of the first's.
-    const fakecall& s1 = nth('s', 1);
-    const fakecall& m1 = nth('m', 1);
+    const fake_call_record& s1 = nth('s', 1);
+    const fake_call_record& m1 = nth('m', 1);
     EXPECT_EQ(s1.sf.cname[0], 0);
     for (char c : s1.sf.cname) ASSERT_EQ(c, 0);
     for (char c : m1.mc.cname) ASSERT_EQ(c, 0);
     EXPECT_EQ(m1.mc.lon, 0.1);
     EXPECT_EQ(m1.mc.lat, 0.2);
     EXPECT_EQ(m1.mc.heading, 0.25);
-    EXPECT_EQ(m1.mc.vhandle, reinterpret_cast<vhandletyp>(hostVesselHandle(1)));
+    EXPECT_EQ(m1.mc.vhandle, reinterpret_cast<vhandletyp>(qvhost::vessel_handle(1)));
 }
 
 // The per-step callbacks a kind of host calls in each frame, in order.
@@ -94,62 +94,64 @@ void PrintTo(const hostframe& f, std::ostream* os) { *os << f.host; }
 class StepCallbacks : public StepLoop, public ::testing::WithParamInterface<hostframe> {};
 
 TEST_P(StepCallbacks, OneStepPerFrameFromTheFirstCallbackTheHostCalls) {
-    addvessel("Lander", "QVLander", 0, 0, 10);
+    add_vessel("Lander", "QVLander", 0, 0, 10);
     start();
     for (int frame = 1; frame <= 2; ++frame)
         for (auto callback : GetParam().callbacks) callback(frame, 0.1, 51544.5);
-    int setfors = 0;
-    for (int i = 0; i < callcount(); ++i) setfors += call(i).kind == 's' ? 1 : 0;
-    EXPECT_EQ(setfors, GetParam().steps);
+    int setfor_calls = 0;
+    for (int i = 0; i < call_count(); ++i) setfor_calls += call(i).kind == 's' ? 1 : 0;
+    EXPECT_EQ(setfor_calls, GetParam().steps);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Hosts, StepCallbacks,
-    ::testing::Values(hostframe{"Today", {hostPreStep, hostPostStep}, 2}, hostframe{"Older", {hostTimestep}, 2},
-                      hostframe{"BothPostStepFirst", {hostPreStep, hostPostStep, hostTimestep}, 2},
-                      hostframe{"BothTimestepFirst", {hostTimestep, hostPreStep, hostPostStep}, 2},
-                      hostframe{"PreStepOnly", {hostPreStep}, 0}),
+    ::testing::Values(
+        hostframe{"Today", {qvhost::run_pre_step, qvhost::run_post_step}, 2},
+        hostframe{"Older", {qvhost::run_timestep}, 2},
+        hostframe{"BothPostStepFirst", {qvhost::run_pre_step, qvhost::run_post_step, qvhost::run_timestep}, 2},
+        hostframe{"BothTimestepFirst", {qvhost::run_timestep, qvhost::run_pre_step, qvhost::run_post_step}, 2},
+        hostframe{"PreStepOnly", {qvhost::run_pre_step}, 0}),
     [](const ::testing::TestParamInfo<hostframe>& i) { return std::string(i.param.host); });
 
 TEST_F(StepLoop, TheDrivingCallbackIsChosenAgainAfterReload) {
-    addvessel("Lander", "QVLander", 0, 0, 10);
+    add_vessel("Lander", "QVLander", 0, 0, 10);
     start();
-    hostPostStep(1, 0.1, 51544.5);
-    ASSERT_EQ(callcount(), 3);  // initqv, setfor, maincall
+    qvhost::run_post_step(1, 0.1, 51544.5);
+    ASSERT_EQ(call_count(), 3);  // initqv, setfor, maincall
     unload();
     start();
-    hostTimestep(1, 0.1, 51544.5);  // an older host now: opcTimestep drives
-    EXPECT_EQ(callcount(), 3);
+    qvhost::run_timestep(1, 0.1, 51544.5);  // an older host now: opcTimestep drives
+    EXPECT_EQ(call_count(), 3);
 }
 
 TEST_F(StepLoop, NoVesselsNoEngineCall) {
     start();
     step();
-    EXPECT_EQ(callcount(), 1);  // initqv only
+    EXPECT_EQ(call_count(), 1);  // initqv only
 }
 
-struct answercase {
+struct answer_case {
     int32_t status;
-    bool savemode;
+    bool save_mode;
     bool applied;   // the vessel gets the answer's points and size
     bool figures;   // the page shows the answer's figures
 };
 
-class AnswerHandling : public StepLoop, public ::testing::WithParamInterface<answercase> {};
+class AnswerHandling : public StepLoop, public ::testing::WithParamInterface<answer_case> {};
 
 TEST_P(AnswerHandling, AppliesAndShowsAsTheStatusAndSaveModeSay) {
-    const answercase c = GetParam();
-    addvessel("Lander", "QVLander", 0, 0, 10);
+    const answer_case c = GetParam();
+    add_vessel("Lander", "QVLander", 0, 0, 10);
     start();
-    if (c.savemode) {
-        MFD* p = hostOpenPage("3D Surface", 0, 256, 256, 0);
+    if (c.save_mode) {
+        MFD* p = qvhost::open_page("3D Surface", 0, 256, 256, 0);
         ASSERT_TRUE(p->ConsumeButton(1, PANEL_MOUSE_LBDOWN));
-        hostClosePage(p);
+        qvhost::close_page(p);
     }
-    pushanswer(answer(c.status, 7.5, 12, 2.5, 4, 9, -9.5));
+    push_answer(answer(c.status, 7.5, 12, 2.5, 4, 9, -9.5));
     step();
-    const hostvessel& v = *hostVessel(0);
-    EXPECT_EQ(v.tdsets, c.applied ? 1 : 0);
+    const qvhost::vessel_record& v = *qvhost::vessel_at(0);
+    EXPECT_EQ(v.touchdown_sets, c.applied ? 1 : 0);
     EXPECT_EQ(v.size, c.applied ? 12 : 8);
     EXPECT_EQ(v.td[1].y, c.applied ? -9.5 : -2);
     EXPECT_EQ(line(2), c.figures ? "Elevation=7.50" : "Elevation=0.00");
@@ -159,39 +161,39 @@ TEST_P(AnswerHandling, AppliesAndShowsAsTheStatusAndSaveModeSay) {
 }
 
 INSTANTIATE_TEST_SUITE_P(StatusAndSaveMode, AnswerHandling,
-                         ::testing::Values(answercase{contact_status::unknown, false, false, false},
-                                           answercase{contact_status::unknown, true, false, false},
-                                           answercase{contact_status::unchanged, false, false, true},
-                                           answercase{contact_status::unchanged, true, true, true},
-                                           answercase{contact_status::new_points, false, true, true},
-                                           answercase{contact_status::new_points, true, true, true}),
-                         [](const ::testing::TestParamInfo<answercase>& i) {
+                         ::testing::Values(answer_case{contact_status::unknown, false, false, false},
+                                           answer_case{contact_status::unknown, true, false, false},
+                                           answer_case{contact_status::unchanged, false, false, true},
+                                           answer_case{contact_status::unchanged, true, true, true},
+                                           answer_case{contact_status::new_points, false, true, true},
+                                           answer_case{contact_status::new_points, true, true, true}),
+                         [](const ::testing::TestParamInfo<answer_case>& i) {
                              return "Status" + std::to_string(i.param.status) +
-                                    (i.param.savemode ? "SaveOn" : "SaveOff");
+                                    (i.param.save_mode ? "SaveOn" : "SaveOff");
                          });
 
 TEST_F(StepLoop, CameraDistanceIsTheSameAfterAnAnswerIsApplied) {
-    addvessel("Lander", "QVLander", 0, 0, 10);
-    hostSetCameraDist(40);
+    add_vessel("Lander", "QVLander", 0, 0, 10);
+    qvhost::set_camera_distance(40);
     start();
     // A new size moves the camera by itself (it keeps its distance in vessel sizes).
-    oapiGetVesselInterface(hostVesselHandle(0))->SetSize(16);
+    oapiGetVesselInterface(qvhost::vessel_handle(0))->SetSize(16);
     ASSERT_DOUBLE_EQ(oapiCameraTargetDist(), 80);
-    hostSetCameraDist(40);
-    pushanswer(answer(contact_status::new_points, 3, 20, 2));
+    qvhost::set_camera_distance(40);
+    push_answer(answer(contact_status::new_points, 3, 20, 2));
     step();
-    EXPECT_EQ(hostVessel(0)->size, 20);
+    EXPECT_EQ(qvhost::vessel_at(0)->size, 20);
     EXPECT_DOUBLE_EQ(oapiCameraTargetDist(), 40);
 }
 
 TEST_F(StepLoop, CountsSumOverTheStepAndFiguresFollowTheFocusVessel) {
-    addvessel("Lander", "QVLander", 0, 0, 10);
-    addvessel("Rover", "QVRover", 0, 0, 20);
-    hostSetFocus(1);
+    add_vessel("Lander", "QVLander", 0, 0, 10);
+    add_vessel("Rover", "QVRover", 0, 0, 20);
+    qvhost::set_focus(1);
     start();
-    pushanswer(answer(contact_status::unchanged, 100, 8, 1, 3, 5));
-    pushanswer(answer(contact_status::unchanged, 7, 8, 1, 4, 6));
-    pushanswer(answer(contact_status::unknown, 50, 8, 1, 0, 6));
+    push_answer(answer(contact_status::unchanged, 100, 8, 1, 3, 5));
+    push_answer(answer(contact_status::unchanged, 7, 8, 1, 4, 6));
+    push_answer(answer(contact_status::unknown, 50, 8, 1, 0, 6));
     step();
     EXPECT_EQ(line(2), "Elevation=7.00");
     EXPECT_EQ(line(11), "Calc count=7/6");

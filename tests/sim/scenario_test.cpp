@@ -8,6 +8,8 @@
 
 namespace {
 
+using namespace qvsim;
+
 constexpr double pi = 3.14159265358979323846;
 
 TEST(Scenario, ReadsEveryItem) {
@@ -22,7 +24,7 @@ TEST(Scenario, ReadsEveryItem) {
         "camera 25\nsteps 300\ndt 0.05\nevery 30\n";
     scenario s;
     std::string error;
-    ASSERT_TRUE(parsescenario(text, s, error)) << error;
+    ASSERT_TRUE(parse_scenario(text, s, error)) << error;
     ASSERT_EQ(s.planets.size(), 2u);
     EXPECT_STREQ(s.planets[0].name, "Moon");
     EXPECT_EQ(s.planets[0].radius, 1737400);
@@ -31,10 +33,10 @@ TEST(Scenario, ReadsEveryItem) {
     EXPECT_EQ(s.planets[1].gravity, 9.81);
 
     ASSERT_EQ(s.vessels.size(), 2u);
-    const hostvessel& l = s.vessels[0].v;
+    const qvhost::vessel_record& l = s.vessels[0].vessel;
     EXPECT_STREQ(l.name, "Lander");
-    EXPECT_TRUE(l.hasclass);
-    EXPECT_STREQ(l.classname, "QVLander");
+    EXPECT_TRUE(l.has_class);
+    EXPECT_STREQ(l.class_name, "QVLander");
     EXPECT_EQ(l.planet, 1);  // the planet declared last
     EXPECT_EQ(l.cogelev, 2);
     EXPECT_EQ(l.size, 8);
@@ -47,8 +49,8 @@ TEST(Scenario, ReadsEveryItem) {
     EXPECT_EQ(l.td[0].y, -5);
     EXPECT_EQ(l.td[2].x, 3.5);
 
-    const hostvessel& p = s.vessels[1].v;
-    EXPECT_FALSE(p.hasclass);
+    const qvhost::vessel_record& p = s.vessels[1].vessel;
+    EXPECT_FALSE(p.has_class);
     EXPECT_EQ(p.td[0].y, -1);  // without a td line: the COG elevation below the origin
     EXPECT_EQ(s.vessels[1].speed, 0);
     EXPECT_EQ(s.focus, "Probe");
@@ -58,32 +60,32 @@ TEST(Scenario, ReadsEveryItem) {
     EXPECT_EQ(s.every, 30);
 }
 
-struct badcase {
+struct bad_case {
     const char* text;
     const char* error;
 };
 
-class ScenarioFault : public ::testing::TestWithParam<badcase> {};
+class ScenarioFault : public ::testing::TestWithParam<bad_case> {};
 
 TEST_P(ScenarioFault, IsReportedWithItsLine) {
     scenario s;
     std::string error;
-    EXPECT_FALSE(parsescenario(GetParam().text, s, error));
+    EXPECT_FALSE(parse_scenario(GetParam().text, s, error));
     EXPECT_NE(error.find(GetParam().error), std::string::npos) << error;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ScenarioFault,
-    ::testing::Values(badcase{"vessel A none 1 1 0 0 0 0 0 0\n", "line 1: a vessel needs a planet"},
-                      badcase{"planet Moon 10 0 0 0\nvessel A none 1 1 0 0 zero 0 0 0\n", "line 2: vessel NAME"},
-                      badcase{"planet Moon 10 0 0\n", "line 1: planet NAME"},
-                      badcase{"planet Moon -10 0 0 0\n", "line 1: a planet's radius"},
-                      badcase{"planet Moon 10 0 0 0\ntd 1 2 3 4 5 6 7 8 9\n", "line 2: td"},
-                      badcase{"planet Moon 10 0 0 0\nvessel A none 1 1 0 0 0 0 0 0\ntd 1 2 3\n", "line 3: td"},
-                      badcase{"planet Moon 10 0 0 0\nvessel A none 1 1 0 0 0 0 0 0\nsteps 2.5\n", "line 3: steps"},
-                      badcase{"planet Moon 10 0 0 0\nvessel A none 1 1 0 0 0 0 0 0\ndt 0\n", "line 3: dt"},
-                      badcase{"planet Moon 10 0 0 0\nvessel A none 1 1 0 0 0 0 0 0\nwind 5\n", "line 3: unknown item"},
-                      badcase{"planet Moon 10 0 0 0\nvessel A none 1 1 0 0 0 0 0 0\nfocus B\n", "focus vessel \"B\""},
-                      badcase{"planet Moon 10 0 0 0\n", "no vessel"}));
+    ::testing::Values(bad_case{"vessel A none 1 1 0 0 0 0 0 0\n", "line 1: a vessel needs a planet"},
+                      bad_case{"planet Moon 10 0 0 0\nvessel A none 1 1 0 0 zero 0 0 0\n", "line 2: vessel NAME"},
+                      bad_case{"planet Moon 10 0 0\n", "line 1: planet NAME"},
+                      bad_case{"planet Moon -10 0 0 0\n", "line 1: a planet's radius"},
+                      bad_case{"planet Moon 10 0 0 0\ntd 1 2 3 4 5 6 7 8 9\n", "line 2: td"},
+                      bad_case{"planet Moon 10 0 0 0\nvessel A none 1 1 0 0 0 0 0 0\ntd 1 2 3\n", "line 3: td"},
+                      bad_case{"planet Moon 10 0 0 0\nvessel A none 1 1 0 0 0 0 0 0\nsteps 2.5\n", "line 3: steps"},
+                      bad_case{"planet Moon 10 0 0 0\nvessel A none 1 1 0 0 0 0 0 0\ndt 0\n", "line 3: dt"},
+                      bad_case{"planet Moon 10 0 0 0\nvessel A none 1 1 0 0 0 0 0 0\nwind 5\n", "line 3: unknown item"},
+                      bad_case{"planet Moon 10 0 0 0\nvessel A none 1 1 0 0 0 0 0 0\nfocus B\n", "focus vessel \"B\""},
+                      bad_case{"planet Moon 10 0 0 0\n", "no vessel"}));
 
 }  // namespace
