@@ -5,6 +5,7 @@
 #include "surface_page.h"
 #include "vessel_loop.h"
 
+namespace quarvel {
 namespace {
 
 // The key the page mode asks for: the simulator's scan code of the L key. The
@@ -16,24 +17,28 @@ constexpr DWORD page_mode_key_l = 0x26;
 // per-step callbacks a host calls after InitModule drives; a host that also calls
 // the other one does not step twice.
 void step_from(step_callback caller) {
-    if (qv.step_driver == step_callback::none) qv.step_driver = caller;
-    if (qv.step_driver == caller) run_step();
+    if (plugin.step_driver == step_callback::none) plugin.step_driver = caller;
+    if (plugin.step_driver == caller) run_step();
 }
 
 }  // namespace
+}  // namespace quarvel
+
+// The entries are the simulator's (C names, global); what they do is the plug-in's.
+using namespace quarvel;
 
 DLLCLBK void InitModule(HINSTANCE /*hDLL*/) {
     static char mode_name[] = "3D Surface";
-    static MFDMODESPEC modespec = {mode_name, page_mode_key_l, surface_page_message};
-    qv.mode_id = oapiRegisterMFDMode(modespec);
-    qv.save_mode = false;
-    qv.step_driver = step_callback::none;
+    static MFDMODESPEC mode_spec = {mode_name, page_mode_key_l, surface_page_message};
+    plugin.mode_id = oapiRegisterMFDMode(mode_spec);
+    plugin.save_mode = false;
+    plugin.step_driver = step_callback::none;
     bind_engine();
-    if (qv.initqv) qv.initqv();
+    if (plugin.initqv) plugin.initqv();
 }
 
 DLLCLBK void ExitModule(HINSTANCE /*hDLL*/) {
-    oapiUnregisterMFDMode(qv.mode_id);
+    oapiUnregisterMFDMode(plugin.mode_id);
     unbind_engine();
 }
 

@@ -1,4 +1,8 @@
 // The plug-in's module state (see quarvel_state.h).
 #include "quarvel_state.h"
 
-plugin_state qv;
+namespace quarvel {
+
+plugin_state plugin;
+
+}  // namespace quarvel

@@ -1,9 +1,12 @@
-// The plug-in's one module state: what must outlive a simulation step. The page
-// mode, the bound engine and save mode live from InitModule to ExitModule; the page
-// figures and the step's counts are what the "3D Surface" page shows. Everything a
-// step builds for one vessel lives in that vessel's call (vessel_loop.cpp).
+// The plug-in's one module state, quarvel::plugin: what must outlive a simulation
+// step. The page mode, the bound engine and save mode live from InitModule to
+// ExitModule; the page figures and the step's counts are what the "3D Surface"
+// page shows. Everything a step builds for one vessel lives in that vessel's call
+// (vessel_loop.cpp).
 #pragma once
 #include "engine_contract.h"
+
+namespace quarvel {
 
 // The host's per-step callback that runs the step loop.
 enum class step_callback { none, post_step, timestep };
@@ -15,10 +18,10 @@ struct plugin_state {
     initqv_fn initqv = nullptr;
     setfor_fn setfor = nullptr;
     funcs_fn funcs = nullptr;
-    bool save_mode = false;          // apply every answer whose status is not 0
+    bool save_mode = false;          // apply every answer whose status is not unknown
     step_callback step_driver = step_callback::none;  // the first one the host called
 
-    // Page figures of the focus vessel: its last answer with a status other than 0.
+    // Page figures of the focus vessel: its last answer whose status is not unknown.
     double page_elevation = 0;
     double page_heading = 0;
     double page_cog_elevation = 0;
@@ -26,4 +29,6 @@ struct plugin_state {
     int32_t step_patches = 0;  // the patch count of the last answer of the last step
 };
 
-extern plugin_state qv;
+extern plugin_state plugin;
+
+}  // namespace quarvel

@@ -4,10 +4,12 @@
 #pragma once
 #include "mfd.h"
 
-class SurfacePage : public MFD {
+namespace quarvel {
+
+class surface_page : public MFD {
   public:
-    SurfacePage(DWORD w, DWORD h, VESSEL* vessel);
-    ~SurfacePage() override;
+    surface_page(DWORD w, DWORD h, VESSEL* vessel);
+    ~surface_page() override;
     void Update(HDC hDC) override;
     bool ConsumeButton(int bt, int event) override;
     char* ButtonLabel(int bt) override;
@@ -16,3 +18,5 @@ class SurfacePage : public MFD {
 
 // The mode's message callback: makes a page when a display opens the mode.
 intptr_t surface_page_message(UINT msg, UINT mfd, WPARAM wparam, LPARAM lparam);
+
+}  // namespace quarvel

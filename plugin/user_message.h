@@ -3,4 +3,8 @@
 // the box and shows it only when no test or qvsim has put its own handler in place.
 #pragma once
 
+namespace quarvel {
+
 void show_message_box(const char* text, const char* caption);
+
+}  // namespace quarvel

@@ -3,4 +3,8 @@
 
 #include "message_box.h"
 
+namespace quarvel {
+
 void show_message_box(const char* text, const char* caption) { qvhost::message_box(text, caption); }
+
+}  // namespace quarvel

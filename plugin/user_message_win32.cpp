@@ -3,4 +3,8 @@
 
 #include "sim_platform.h"
 
+namespace quarvel {
+
 void show_message_box(const char* text, const char* caption) { MessageBoxA(nullptr, text, caption, MB_OK); }
+
+}  // namespace quarvel

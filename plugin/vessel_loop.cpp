@@ -8,6 +8,8 @@
 #include "quarvel_state.h"
 #include "vessel.h"
 
+namespace quarvel {
+
 namespace {
 
 // Class names reach the engine cut to this many bytes, so the text always ends
@@ -73,34 +75,36 @@ void handle_vessel(int index) {
     setfortyp sf{};
     maincalltyp mc{};
     describe_for_setfor(v, planet, sf, mc);
-    const tdsettyp* class_answer = qv.setfor(&sf);
+    const tdsettyp* class_answer = plugin.setfor(&sf);
     VECTOR3 class_points[3];
     for (int k = 0; k < 3; ++k) class_points[k] = from_record(class_answer->td[k]);
     describe_for_maincall(v, vessel, planet, class_points, mc);
     mainrestyp answer;
-    memcpy(&answer, qv.maincall(&mc), sizeof answer);
+    memcpy(&answer, plugin.maincall(&mc), sizeof answer);
 
     if (answer.status != contact_status::unknown) {
         VECTOR3 points[3];
         for (int k = 0; k < 3; ++k) points[k] = from_record(answer.td[k]);
         if (vessel == oapiGetFocusObject()) {
-            qv.page_elevation = answer.restalt;
-            qv.page_heading = mc.heading;
-            qv.page_cog_elevation = answer.cogelev;
+            plugin.page_elevation = answer.restalt;
+            plugin.page_heading = mc.heading;
+            plugin.page_cog_elevation = answer.cogelev;
         }
-        if (answer.status == contact_status::new_points || qv.save_mode) apply_answer(v, points, answer.newsize);
+        if (answer.status == contact_status::new_points || plugin.save_mode) apply_answer(v, points, answer.newsize);
     }
-    qv.step_tests += answer.tests;
-    qv.step_patches = answer.patches;
+    plugin.step_tests += answer.tests;
+    plugin.step_patches = answer.patches;
 }
 
 }  // namespace
 
 void run_step() {
-    qv.step_tests = 0;
-    qv.step_patches = 0;
+    plugin.step_tests = 0;
+    plugin.step_patches = 0;
     // Without setfor or maincall no vessel can be described to the engine.
-    if (!qv.setfor || !qv.maincall) return;
+    if (!plugin.setfor || !plugin.maincall) return;
     int count = static_cast<int>(oapiGetVesselCount());
     for (int i = 0; i < count; ++i) handle_vessel(i);
 }
+
+}  // namespace quarvel

@@ -2,4 +2,8 @@
 // applied when it brings new points (or always, in save mode).
 #pragma once
 
+namespace quarvel {
+
 void run_step();
+
+}  // namespace quarvel
