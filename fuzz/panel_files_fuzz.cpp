@@ -22,6 +22,8 @@
 #include "text/text_ops.h"
 #include "ui/ui_memory.h"
 
+using namespace qvcontrol;
+
 using dravost::lower_ascii;
 
 namespace {
@@ -33,59 +35,60 @@ std::string content(const std::string& path) {
     return s.str();
 }
 
-std::vector<std::string> items(uictl list) {
+std::vector<std::string> items(ui::control list) {
     std::vector<std::string> out;
-    for (int i = 0; i < ui_listcount(list); ++i) out.push_back(ui_listitem(list, i));
+    for (int i = 0; i < ui::list_count(list); ++i) out.push_back(ui::list_item(list, i));
     return out;
 }
 
 void start() {
-    mem_reset();
-    panel_start();
-    FUZZ_CHECK(mem.boxes.empty() && !mem.ended, "files that can be read ended the panel");
-    FUZZ_CHECK(items(pnl.ui.activelist) == pnl.active && items(pnl.ui.inactivelist) == pnl.inactive,
+    ui::reset_window();
+    start_panel();
+    FUZZ_CHECK(ui::window.boxes.empty() && !ui::window.ended, "files that can be read ended the panel");
+    const panel_controls& c = panel.controls;
+    FUZZ_CHECK(items(c.active_list) == panel.active && items(c.inactive_list) == panel.inactive,
                "a list box differs from its list");
-    for (const std::string& name : pnl.active) {
+    for (const std::string& name : panel.active) {
         bool listed = false;
-        for (const std::string& m : pnl.manifest) listed = listed || lower_ascii(m) == lower_ascii(name);
+        for (const std::string& m : panel.manifest) listed = listed || lower_ascii(m) == lower_ascii(name);
         FUZZ_CHECK(listed, "an active name is not in the manifest");
     }
 }
 
 std::string shown_planet_folder() {
-    return dravost::planet_folder_below(surface_root(), pnl.planets[static_cast<size_t>(pnl.curplanet)]);
+    return dravost::planet_folder_below(surface_root(), panel.planets[static_cast<size_t>(panel.current_planet)]);
 }
 
 std::string active_lines() {
     std::string text;
-    for (const std::string& s : pnl.active) text += s + "\r\n";
+    for (const std::string& s : panel.active) text += s + "\r\n";
     return text;
 }
 
 // Every name across to the active list, then the panel started again, then every
 // name back: the manifest holds exactly the active names after each move.
 void move_everything() {
-    if (pnl.curplanet < 0 || static_cast<size_t>(pnl.curplanet) >= pnl.planets.size()) return;
+    if (panel.current_planet < 0 || static_cast<size_t>(panel.current_planet) >= panel.planets.size()) return;
     const std::string manifest = dravost::manifest_path(shown_planet_folder());
-    for (int n = ui_listcount(pnl.ui.inactivelist); n > 0; --n) {
-        mem_click(pnl.ui.toactive);
-        FUZZ_CHECK(!mem.ended, "a manifest write into an existing planet folder failed");
+    for (int n = ui::list_count(panel.controls.inactive_list); n > 0; --n) {
+        ui::click(panel.controls.to_active);
+        FUZZ_CHECK(!ui::window.ended, "a manifest write into an existing planet folder failed");
         std::string written;
         FUZZ_CHECK(read_whole_file(manifest, written) == 0 && written == active_lines(),
                    "the manifest does not hold the active names");
     }
     // After a new start, the names whose definition file exists are active again.
     std::vector<std::string> expected;
-    for (const std::string& s : pnl.active)
+    for (const std::string& s : panel.active)
         if (is_file(dravost::definition_path(shown_planet_folder(), s))) expected.push_back(s);
     start();
-    std::vector<std::string> now = pnl.active;
+    std::vector<std::string> now = panel.active;
     std::sort(expected.begin(), expected.end());
     std::sort(now.begin(), now.end());
     FUZZ_CHECK(now == expected, "the written manifest does not load back the active names");
-    for (int n = ui_listcount(pnl.ui.activelist); n > 0; --n) mem_click(pnl.ui.toinactive);
+    for (int n = ui::list_count(panel.controls.active_list); n > 0; --n) ui::click(panel.controls.to_inactive);
     std::string written;
-    FUZZ_CHECK(pnl.active.empty() && !mem.ended, "moving every name back failed");
+    FUZZ_CHECK(panel.active.empty() && !ui::window.ended, "moving every name back failed");
     if (!now.empty())
         FUZZ_CHECK(read_whole_file(manifest, written) == 0 && written.empty(), "the emptied manifest is not empty");
 }
@@ -112,16 +115,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     start();
     // Save, start again, save again: the same bytes.
-    mem_click(pnl.ui.save);
-    FUZZ_CHECK(!mem.ended, "saving into the existing engine folder failed");
+    ui::click(panel.controls.save);
+    FUZZ_CHECK(!ui::window.ended, "saving into the existing engine folder failed");
     const std::string saved = content("../dravost/quarvel.cfg");
-    FUZZ_CHECK(saved == settings_text(pnl.set), "the settings file does not hold the working settings");
+    FUZZ_CHECK(saved == settings_text(panel.settings), "the settings file does not hold the working settings");
     start();
-    mem_click(pnl.ui.save);
+    ui::click(panel.controls.save);
     FUZZ_CHECK(content("../dravost/quarvel.cfg") == saved, "loading and saving again changed the settings file");
 
     // Moves write manifests under the surface root; one that leaves the scratch
     // folder ("..") is not followed.
-    if (pnl.set.cfgdir.find("..") == std::string::npos) move_everything();
+    if (panel.settings.cfgdir.find("..") == std::string::npos) move_everything();
     return 0;
 }

@@ -4,7 +4,11 @@
 #include "io_errors.h"
 #include "ui/ui.h"
 
+namespace qvcontrol {
+
 void report_io_error(int code) {
-    ui_errorbox("Application Error", io_error_message(code));
-    ui_exit(1);
+    ui::error_box("Application Error", io_error_message(code));
+    ui::exit_program(1);
 }
+
+}  // namespace qvcontrol

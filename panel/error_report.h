@@ -5,5 +5,9 @@
 
 #include "io_errors.h"
 
+namespace qvcontrol {
+
 // Shows the report and ends the program with exit code 1.
 void report_io_error(int code);
+
+}  // namespace qvcontrol

@@ -8,5 +8,5 @@
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
     fpu_guard extended_precision;
-    return panel_main();
+    return qvcontrol::run_panel();
 }

@@ -10,6 +10,8 @@
 
 #include "math/fpu_control.h"
 
+namespace qvcontrol {
+
 // The decimal digits of a whole number v >= 0, exactly, also beyond 2^64.
 static std::string integer_digits(long double v) {
     if (v < 18446744073709551616.0L) return std::to_string(static_cast<unsigned long long>(v));
@@ -64,3 +66,5 @@ std::string format_setting_number(long double x) {
     }
     return negative ? "-" + text : text;
 }
+
+}  // namespace qvcontrol

@@ -1,6 +1,10 @@
 // The one panel state (see panel_state.h).
 #include "panel_state.h"
 
-panelstate pnl;
+namespace qvcontrol {
 
-void panel_reset() { pnl = panelstate{}; }
+panel_state panel;
+
+void reset_panel() { panel = panel_state{}; }
+
+}  // namespace qvcontrol

@@ -1,4 +1,4 @@
-// The one panel state of the process: the working settings, the planet and surface
+// The one panel state of the process, qvcontrol::panel: the working settings, the planet and surface
 // lists, the current planet and the window's controls.
 #pragma once
 #include <string>
@@ -6,8 +6,10 @@
 
 #include "ui/ui.h"
 
+namespace qvcontrol {
+
 // The eight settings the panel edits, with their start values.
-struct panelsettings {
+struct panel_settings {
     double ugvspd = 0;
     double implement = 0;
     double altlimit = 0;
@@ -23,27 +25,30 @@ using name_list = std::vector<std::string>;
 
 // The controls the panel's actions use; the labels, group boxes and the divider are
 // only created.
-struct panelcontrols {
-    uictl form = -1;
-    uictl editbox[5] = {-1, -1, -1, -1, -1};  // EditBox1 .. EditBox5
-    uictl save = -1, checklimit = -1, tilting = -1, spherelock = -1;
-    uictl exitbutton = -1;
-    uictl planetlist = -1, inactivelist = -1, activelist = -1;
-    uictl toinactive = -1;  // "-->"
-    uictl toactive = -1;    // "<--"
+struct panel_controls {
+    ui::control form = -1;
+    ui::control edit_boxes[5] = {-1, -1, -1, -1, -1};  // EditBox1 .. EditBox5
+    ui::control save = -1, check_limit = -1, tilting = -1, sphere_lock = -1;
+    ui::control exit_button = -1;
+    ui::control planet_list = -1, inactive_list = -1, active_list = -1;
+    ui::control to_inactive = -1;  // "-->"
+    ui::control to_active = -1;    // "<--"
 };
 
-struct panelstate {
-    panelsettings set;
+struct panel_state {
+    panel_settings settings;
     name_list planets;   // the surface root's subfolders, lower-cased, as scanned at start-up
     name_list manifest;  // the current planet's manifest lines whose definition file exists
     name_list active;
     name_list inactive;
-    int curplanet = -1;
-    panelcontrols ui;
+    int current_planet = -1;
+    panel_controls controls;
 };
 
-extern panelstate pnl;
+// The one panel state of the process.
+extern panel_state panel;
 
 // Back to the start values (a new process, for tests).
-void panel_reset();
+void reset_panel();
+
+}  // namespace qvcontrol

@@ -7,108 +7,112 @@
 #include "surface_lists.h"
 #include "ui/ui.h"
 
+namespace qvcontrol {
+
 namespace {
 
 // The controls in creation order; `slot` names where the panel keeps the ones its
 // actions use. Parents refer to the three group boxes by their own slots.
-enum parentgroup { main_form, options, controls, meshes };
+enum parent_group { main_form, options, controls, meshes };
 
-struct controldef {
-    uikind kind;
-    parentgroup parent;
+struct control_def {
+    ui::control_kind kind;
+    parent_group parent;
     const char* text;
-    uirect place;
-    uictl* slot;
+    ui::rect place;
+    ui::control* slot;
 };
 
 void create_controls() {
-    panelcontrols& c = pnl.ui;
-    uictl group[4] = {c.form, -1, -1, -1};
-    const controldef defs[] = {
-        {uikind::groupbox, main_form, "Options", {3, 332, 307, 164}, &group[options]},
-        {uikind::label, options, "Implementation", {7, 47, 103, 16}, nullptr},
-        {uikind::label, options, "Altitude limit", {7, 71, 58, 16}, nullptr},
-        {uikind::label, options, "Underground vspeed coefficient", {7, 23, 161, 16}, nullptr},
-        {uikind::label, options, "Config directory", {7, 117, 79, 16}, nullptr},
-        {uikind::label, options, "Collision accuracy", {7, 93, 93, 16}, nullptr},
-        {uikind::editbox, options, "EditBox1", {172, 20, 120, 20}, &c.editbox[0]},
-        {uikind::editbox, options, "EditBox2", {172, 45, 120, 20}, &c.editbox[1]},
-        {uikind::editbox, options, "EditBox3", {172, 67, 120, 20}, &c.editbox[2]},
-        {uikind::editbox, options, "EditBox4", {172, 90, 120, 20}, &c.editbox[3]},
-        {uikind::editbox, options, "EditBox5", {172, 113, 120, 20}, &c.editbox[4]},
-        {uikind::button, options, "Save", {221, 140, 71, 16}, &c.save},
-        {uikind::checkbox, options, "Check Limit", {90, 140, 72, 16}, &c.checklimit},
-        {uikind::checkbox, options, "Tilting", {168, 140, 48, 16}, &c.tilting},
-        {uikind::checkbox, options, "Sphere Lock", {6, 140, 83, 16}, &c.spherelock},
-        {uikind::groupbox, main_form, "Controls", {314, 332, 213, 164}, &group[controls]},
-        {uikind::button, controls, "Exit", {6, 142, 201, 16}, &c.exitbutton},
-        {uikind::groupbox, main_form, "Meshes", {3, 0, 524, 331}, &group[meshes]},
-        {uikind::label, meshes, "Active", {47, 11, 35, 16}, nullptr},
-        {uikind::label, meshes, "Inactive", {239, 12, 43, 14}, nullptr},
-        {uikind::label, meshes, "Planet (Asteroid (Whatever) )", {372, 11, 147, 16}, nullptr},
-        {uikind::raisedpanel, meshes, "", {352, 13, 6, 312}, nullptr},
-        {uikind::listbox, meshes, "", {370, 26, 145, 301}, &c.planetlist},
-        {uikind::listbox, meshes, "", {190, 25, 150, 300}, &c.inactivelist},
-        {uikind::listbox, meshes, "", {4, 26, 150, 300}, &c.activelist},
-        {uikind::button, meshes, "-->", {157, 126, 30, 36}, &c.toinactive},
-        {uikind::button, meshes, "<--", {157, 163, 30, 36}, &c.toactive},
+    panel_controls& c = panel.controls;
+    ui::control group[4] = {c.form, -1, -1, -1};
+    const control_def defs[] = {
+        {ui::control_kind::group_box, main_form, "Options", {3, 332, 307, 164}, &group[options]},
+        {ui::control_kind::label, options, "Implementation", {7, 47, 103, 16}, nullptr},
+        {ui::control_kind::label, options, "Altitude limit", {7, 71, 58, 16}, nullptr},
+        {ui::control_kind::label, options, "Underground vspeed coefficient", {7, 23, 161, 16}, nullptr},
+        {ui::control_kind::label, options, "Config directory", {7, 117, 79, 16}, nullptr},
+        {ui::control_kind::label, options, "Collision accuracy", {7, 93, 93, 16}, nullptr},
+        {ui::control_kind::edit_box, options, "EditBox1", {172, 20, 120, 20}, &c.edit_boxes[0]},
+        {ui::control_kind::edit_box, options, "EditBox2", {172, 45, 120, 20}, &c.edit_boxes[1]},
+        {ui::control_kind::edit_box, options, "EditBox3", {172, 67, 120, 20}, &c.edit_boxes[2]},
+        {ui::control_kind::edit_box, options, "EditBox4", {172, 90, 120, 20}, &c.edit_boxes[3]},
+        {ui::control_kind::edit_box, options, "EditBox5", {172, 113, 120, 20}, &c.edit_boxes[4]},
+        {ui::control_kind::button, options, "Save", {221, 140, 71, 16}, &c.save},
+        {ui::control_kind::check_box, options, "Check Limit", {90, 140, 72, 16}, &c.check_limit},
+        {ui::control_kind::check_box, options, "Tilting", {168, 140, 48, 16}, &c.tilting},
+        {ui::control_kind::check_box, options, "Sphere Lock", {6, 140, 83, 16}, &c.sphere_lock},
+        {ui::control_kind::group_box, main_form, "Controls", {314, 332, 213, 164}, &group[controls]},
+        {ui::control_kind::button, controls, "Exit", {6, 142, 201, 16}, &c.exit_button},
+        {ui::control_kind::group_box, main_form, "Meshes", {3, 0, 524, 331}, &group[meshes]},
+        {ui::control_kind::label, meshes, "Active", {47, 11, 35, 16}, nullptr},
+        {ui::control_kind::label, meshes, "Inactive", {239, 12, 43, 14}, nullptr},
+        {ui::control_kind::label, meshes, "Planet (Asteroid (Whatever) )", {372, 11, 147, 16}, nullptr},
+        {ui::control_kind::raised_panel, meshes, "", {352, 13, 6, 312}, nullptr},
+        {ui::control_kind::list_box, meshes, "", {370, 26, 145, 301}, &c.planet_list},
+        {ui::control_kind::list_box, meshes, "", {190, 25, 150, 300}, &c.inactive_list},
+        {ui::control_kind::list_box, meshes, "", {4, 26, 150, 300}, &c.active_list},
+        {ui::control_kind::button, meshes, "-->", {157, 126, 30, 36}, &c.to_inactive},
+        {ui::control_kind::button, meshes, "<--", {157, 163, 30, 36}, &c.to_active},
     };
-    for (const controldef& d : defs) {
-        uictl made = ui_add(d.kind, group[d.parent], d.text, d.place);
+    for (const control_def& d : defs) {
+        ui::control made = ui::add_control(d.kind, group[d.parent], d.text, d.place);
         if (d.slot) *d.slot = made;
     }
 }
 
 // Events. The number boxes store their whole text read as a number; the cfgdir box its
 // text as it stands; the check boxes their state after the click has toggled it.
-void ugvspd_changed() { pnl.set.ugvspd = read_number_box(ui_text(pnl.ui.editbox[0])); }
-void implement_changed() { pnl.set.implement = read_number_box(ui_text(pnl.ui.editbox[1])); }
-void altlimit_changed() { pnl.set.altlimit = read_number_box(ui_text(pnl.ui.editbox[2])); }
-void acceps_changed() { pnl.set.acceps = read_number_box(ui_text(pnl.ui.editbox[3])); }
-void cfgdir_changed() { pnl.set.cfgdir = ui_text(pnl.ui.editbox[4]); }
-void spherelock_clicked() { pnl.set.spherelock = ui_checked(pnl.ui.spherelock); }
-void tilting_clicked() { pnl.set.vtilt = ui_checked(pnl.ui.tilting); }
-void checklimit_clicked() { pnl.set.checklimit = ui_checked(pnl.ui.checklimit); }
+void ugvspd_changed() { panel.settings.ugvspd = read_number_box(ui::text(panel.controls.edit_boxes[0])); }
+void implement_changed() { panel.settings.implement = read_number_box(ui::text(panel.controls.edit_boxes[1])); }
+void altlimit_changed() { panel.settings.altlimit = read_number_box(ui::text(panel.controls.edit_boxes[2])); }
+void acceps_changed() { panel.settings.acceps = read_number_box(ui::text(panel.controls.edit_boxes[3])); }
+void cfgdir_changed() { panel.settings.cfgdir = ui::text(panel.controls.edit_boxes[4]); }
+void spherelock_clicked() { panel.settings.spherelock = ui::is_checked(panel.controls.sphere_lock); }
+void tilting_clicked() { panel.settings.vtilt = ui::is_checked(panel.controls.tilting); }
+void checklimit_clicked() { panel.settings.checklimit = ui::is_checked(panel.controls.check_limit); }
 void save_clicked() { save_settings(); }
 void planet_chosen() { show_planet(); }
-void to_active_clicked() { move_surface(movedir::to_active); }
-void to_inactive_clicked() { move_surface(movedir::to_inactive); }
+void to_active_clicked() { move_surface(move_direction::to_active); }
+void to_inactive_clicked() { move_surface(move_direction::to_inactive); }
 // Ends at once; nothing is saved (each move has already written its manifest).
-void exit_clicked() { ui_exit(0); }
+void exit_clicked() { ui::exit_program(0); }
 
 void attach_events() {
-    const panelcontrols& c = pnl.ui;
-    for (int i = 0; i < 5; ++i) ui_setcolor(c.editbox[i], uicolor::window);
-    ui_setcolor(c.planetlist, uicolor::window);
-    ui_setcolor(c.inactivelist, uicolor::window);
-    ui_setcolor(c.activelist, uicolor::window);
+    const panel_controls& c = panel.controls;
+    for (int i = 0; i < 5; ++i) ui::set_background(c.edit_boxes[i], ui::background::window);
+    ui::set_background(c.planet_list, ui::background::window);
+    ui::set_background(c.inactive_list, ui::background::window);
+    ui::set_background(c.active_list, ui::background::window);
 
-    ui_onclick(c.exitbutton, exit_clicked);
-    ui_onchange(c.editbox[0], ugvspd_changed);
-    ui_onselchange(c.planetlist, planet_chosen);
-    ui_onchange(c.editbox[1], implement_changed);
-    ui_onchange(c.editbox[2], altlimit_changed);
-    ui_onchange(c.editbox[3], acceps_changed);
-    ui_onchange(c.editbox[4], cfgdir_changed);
-    ui_onclick(c.toinactive, to_inactive_clicked);
-    ui_onclick(c.save, save_clicked);
-    ui_onclick(c.checklimit, checklimit_clicked);
-    ui_onclick(c.toactive, to_active_clicked);
-    ui_onclick(c.tilting, tilting_clicked);
-    ui_onclick(c.spherelock, spherelock_clicked);
+    ui::on_click(c.exit_button, exit_clicked);
+    ui::on_change(c.edit_boxes[0], ugvspd_changed);
+    ui::on_selection_change(c.planet_list, planet_chosen);
+    ui::on_change(c.edit_boxes[1], implement_changed);
+    ui::on_change(c.edit_boxes[2], altlimit_changed);
+    ui::on_change(c.edit_boxes[3], acceps_changed);
+    ui::on_change(c.edit_boxes[4], cfgdir_changed);
+    ui::on_click(c.to_inactive, to_inactive_clicked);
+    ui::on_click(c.save, save_clicked);
+    ui::on_click(c.check_limit, checklimit_clicked);
+    ui::on_click(c.to_active, to_active_clicked);
+    ui::on_click(c.tilting, tilting_clicked);
+    ui::on_click(c.sphere_lock, spherelock_clicked);
 }
 
 }  // namespace
 
-void panel_start() {
-    panel_reset();
-    pnl.ui.form = ui_form("Quarel Control", {194, 116, 528, 498}, "Arial", -11);
+void start_panel() {
+    reset_panel();
+    panel.controls.form = ui::make_form("Quarel Control", {194, 116, 528, 498}, "Arial", -11);
     create_controls();
     attach_events();
     load_settings();
 }
 
-int panel_main() {
-    panel_start();
-    return ui_run(pnl.ui.form);
+int run_panel() {
+    start_panel();
+    return ui::run_message_loop(panel.controls.form);
 }
+
+}  // namespace qvcontrol

@@ -2,10 +2,14 @@
 // sequence, written against the window layer (ui/ui.h).
 #pragma once
 
+namespace qvcontrol {
+
 // Start-up up to the message loop: creates the window and its controls in order,
 // colours the edit and list boxes, attaches the events and loads the settings
 // (which lists the first planet's surfaces).
-void panel_start();
+void start_panel();
 
 // The whole program: start-up, then the message loop; the exit code (0).
-int panel_main();
+int run_panel();
+
+}  // namespace qvcontrol

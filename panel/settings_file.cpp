@@ -12,13 +12,15 @@
 #include "text/text_ops.h"
 #include "surface_lists.h"
 
+namespace qvcontrol {
+
 namespace key = dravost::settings_key;
 
 const char* const settings_path = MAIN_FOLDER_FROM_PANEL DRAVOST_SETTINGS_PATH;
 
 static std::string flag(bool on) { return on ? "1" : "0"; }
 
-std::string settings_text(const panelsettings& s) {
+std::string settings_text(const panel_settings& s) {
     const char* eol = "\r\n";
     std::string t;
     t += std::string("{") + eol;
@@ -55,7 +57,7 @@ double read_number_box(const std::string& text) {
 // The eight keys the panel edits, matched exactly; the last occurrence counts and
 // other keys are ignored, as the engine reads them. "implement" is kept as a number
 // so that the panel writes back what it read.
-static void take_settings(const dravost::parsed_lines& lines, panelsettings& s) {
+static void take_settings(const dravost::parsed_lines& lines, panel_settings& s) {
     for (const dravost::parsed_line& r : lines) {
         if (r.key == key::ugvspd) s.ugvspd = r.fval;
         else if (r.key == key::implement) s.implement = r.fval;
@@ -71,15 +73,15 @@ static void take_settings(const dravost::parsed_lines& lines, panelsettings& s) 
 // The controls show the values. Each edit box's change event runs, so the number
 // settings then hold what the number syntax makes of the shown text.
 static void show_settings() {
-    const panelsettings& s = pnl.set;
-    ui_settext(pnl.ui.editbox[0], format_setting_number(s.ugvspd));
-    ui_settext(pnl.ui.editbox[1], format_setting_number(s.implement));
-    ui_settext(pnl.ui.editbox[2], format_setting_number(s.altlimit));
-    ui_settext(pnl.ui.editbox[3], format_setting_number(s.acceps));
-    ui_settext(pnl.ui.editbox[4], s.cfgdir);
-    ui_setchecked(pnl.ui.spherelock, s.spherelock);
-    ui_setchecked(pnl.ui.tilting, s.vtilt);
-    ui_setchecked(pnl.ui.checklimit, s.checklimit);
+    const panel_settings& s = panel.settings;
+    ui::set_text(panel.controls.edit_boxes[0], format_setting_number(s.ugvspd));
+    ui::set_text(panel.controls.edit_boxes[1], format_setting_number(s.implement));
+    ui::set_text(panel.controls.edit_boxes[2], format_setting_number(s.altlimit));
+    ui::set_text(panel.controls.edit_boxes[3], format_setting_number(s.acceps));
+    ui::set_text(panel.controls.edit_boxes[4], s.cfgdir);
+    ui::set_checked(panel.controls.sphere_lock, s.spherelock);
+    ui::set_checked(panel.controls.tilting, s.vtilt);
+    ui::set_checked(panel.controls.check_limit, s.checklimit);
 }
 
 void load_settings() {
@@ -91,7 +93,7 @@ void load_settings() {
             report_io_error(err);
             return;
         }
-        take_settings(dravost::parse_text(text), pnl.set);
+        take_settings(dravost::parse_text(text), panel.settings);
         show_settings();
     }
     // The planets under the cfgdir now held.
@@ -99,5 +101,7 @@ void load_settings() {
 }
 
 void save_settings() {
-    if (int err = replace_file(settings_path, settings_text(pnl.set))) report_io_error(err);
+    if (int err = replace_file(settings_path, settings_text(panel.settings))) report_io_error(err);
 }
+
+}  // namespace qvcontrol

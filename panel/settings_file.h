@@ -5,11 +5,13 @@
 
 #include "panel_state.h"
 
+namespace qvcontrol {
+
 // The settings file, relative to the panel's working directory.
 extern const char* const settings_path;
 
 // The sixteen lines that save settings writes, each ending with CR LF.
-std::string settings_text(const panelsettings& s);
+std::string settings_text(const panel_settings& s);
 
 // What a number box's text holds: its whole text read by the number syntax
 // (80-bit), stored as a double.
@@ -23,3 +25,5 @@ void load_settings();
 // Replaces the settings file with the working settings; a failed write ends the
 // program through the error report and leaves the old file as it was.
 void save_settings();
+
+}  // namespace qvcontrol

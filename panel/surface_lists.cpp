@@ -9,14 +9,16 @@
 #include "text/settings_text.h"
 #include "text/text_ops.h"
 
+namespace qvcontrol {
+
 using dravost::lower_ascii;
 
 static std::string cut(const std::string& s) { return s.size() > max_name_length ? s.substr(0, max_name_length) : s; }
 
-std::string surface_root() { return MAIN_FOLDER_FROM_PANEL + pnl.set.cfgdir; }
+std::string surface_root() { return MAIN_FOLDER_FROM_PANEL + panel.settings.cfgdir; }
 
 static std::string planet_folder(int planet) {
-    return dravost::planet_folder_below(surface_root(), pnl.planets[static_cast<size_t>(planet)]);
+    return dravost::planet_folder_below(surface_root(), panel.planets[static_cast<size_t>(planet)]);
 }
 
 void scan_planets() {
@@ -25,8 +27,8 @@ void scan_planets() {
         if (!e.folder || e.hidden || e.system || e.name == "." || e.name == "..") continue;
         // Lower-cased into the list and the list box.
         std::string name = cut(lower_ascii(e.name));
-        pnl.planets.push_back(name);
-        ui_listadd(pnl.ui.planetlist, name);
+        panel.planets.push_back(name);
+        ui::list_add(panel.controls.planet_list, name);
     }
     // The list box's current item is its first.
     show_planet();
@@ -44,29 +46,29 @@ static bool read_manifest(const std::string& folder) {
     }
     for (const std::string& line : dravost::split_lines(text)) {
         std::string name = cut(line);
-        if (is_file(dravost::definition_path(folder, name))) pnl.manifest.push_back(name);
+        if (is_file(dravost::definition_path(folder, name))) panel.manifest.push_back(name);
     }
     return true;
 }
 
 static bool in_manifest(const std::string& surface) {
     std::string key = lower_ascii(surface);
-    for (const std::string& m : pnl.manifest)
+    for (const std::string& m : panel.manifest)
         if (lower_ascii(m) == key) return true;
     return false;
 }
 
 void show_planet() {
     // The current planet; everything of the planet shown before is dropped.
-    pnl.curplanet = ui_listcurrent(pnl.ui.planetlist);
-    pnl.manifest.clear();
-    pnl.active.clear();
-    pnl.inactive.clear();
-    ui_listclear(pnl.ui.activelist);
-    ui_listclear(pnl.ui.inactivelist);
+    panel.current_planet = ui::list_current(panel.controls.planet_list);
+    panel.manifest.clear();
+    panel.active.clear();
+    panel.inactive.clear();
+    ui::list_clear(panel.controls.active_list);
+    ui::list_clear(panel.controls.inactive_list);
     // No planet to show.
-    if (pnl.curplanet < 0 || static_cast<size_t>(pnl.curplanet) >= pnl.planets.size()) return;
-    std::string folder = planet_folder(pnl.curplanet);
+    if (panel.current_planet < 0 || static_cast<size_t>(panel.current_planet) >= panel.planets.size()) return;
+    std::string folder = planet_folder(panel.current_planet);
     if (!read_manifest(folder)) return;
     // Every "*.cfg" entry, files and folders, hidden ones too, in listing order.
     for (const folder_entry& e : list_folder(cut(folder + "\\*" DEFINITION_FILE_ENDING))) {
@@ -74,8 +76,8 @@ void show_planet() {
         // names, sometimes a longer one): its last four characters go whatever they are.
         std::string name = cut(e.name.substr(0, e.name.size() >= 4 ? e.name.size() - 4 : 0));
         bool active = in_manifest(name);
-        (active ? pnl.active : pnl.inactive).push_back(name);
-        ui_listadd(active ? pnl.ui.activelist : pnl.ui.inactivelist, name);
+        (active ? panel.active : panel.inactive).push_back(name);
+        ui::list_add(active ? panel.controls.active_list : panel.controls.inactive_list, name);
     }
 }
 
@@ -89,29 +91,31 @@ static void remove_last(name_list& list, const std::string& name) {
     }
 }
 
-void move_surface(movedir dir) {
-    bool toactive = dir == movedir::to_active;
-    uictl from = toactive ? pnl.ui.inactivelist : pnl.ui.activelist;
-    uictl to = toactive ? pnl.ui.activelist : pnl.ui.inactivelist;
-    name_list& source = toactive ? pnl.inactive : pnl.active;
-    name_list& target = toactive ? pnl.active : pnl.inactive;
+void move_surface(move_direction dir) {
+    bool toactive = dir == move_direction::to_active;
+    ui::control from = toactive ? panel.controls.inactive_list : panel.controls.active_list;
+    ui::control to = toactive ? panel.controls.active_list : panel.controls.inactive_list;
+    name_list& source = toactive ? panel.inactive : panel.active;
+    name_list& target = toactive ? panel.active : panel.inactive;
     // The source list box's current item.
-    if (ui_listcount(from) == 0) return;
-    std::string name = ui_listitem(from, ui_listcurrent(from));
+    if (ui::list_count(from) == 0) return;
+    std::string name = ui::list_item(from, ui::list_current(from));
     // At the end of the other list.
-    ui_listadd(to, name);
+    ui::list_add(to, name);
     target.push_back(name);
     // Out of the source list, whose box is filled again.
     remove_last(source, name);
-    ui_listclear(from);
-    for (const std::string& s : source) ui_listadd(from, s);
+    ui::list_clear(from);
+    for (const std::string& s : source) ui::list_add(from, s);
     write_manifest();
 }
 
 void write_manifest() {
-    if (pnl.curplanet < 0 || static_cast<size_t>(pnl.curplanet) >= pnl.planets.size()) return;
-    std::string path = dravost::manifest_path(planet_folder(pnl.curplanet));
+    if (panel.current_planet < 0 || static_cast<size_t>(panel.current_planet) >= panel.planets.size()) return;
+    std::string path = dravost::manifest_path(planet_folder(panel.current_planet));
     std::string text;
-    for (const std::string& s : pnl.active) text += s + "\r\n";
+    for (const std::string& s : panel.active) text += s + "\r\n";
     if (int err = replace_file(path, text)) report_io_error(err);
 }
+
+}  // namespace qvcontrol

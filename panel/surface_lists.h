@@ -4,6 +4,8 @@
 #pragma once
 #include <string>
 
+namespace qvcontrol {
+
 // The longest name and search pattern the panel handles; longer ones are cut.
 constexpr size_t max_name_length = 255;
 
@@ -18,12 +20,14 @@ void scan_planets();
 // current item. A manifest that cannot be read ends the program.
 void show_planet();
 
-enum class movedir { to_active, to_inactive };
+enum class move_direction { to_active, to_inactive };
 
 // Moves the current item of one surface list to the end of the other, then writes
 // the manifest; nothing happens when the source list is empty.
-void move_surface(movedir dir);
+void move_surface(move_direction dir);
 
 // Replaces the current planet's manifest with the active list, one name a line.
 // A failed write ends the program and leaves the old manifest as it was.
 void write_manifest();
+
+}  // namespace qvcontrol

@@ -5,55 +5,59 @@
 #pragma once
 #include <string>
 
-// A control, by its index in the layer's own table; 0 is the main form.
-using uictl = int;
-// Events call plain functions: the panel keeps its state at module level.
-using uievent = void (*)();
+namespace qvcontrol::ui {
 
-enum class uikind { form, groupbox, label, editbox, checkbox, button, listbox, raisedpanel };
+// A control, by its index in the layer's own table; 0 is the main form.
+using control = int;
+// Events call plain functions: the panel keeps its state at module level.
+using event_handler = void (*)();
+
+enum class control_kind { form, group_box, label, edit_box, check_box, button, list_box, raised_panel };
 
 // Background colours: the window's own colour, or the system's window background
 // (the one edit boxes and list boxes normally have).
-enum class uicolor { face, window };
+enum class background { face, window };
 
 // Left and top from the parent's top-left corner (the screen for the form), width
 // and height; for the form the size is that of its client area.
-struct uirect {
+struct rect {
     int left, top, width, height;
 };
 
 // The main form; its font (name and logical height) is passed on to every control.
-uictl ui_form(const std::string& caption, uirect place, const std::string& fontname, int fontheight);
+control make_form(const std::string& caption, rect place, const std::string& font_name, int font_height);
 // A control of any kind but the form, inside a parent, with its text at creation
 // (list boxes and the raised panel take none).
-uictl ui_add(uikind kind, uictl parent, const std::string& text, uirect place);
+control add_control(control_kind kind, control parent, const std::string& text, rect place);
 
-std::string ui_text(uictl c);
+std::string text(control c);
 // Setting an edit box's text runs its change event, as typing does.
-void ui_settext(uictl c, const std::string& text);
-void ui_setcolor(uictl c, uicolor color);
-bool ui_checked(uictl c);
+void set_text(control c, const std::string& text);
+void set_background(control c, background color);
+bool is_checked(control c);
 // Sets a check box's state without running its click event.
-void ui_setchecked(uictl c, bool on);
+void set_checked(control c, bool on);
 
 // Edit box: its text changed. Check box and button: clicked (a check box has
 // toggled when its event runs). List box: the user changed its selection.
-void ui_onchange(uictl c, uievent e);
-void ui_onclick(uictl c, uievent e);
-void ui_onselchange(uictl c, uievent e);
+void on_change(control c, event_handler e);
+void on_click(control c, event_handler e);
+void on_selection_change(control c, event_handler e);
 
 // List boxes. An item added to an empty list becomes selected and current; the
 // current item is the one with the focus mark, -1 when the list is empty.
-void ui_listadd(uictl c, const std::string& text);
-void ui_listclear(uictl c);
-int ui_listcount(uictl c);
-std::string ui_listitem(uictl c, int index);
-int ui_listcurrent(uictl c);
+void list_add(control c, const std::string& text);
+void list_clear(control c);
+int list_count(control c);
+std::string list_item(control c, int index);
+int list_current(control c);
 
 // Shows the form and runs the message loop until it is closed; the exit code.
-int ui_run(uictl form);
+int run_message_loop(control form);
 // A modal message box.
-void ui_errorbox(const std::string& title, const std::string& message);
+void error_box(const std::string& title, const std::string& message);
 // Ends the process at once with an exit code. The in-memory layer records the
 // code and drops every later event instead, so the caller returns right after it.
-void ui_exit(int code);
+void exit_program(int code);
+
+}  // namespace qvcontrol::ui

@@ -2,153 +2,161 @@
 // run at once, and nothing runs after the process has "ended".
 #include "ui_memory.h"
 
-memwindow mem;
+namespace qvcontrol::ui {
 
-void mem_reset() { mem = memwindow{}; }
+memory_window window;
 
-static memctl* ctl(uictl c) {
-    if (c < 0 || static_cast<size_t>(c) >= mem.ctls.size()) return nullptr;
-    return &mem.ctls[static_cast<size_t>(c)];
+void reset_window() { window = memory_window{}; }
+
+namespace {
+
+memory_control* control_at(control c) {
+    if (c < 0 || static_cast<size_t>(c) >= window.controls.size()) return nullptr;
+    return &window.controls[static_cast<size_t>(c)];
 }
 
-static void fire(uievent e) {
-    if (e && !mem.ended) e();
+void fire(event_handler e) {
+    if (e && !window.ended) e();
 }
 
-uictl ui_form(const std::string& caption, uirect place, const std::string& fontname, int fontheight) {
-    mem_reset();
-    memctl f;
-    f.kind = uikind::form;
+}  // namespace
+
+control make_form(const std::string& caption, rect place, const std::string& font_name, int font_height) {
+    reset_window();
+    memory_control f;
+    f.kind = control_kind::form;
     f.text = caption;
     f.place = place;
-    mem.ctls.push_back(f);
-    mem.fontname = fontname;
-    mem.fontheight = fontheight;
+    window.controls.push_back(f);
+    window.font_name = font_name;
+    window.font_height = font_height;
     return 0;
 }
 
-uictl ui_add(uikind kind, uictl parent, const std::string& text, uirect place) {
-    memctl c;
+control add_control(control_kind kind, control parent, const std::string& text, rect place) {
+    memory_control c;
     c.kind = kind;
     c.parent = parent;
     c.text = text;
     c.place = place;
-    c.color = uicolor::face;
-    mem.ctls.push_back(c);
-    return static_cast<uictl>(mem.ctls.size() - 1);
+    c.color = background::face;
+    window.controls.push_back(c);
+    return static_cast<control>(window.controls.size() - 1);
 }
 
-std::string ui_text(uictl c) {
-    memctl* m = ctl(c);
+std::string text(control c) {
+    memory_control* m = control_at(c);
     return m ? m->text : std::string();
 }
 
-void ui_settext(uictl c, const std::string& text) {
-    memctl* m = ctl(c);
+void set_text(control c, const std::string& text) {
+    memory_control* m = control_at(c);
     if (!m) return;
     m->text = text;
-    if (m->kind == uikind::editbox) fire(m->onchange);
+    if (m->kind == control_kind::edit_box) fire(m->on_change);
 }
 
-void ui_setcolor(uictl c, uicolor color) {
-    if (memctl* m = ctl(c)) m->color = color;
+void set_background(control c, background color) {
+    if (memory_control* m = control_at(c)) m->color = color;
 }
 
-bool ui_checked(uictl c) {
-    memctl* m = ctl(c);
+bool is_checked(control c) {
+    memory_control* m = control_at(c);
     return m && m->checked;
 }
 
-void ui_setchecked(uictl c, bool on) {
-    if (memctl* m = ctl(c)) m->checked = on;
+void set_checked(control c, bool on) {
+    if (memory_control* m = control_at(c)) m->checked = on;
 }
 
-void ui_onchange(uictl c, uievent e) {
-    if (memctl* m = ctl(c)) m->onchange = e;
-    mem.attached.push_back({c, "change"});
+void on_change(control c, event_handler e) {
+    if (memory_control* m = control_at(c)) m->on_change = e;
+    window.attached.push_back({c, "change"});
 }
 
-void ui_onclick(uictl c, uievent e) {
-    if (memctl* m = ctl(c)) m->onclick = e;
-    mem.attached.push_back({c, "click"});
+void on_click(control c, event_handler e) {
+    if (memory_control* m = control_at(c)) m->on_click = e;
+    window.attached.push_back({c, "click"});
 }
 
-void ui_onselchange(uictl c, uievent e) {
-    if (memctl* m = ctl(c)) m->onselchange = e;
-    mem.attached.push_back({c, "selchange"});
+void on_selection_change(control c, event_handler e) {
+    if (memory_control* m = control_at(c)) m->on_selection_change = e;
+    window.attached.push_back({c, "selchange"});
 }
 
-void ui_listadd(uictl c, const std::string& text) {
-    memctl* m = ctl(c);
+void list_add(control c, const std::string& text) {
+    memory_control* m = control_at(c);
     if (!m) return;
     m->items.push_back(text);
     if (m->items.size() == 1) m->current = 0;
 }
 
-void ui_listclear(uictl c) {
-    memctl* m = ctl(c);
+void list_clear(control c) {
+    memory_control* m = control_at(c);
     if (!m) return;
     m->items.clear();
     m->current = -1;
 }
 
-int ui_listcount(uictl c) {
-    memctl* m = ctl(c);
+int list_count(control c) {
+    memory_control* m = control_at(c);
     return m ? static_cast<int>(m->items.size()) : 0;
 }
 
-std::string ui_listitem(uictl c, int index) {
-    memctl* m = ctl(c);
+std::string list_item(control c, int index) {
+    memory_control* m = control_at(c);
     if (!m || index < 0 || static_cast<size_t>(index) >= m->items.size()) return std::string();
     return m->items[static_cast<size_t>(index)];
 }
 
-int ui_listcurrent(uictl c) {
-    memctl* m = ctl(c);
+int list_current(control c) {
+    memory_control* m = control_at(c);
     return m ? m->current : -1;
 }
 
-int ui_run(uictl) {
-    mem.shown = true;
+int run_message_loop(control) {
+    window.shown = true;
     return 0;
 }
 
-void ui_errorbox(const std::string& title, const std::string& message) {
-    if (!mem.ended) mem.boxes.push_back(title + ": " + message);
+void error_box(const std::string& title, const std::string& message) {
+    if (!window.ended) window.boxes.push_back(title + ": " + message);
 }
 
-void ui_exit(int code) {
-    if (mem.ended) return;
-    mem.ended = true;
-    mem.exitcode = code;
+void exit_program(int code) {
+    if (window.ended) return;
+    window.ended = true;
+    window.exit_code = code;
 }
 
-uictl mem_find(uikind kind, const std::string& text) {
-    for (size_t i = 0; i < mem.ctls.size(); ++i)
-        if (mem.ctls[i].kind == kind && mem.ctls[i].text == text) return static_cast<uictl>(i);
+control find_control(control_kind kind, const std::string& text) {
+    for (size_t i = 0; i < window.controls.size(); ++i)
+        if (window.controls[i].kind == kind && window.controls[i].text == text) return static_cast<control>(i);
     return -1;
 }
 
-void mem_type(uictl c, const std::string& text) {
-    if (!mem.ended) ui_settext(c, text);
+void type_text(control c, const std::string& text) {
+    if (!window.ended) set_text(c, text);
 }
 
-void mem_click(uictl c) {
-    memctl* m = ctl(c);
-    if (!m || mem.ended) return;
-    if (m->kind == uikind::checkbox) m->checked = !m->checked;
-    fire(m->onclick);
+void click(control c) {
+    memory_control* m = control_at(c);
+    if (!m || window.ended) return;
+    if (m->kind == control_kind::check_box) m->checked = !m->checked;
+    fire(m->on_click);
 }
 
-void mem_choose(uictl c, int index) {
-    memctl* m = ctl(c);
-    if (!m || mem.ended || index < 0 || static_cast<size_t>(index) >= m->items.size()) return;
+void choose_item(control c, int index) {
+    memory_control* m = control_at(c);
+    if (!m || window.ended || index < 0 || static_cast<size_t>(index) >= m->items.size()) return;
     m->current = index;
-    fire(m->onselchange);
+    fire(m->on_selection_change);
 }
 
-void mem_close() {
-    if (mem.ended) return;
-    mem.ended = true;
-    mem.exitcode = 0;
+void close_window() {
+    if (window.ended) return;
+    window.ended = true;
+    window.exit_code = 0;
 }
+
+}  // namespace qvcontrol::ui

@@ -7,47 +7,52 @@
 
 #include "ui.h"
 
-struct memctl {
-    uikind kind = uikind::form;
-    uictl parent = -1;
+namespace qvcontrol::ui {
+
+struct memory_control {
+    control_kind kind = control_kind::form;
+    control parent = -1;
     std::string text;
-    uirect place{0, 0, 0, 0};
-    uicolor color = uicolor::face;
+    rect place{0, 0, 0, 0};
+    background color = background::face;
     bool checked = false;
     std::vector<std::string> items;
     int current = -1;
-    uievent onchange = nullptr, onclick = nullptr, onselchange = nullptr;
+    event_handler on_change = nullptr, on_click = nullptr, on_selection_change = nullptr;
 };
 
 // One attached event, in the order of attaching: the control and "change",
 // "click" or "selchange".
-struct memattach {
-    uictl ctl;
+struct attached_event {
+    control target;
     std::string event;
 };
 
-struct memwindow {
-    std::vector<memctl> ctls;  // in creation order; 0 is the form
-    std::string fontname;
-    int fontheight = 0;
-    std::vector<memattach> attached;
+struct memory_window {
+    std::vector<memory_control> controls;  // in creation order; 0 is the form
+    std::string font_name;
+    int font_height = 0;
+    std::vector<attached_event> attached;
     std::vector<std::string> boxes;  // message boxes shown, as "title: message"
     bool shown = false;              // the message loop was entered
     bool ended = false;              // the process has ended
-    int exitcode = -1;
+    int exit_code = -1;
 };
 
-extern memwindow mem;
+// The one in-memory window of the test process.
+extern memory_window window;
 
 // Forgets every control and event: a new process.
-void mem_reset();
+void reset_window();
 // The first control of a kind with a text, -1 when there is none.
-uictl mem_find(uikind kind, const std::string& text);
+control find_control(control_kind kind, const std::string& text);
 // The user types a new text into an edit box (its change event runs).
-void mem_type(uictl c, const std::string& text);
+void type_text(control c, const std::string& text);
 // The user clicks a button or check box (a check box toggles first).
-void mem_click(uictl c);
+void click(control c);
 // The user makes an item of a list box current and the only one selected.
-void mem_choose(uictl c, int index);
+void choose_item(control c, int index);
 // The user closes the window with the title bar's close button.
-void mem_close();
+void close_window();
+
+}  // namespace qvcontrol::ui

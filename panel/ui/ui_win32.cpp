@@ -8,53 +8,55 @@
 
 #include "ui.h"
 
+namespace qvcontrol::ui {
+
 namespace {
 
-struct w32ctl {
+struct native_control {
     HWND hwnd;
-    uikind kind;
-    uicolor color;
-    uievent onchange, onclick, onselchange;
+    control_kind kind;
+    background color;
+    event_handler on_change, on_click, on_selection_change;
 };
 
-std::vector<w32ctl> ctls;  // 0 is the form
+std::vector<native_control> controls;  // 0 is the form
 HFONT font = nullptr;
 WNDPROC system_groupbox_proc = nullptr;
 const int first_id = 100;
 const char form_class[] = "QuarelControlForm";
 const char panel_class[] = "QuarelRaisedPanel";
 
-w32ctl* lookup(uictl c) {
-    if (c < 0 || static_cast<size_t>(c) >= ctls.size()) return nullptr;
-    return &ctls[static_cast<size_t>(c)];
+native_control* lookup(control c) {
+    if (c < 0 || static_cast<size_t>(c) >= controls.size()) return nullptr;
+    return &controls[static_cast<size_t>(c)];
 }
 
-w32ctl* lookup(HWND h) {
-    for (w32ctl& c : ctls)
+native_control* lookup(HWND h) {
+    for (native_control& c : controls)
         if (c.hwnd == h) return &c;
     return nullptr;
 }
 
-void run(uievent e) {
+void run_event(event_handler e) {
     if (e) e();
 }
 
 // A control's notification: edit boxes report changes, buttons and check boxes
 // clicks, list boxes selection changes.
 bool notify(WPARAM wp, LPARAM lp) {
-    w32ctl* c = lookup(reinterpret_cast<HWND>(lp));
+    native_control* c = lookup(reinterpret_cast<HWND>(lp));
     if (!c) return false;
     WORD code = HIWORD(wp);
     switch (c->kind) {
-    case uikind::editbox:
-        if (code == EN_CHANGE) run(c->onchange);
+    case control_kind::edit_box:
+        if (code == EN_CHANGE) run_event(c->on_change);
         break;
-    case uikind::button:
-    case uikind::checkbox:
-        if (code == BN_CLICKED) run(c->onclick);
+    case control_kind::button:
+    case control_kind::check_box:
+        if (code == BN_CLICKED) run_event(c->on_click);
         break;
-    case uikind::listbox:
-        if (code == LBN_SELCHANGE) run(c->onselchange);
+    case control_kind::list_box:
+        if (code == LBN_SELCHANGE) run_event(c->on_selection_change);
         break;
     default:
         break;
@@ -63,8 +65,8 @@ bool notify(WPARAM wp, LPARAM lp) {
 }
 
 LRESULT paint_colours(HDC dc, HWND h) {
-    w32ctl* c = lookup(h);
-    bool window = c && c->color == uicolor::window;
+    native_control* c = lookup(h);
+    bool window = c && c->color == background::window;
     SetBkColor(dc, GetSysColor(window ? COLOR_WINDOW : COLOR_BTNFACE));
     SetTextColor(dc, GetSysColor(window ? COLOR_WINDOWTEXT : COLOR_BTNTEXT));
     return reinterpret_cast<LRESULT>(GetSysColorBrush(window ? COLOR_WINDOW : COLOR_BTNFACE));
@@ -132,20 +134,20 @@ void register_classes(HINSTANCE inst) {
     RegisterClassA(&wc);
 }
 
-struct classstyle {
-    const char* cls;
+struct window_class_style {
+    const char* class_name;
     DWORD style;
-    DWORD exstyle;
+    DWORD ex_style;
 };
 
-classstyle style_of(uikind kind) {
+window_class_style style_of(control_kind kind) {
     switch (kind) {
-    case uikind::groupbox: return {"BUTTON", BS_GROUPBOX | BS_CENTER, WS_EX_CONTROLPARENT};
-    case uikind::label: return {"STATIC", SS_LEFTNOWORDWRAP, 0};
-    case uikind::editbox: return {"EDIT", WS_TABSTOP | ES_LEFT | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE};
-    case uikind::checkbox: return {"BUTTON", WS_TABSTOP | BS_AUTOCHECKBOX, 0};
-    case uikind::button: return {"BUTTON", WS_TABSTOP | BS_PUSHBUTTON | BS_CENTER, 0};
-    case uikind::listbox:
+    case control_kind::group_box: return {"BUTTON", BS_GROUPBOX | BS_CENTER, WS_EX_CONTROLPARENT};
+    case control_kind::label: return {"STATIC", SS_LEFTNOWORDWRAP, 0};
+    case control_kind::edit_box: return {"EDIT", WS_TABSTOP | ES_LEFT | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE};
+    case control_kind::check_box: return {"BUTTON", WS_TABSTOP | BS_AUTOCHECKBOX, 0};
+    case control_kind::button: return {"BUTTON", WS_TABSTOP | BS_PUSHBUTTON | BS_CENTER, 0};
+    case control_kind::list_box:
         return {"LISTBOX", WS_TABSTOP | WS_VSCROLL | LBS_NOTIFY | LBS_EXTENDEDSEL | LBS_NOINTEGRALHEIGHT,
                 WS_EX_CLIENTEDGE};
     default: return {panel_class, 0, 0};
@@ -154,42 +156,42 @@ classstyle style_of(uikind kind) {
 
 }  // namespace
 
-uictl ui_form(const std::string& caption, uirect place, const std::string& fontname, int fontheight) {
+control make_form(const std::string& caption, rect place, const std::string& font_name, int font_height) {
     HINSTANCE inst = GetModuleHandleA(nullptr);
     register_classes(inst);
-    font = CreateFontA(fontheight, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
-                       CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, fontname.c_str());
+    font = CreateFontA(font_height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
+                       CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, font_name.c_str());
     const DWORD style = WS_OVERLAPPEDWINDOW;
-    const DWORD exstyle = WS_EX_CONTROLPARENT;
+    const DWORD ex_style = WS_EX_CONTROLPARENT;
     RECT outer{0, 0, place.width, place.height};
-    AdjustWindowRectEx(&outer, style, FALSE, exstyle);
-    HWND h = CreateWindowExA(exstyle, form_class, caption.c_str(), style, place.left, place.top,
+    AdjustWindowRectEx(&outer, style, FALSE, ex_style);
+    HWND h = CreateWindowExA(ex_style, form_class, caption.c_str(), style, place.left, place.top,
                              outer.right - outer.left, outer.bottom - outer.top, nullptr, nullptr, inst, nullptr);
     SendMessageA(h, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
-    ctls.clear();
-    ctls.push_back({h, uikind::form, uicolor::face, nullptr, nullptr, nullptr});
+    controls.clear();
+    controls.push_back({h, control_kind::form, background::face, nullptr, nullptr, nullptr});
     return 0;
 }
 
-uictl ui_add(uikind kind, uictl parent, const std::string& text, uirect place) {
-    w32ctl* p = lookup(parent);
+control add_control(control_kind kind, control parent, const std::string& text, rect place) {
+    native_control* p = lookup(parent);
     if (!p) return -1;
-    classstyle cs = style_of(kind);
-    auto id = static_cast<INT_PTR>(first_id + static_cast<int>(ctls.size()));
-    HWND h = CreateWindowExA(cs.exstyle, cs.cls, text.c_str(), WS_CHILD | WS_VISIBLE | cs.style, place.left,
+    window_class_style cs = style_of(kind);
+    auto id = static_cast<INT_PTR>(first_id + static_cast<int>(controls.size()));
+    HWND h = CreateWindowExA(cs.ex_style, cs.class_name, text.c_str(), WS_CHILD | WS_VISIBLE | cs.style, place.left,
                              place.top, place.width, place.height, p->hwnd, reinterpret_cast<HMENU>(id),
                              GetModuleHandleA(nullptr), nullptr);
     SendMessageA(h, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
-    if (kind == uikind::groupbox) {
+    if (kind == control_kind::group_box) {
         system_groupbox_proc = reinterpret_cast<WNDPROC>(
             SetWindowLongPtrA(h, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(groupbox_proc)));
     }
-    ctls.push_back({h, kind, uicolor::face, nullptr, nullptr, nullptr});
-    return static_cast<uictl>(ctls.size() - 1);
+    controls.push_back({h, kind, background::face, nullptr, nullptr, nullptr});
+    return static_cast<control>(controls.size() - 1);
 }
 
-std::string ui_text(uictl c) {
-    w32ctl* w = lookup(c);
+std::string text(control c) {
+    native_control* w = lookup(c);
     if (!w) return std::string();
     int n = GetWindowTextLengthA(w->hwnd);
     std::string s(static_cast<size_t>(n) + 1, '\0');
@@ -198,56 +200,56 @@ std::string ui_text(uictl c) {
     return s;
 }
 
-void ui_settext(uictl c, const std::string& text) {
-    if (w32ctl* w = lookup(c)) SetWindowTextA(w->hwnd, text.c_str());
+void set_text(control c, const std::string& text) {
+    if (native_control* w = lookup(c)) SetWindowTextA(w->hwnd, text.c_str());
 }
 
-void ui_setcolor(uictl c, uicolor color) {
-    if (w32ctl* w = lookup(c)) {
+void set_background(control c, background color) {
+    if (native_control* w = lookup(c)) {
         w->color = color;
         InvalidateRect(w->hwnd, nullptr, TRUE);
     }
 }
 
-bool ui_checked(uictl c) {
-    w32ctl* w = lookup(c);
+bool is_checked(control c) {
+    native_control* w = lookup(c);
     return w && SendMessageA(w->hwnd, BM_GETCHECK, 0, 0) == BST_CHECKED;
 }
 
-void ui_setchecked(uictl c, bool on) {
-    if (w32ctl* w = lookup(c)) SendMessageA(w->hwnd, BM_SETCHECK, on ? BST_CHECKED : BST_UNCHECKED, 0);
+void set_checked(control c, bool on) {
+    if (native_control* w = lookup(c)) SendMessageA(w->hwnd, BM_SETCHECK, on ? BST_CHECKED : BST_UNCHECKED, 0);
 }
 
-void ui_onchange(uictl c, uievent e) {
-    if (w32ctl* w = lookup(c)) w->onchange = e;
+void on_change(control c, event_handler e) {
+    if (native_control* w = lookup(c)) w->on_change = e;
 }
 
-void ui_onclick(uictl c, uievent e) {
-    if (w32ctl* w = lookup(c)) w->onclick = e;
+void on_click(control c, event_handler e) {
+    if (native_control* w = lookup(c)) w->on_click = e;
 }
 
-void ui_onselchange(uictl c, uievent e) {
-    if (w32ctl* w = lookup(c)) w->onselchange = e;
+void on_selection_change(control c, event_handler e) {
+    if (native_control* w = lookup(c)) w->on_selection_change = e;
 }
 
-void ui_listadd(uictl c, const std::string& text) {
-    w32ctl* w = lookup(c);
+void list_add(control c, const std::string& text) {
+    native_control* w = lookup(c);
     if (!w) return;
     SendMessageA(w->hwnd, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text.c_str()));
     if (SendMessageA(w->hwnd, LB_GETCOUNT, 0, 0) == 1) SendMessageA(w->hwnd, LB_SETSEL, TRUE, 0);
 }
 
-void ui_listclear(uictl c) {
-    if (w32ctl* w = lookup(c)) SendMessageA(w->hwnd, LB_RESETCONTENT, 0, 0);
+void list_clear(control c) {
+    if (native_control* w = lookup(c)) SendMessageA(w->hwnd, LB_RESETCONTENT, 0, 0);
 }
 
-int ui_listcount(uictl c) {
-    w32ctl* w = lookup(c);
+int list_count(control c) {
+    native_control* w = lookup(c);
     return w ? static_cast<int>(SendMessageA(w->hwnd, LB_GETCOUNT, 0, 0)) : 0;
 }
 
-std::string ui_listitem(uictl c, int index) {
-    w32ctl* w = lookup(c);
+std::string list_item(control c, int index) {
+    native_control* w = lookup(c);
     if (!w) return std::string();
     LRESULT n = SendMessageA(w->hwnd, LB_GETTEXTLEN, static_cast<WPARAM>(index), 0);
     if (n == LB_ERR) return std::string();
@@ -257,13 +259,13 @@ std::string ui_listitem(uictl c, int index) {
     return s;
 }
 
-int ui_listcurrent(uictl c) {
-    if (ui_listcount(c) == 0) return -1;
+int list_current(control c) {
+    if (list_count(c) == 0) return -1;
     return static_cast<int>(SendMessageA(lookup(c)->hwnd, LB_GETCARETINDEX, 0, 0));
 }
 
-int ui_run(uictl form) {
-    w32ctl* f = lookup(form);
+int run_message_loop(control form) {
+    native_control* f = lookup(form);
     if (!f) return 0;
     ShowWindow(f->hwnd, SW_SHOWNORMAL);
     UpdateWindow(f->hwnd);
@@ -276,9 +278,11 @@ int ui_run(uictl form) {
     return 0;
 }
 
-void ui_errorbox(const std::string& title, const std::string& message) {
-    HWND owner = ctls.empty() ? nullptr : ctls[0].hwnd;
+void error_box(const std::string& title, const std::string& message) {
+    HWND owner = controls.empty() ? nullptr : controls[0].hwnd;
     MessageBoxA(owner, message.c_str(), title.c_str(), MB_OK | MB_ICONERROR);
 }
 
-void ui_exit(int code) { ExitProcess(static_cast<UINT>(code)); }
+void exit_program(int code) { ExitProcess(static_cast<UINT>(code)); }
+
+}  // namespace qvcontrol::ui

@@ -9,6 +9,8 @@
 #include "panel_fixture.h"
 #include "panel_folder.h"
 
+using namespace qvcontrol;
+
 namespace {
 
 using names = std::vector<std::string>;
@@ -45,17 +47,18 @@ TEST_F(PanelTest, HostileSettingsFilesShowWhatTheyHold) {
         sim.write(settings_file, c.file);
         start();
         names shown;
-        for (int i = 0; i < 4; ++i) shown.push_back(ui_text(pnl.ui.editbox[i]));
+        for (int i = 0; i < 4; ++i) shown.push_back(ui::text(panel.controls.edit_boxes[i]));
         EXPECT_EQ(shown, names(c.boxes.begin(), c.boxes.begin() + 4));
         // Compared apart, so that a 10 MB text is not printed.
-        EXPECT_TRUE(ui_text(pnl.ui.editbox[4]) == c.boxes[4]) << ui_text(pnl.ui.editbox[4]).size() << " bytes";
-        EXPECT_TRUE(mem.boxes.empty());
+        EXPECT_TRUE(ui::text(panel.controls.edit_boxes[4]) == c.boxes[4])
+            << ui::text(panel.controls.edit_boxes[4]).size() << " bytes";
+        EXPECT_TRUE(ui::window.boxes.empty());
         // Saved and loaded again, the boxes hold the same texts.
-        mem_click(pnl.ui.save);
-        ASSERT_FALSE(mem.ended);
+        ui::click(panel.controls.save);
+        ASSERT_FALSE(ui::window.ended);
         const std::string saved = file(settings_file);
         start();
-        mem_click(pnl.ui.save);
+        ui::click(panel.controls.save);
         EXPECT_EQ(file(settings_file), saved);
     }
 }
@@ -80,10 +83,10 @@ TEST_F(PanelTest, HostileManifestsListOnlyTheSurfacesThatExist) {
         for (const char* f : {"s7", "s99999", "hill"}) sim.write(definition_of("earth", f), "");
         sim.write(manifest_of("earth"), c.manifest);
         start();
-        names active = pnl.active;
+        names active = panel.active;
         std::sort(active.begin(), active.end());
         EXPECT_EQ(active, c.active);
-        EXPECT_TRUE(mem.boxes.empty());
+        EXPECT_TRUE(ui::window.boxes.empty());
     }
 }
 

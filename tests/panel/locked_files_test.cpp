@@ -5,6 +5,8 @@
 
 #include "panel_fixture.h"
 
+using namespace qvcontrol;
+
 namespace {
 
 // Holds a file open with no sharing for as long as it lives.
@@ -30,9 +32,9 @@ TEST_F(PanelTest, FileThatCannotBeReadEndsTheProgram) {
         lockedfile hold(at(locked));
         ASSERT_NE(hold.h, INVALID_HANDLE_VALUE);
         start();
-        EXPECT_EQ(mem.boxes, std::vector<std::string>{"Application Error: I/O error 32"});  // sharing violation
-        EXPECT_EQ(mem.exitcode, 1);
-        EXPECT_EQ(ui_listcount(pnl.ui.activelist), 0);  // the action stopped there
+        EXPECT_EQ(ui::window.boxes, std::vector<std::string>{"Application Error: I/O error 32"});  // sharing violation
+        EXPECT_EQ(ui::window.exit_code, 1);
+        EXPECT_EQ(ui::list_count(panel.controls.active_list), 0);  // the action stopped there
     }
 }
 
@@ -55,9 +57,9 @@ TEST_F(PanelTest, ReadOnlyFileIsNotReplaced) {
         const std::wstring path = at(c.file).wstring();
         ASSERT_TRUE(SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_READONLY));
         start();
-        mem_click(c.move ? pnl.ui.toactive : pnl.ui.save);
-        EXPECT_EQ(mem.boxes, std::vector<std::string>{"Application Error: File access denied"});
-        EXPECT_EQ(mem.exitcode, 1);
+        ui::click(c.move ? panel.controls.to_active : panel.controls.save);
+        EXPECT_EQ(ui::window.boxes, std::vector<std::string>{"Application Error: File access denied"});
+        EXPECT_EQ(ui::window.exit_code, 1);
         EXPECT_EQ(file(c.file), c.old);
         SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_NORMAL);
     }

@@ -10,6 +10,8 @@
 #include "number_format.h"
 #include "settings_file.h"
 
+using namespace qvcontrol;
+
 struct formatcase {
     long double x;
     const char* text;

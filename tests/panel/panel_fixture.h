@@ -20,7 +20,9 @@
 // fixture's file, exists and at take them so).
 const std::string settings_file = DRAVOST_SETTINGS_PATH;
 inline std::string planet_folder_of(const std::string& planet) { return dravost::planet_folder(planet); }
-inline std::string manifest_of(const std::string& planet) { return dravost::manifest_path(dravost::planet_folder(planet)); }
+inline std::string manifest_of(const std::string& planet) {
+    return dravost::manifest_path(dravost::planet_folder(planet));
+}
 inline std::string definition_of(const std::string& planet, const std::string& surface) {
     return dravost::definition_path(dravost::planet_folder(planet), surface);
 }
@@ -35,12 +37,12 @@ protected:
     }
 
     // A new run of the program.
-    void start() { panel_start(); }
+    void start() { qvcontrol::start_panel(); }
 
     // Every item of a list box, in order.
-    static std::vector<std::string> items(uictl list) {
+    static std::vector<std::string> items(qvcontrol::ui::control list) {
         std::vector<std::string> out;
-        for (int i = 0; i < ui_listcount(list); ++i) out.push_back(ui_listitem(list, i));
+        for (int i = 0; i < qvcontrol::ui::list_count(list); ++i) out.push_back(qvcontrol::ui::list_item(list, i));
         return out;
     }
 

@@ -21,6 +21,8 @@
 #include <unistd.h>
 #endif
 
+using namespace qvcontrol;
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -130,18 +132,18 @@ protected:
         }
         start();
         const std::string before = state(file);
-        ASSERT_TRUE(mem.boxes.empty());
+        ASSERT_TRUE(ui::window.boxes.empty());
         o->during([&] {
             if (by_save) {
-                mem_type(pnl.ui.editbox[0], "7");
-                mem_click(pnl.ui.save);
+                ui::type_text(panel.controls.edit_boxes[0], "7");
+                ui::click(panel.controls.save);
             } else {
-                mem_click(pnl.ui.toactive);
+                ui::click(panel.controls.to_active);
             }
         });
-        EXPECT_EQ(mem.boxes, std::vector<std::string>{std::string("Application Error: ") + c.message});
-        EXPECT_TRUE(mem.ended);
-        EXPECT_EQ(mem.exitcode, 1);
+        EXPECT_EQ(ui::window.boxes, std::vector<std::string>{std::string("Application Error: ") + c.message});
+        EXPECT_TRUE(ui::window.ended);
+        EXPECT_EQ(ui::window.exit_code, 1);
         EXPECT_EQ(state(file), before);
         EXPECT_FALSE(fs::exists(file.string() + ".tmp"));
     }

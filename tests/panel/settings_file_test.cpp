@@ -6,16 +6,18 @@
 #include "panel_fixture.h"
 #include "settings_file.h"
 
+using namespace qvcontrol;
+
 TEST_F(PanelTest, WithoutSettingsFileShowsCreationTextsAndSavesZeros) {
     std::filesystem::create_directories(at(DRAVOST_FOLDER));
     start();
-    for (int i = 0; i < 5; ++i) EXPECT_EQ(ui_text(pnl.ui.editbox[i]), "EditBox" + std::to_string(i + 1));
-    EXPECT_FALSE(ui_checked(pnl.ui.spherelock));
-    EXPECT_FALSE(ui_checked(pnl.ui.tilting));
-    EXPECT_FALSE(ui_checked(pnl.ui.checklimit));
-    mem_click(pnl.ui.save);
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(ui::text(panel.controls.edit_boxes[i]), "EditBox" + std::to_string(i + 1));
+    EXPECT_FALSE(ui::is_checked(panel.controls.sphere_lock));
+    EXPECT_FALSE(ui::is_checked(panel.controls.tilting));
+    EXPECT_FALSE(ui::is_checked(panel.controls.check_limit));
+    ui::click(panel.controls.save);
     EXPECT_EQ(file(settings_file), expected_settings_file("0", "", "0", "0", "0", "0", "0", "0"));
-    EXPECT_FALSE(mem.ended);
+    EXPECT_FALSE(ui::window.ended);
 }
 
 TEST_F(PanelTest, LoadsTheFileAndSavesItBackWithoutDrift) {
@@ -33,58 +35,58 @@ TEST_F(PanelTest, LoadsTheFileAndSavesItBackWithoutDrift) {
               "implement = 1.0\r\n"
               "UGVSPD = 9\r\n");
     start();
-    EXPECT_EQ(ui_text(pnl.ui.editbox[0]), "0.3000");
-    EXPECT_EQ(ui_text(pnl.ui.editbox[1]), "1");
-    EXPECT_EQ(ui_text(pnl.ui.editbox[2]), "50000");  // the key's last value
-    EXPECT_EQ(ui_text(pnl.ui.editbox[3]), "0.0100");
-    EXPECT_EQ(ui_text(pnl.ui.editbox[4]), "dravost\\");  // trimmed at both ends
-    EXPECT_TRUE(ui_checked(pnl.ui.spherelock));
-    EXPECT_FALSE(ui_checked(pnl.ui.checklimit));  // "true" does not read as 1
-    EXPECT_TRUE(ui_checked(pnl.ui.tilting));
+    EXPECT_EQ(ui::text(panel.controls.edit_boxes[0]), "0.3000");
+    EXPECT_EQ(ui::text(panel.controls.edit_boxes[1]), "1");
+    EXPECT_EQ(ui::text(panel.controls.edit_boxes[2]), "50000");  // the key's last value
+    EXPECT_EQ(ui::text(panel.controls.edit_boxes[3]), "0.0100");
+    EXPECT_EQ(ui::text(panel.controls.edit_boxes[4]), "dravost\\");  // trimmed at both ends
+    EXPECT_TRUE(ui::is_checked(panel.controls.sphere_lock));
+    EXPECT_FALSE(ui::is_checked(panel.controls.check_limit));  // "true" does not read as 1
+    EXPECT_TRUE(ui::is_checked(panel.controls.tilting));
     // The change events ran: the settings hold what read_number makes of the shown text.
-    EXPECT_EQ(pnl.set.ugvspd, read_number_box("0.3000"));
-    EXPECT_EQ(pnl.set.cfgdir, "dravost\\");
+    EXPECT_EQ(panel.settings.ugvspd, read_number_box("0.3000"));
+    EXPECT_EQ(panel.settings.cfgdir, "dravost\\");
 
-    mem_click(pnl.ui.save);
+    ui::click(panel.controls.save);
     const std::string saved = expected_settings_file("0.3000", "dravost\\", "0.0100", "50000", "1", "0", "1", "1");
     EXPECT_EQ(file(settings_file), saved);  // pleps and the unknown lines are gone
 
     // Loaded and saved again without edits: the same bytes.
     start();
-    mem_click(pnl.ui.save);
+    ui::click(panel.controls.save);
     EXPECT_EQ(file(settings_file), saved);
 }
 
 TEST_F(PanelTest, EditsReachTheFileAndTheNextStart) {
     std::filesystem::create_directories(at(DRAVOST_FOLDER));
     start();
-    mem_type(pnl.ui.editbox[0], "0.75");
-    mem_type(pnl.ui.editbox[1], "1");
-    mem_type(pnl.ui.editbox[2], "abc");  // not a number: 0, the text stays as typed
-    mem_type(pnl.ui.editbox[3], "2.5e-3");
-    mem_type(pnl.ui.editbox[4], "dravost\\ ");  // a trailing blank is kept
-    mem_click(pnl.ui.tilting);
-    mem_click(pnl.ui.spherelock);
-    mem_click(pnl.ui.spherelock);  // toggled back
-    mem_click(pnl.ui.checklimit);
-    EXPECT_EQ(ui_text(pnl.ui.editbox[2]), "abc");
-    mem_click(pnl.ui.save);
+    ui::type_text(panel.controls.edit_boxes[0], "0.75");
+    ui::type_text(panel.controls.edit_boxes[1], "1");
+    ui::type_text(panel.controls.edit_boxes[2], "abc");  // not a number: 0, the text stays as typed
+    ui::type_text(panel.controls.edit_boxes[3], "2.5e-3");
+    ui::type_text(panel.controls.edit_boxes[4], "dravost\\ ");  // a trailing blank is kept
+    ui::click(panel.controls.tilting);
+    ui::click(panel.controls.sphere_lock);
+    ui::click(panel.controls.sphere_lock);  // toggled back
+    ui::click(panel.controls.check_limit);
+    EXPECT_EQ(ui::text(panel.controls.edit_boxes[2]), "abc");
+    ui::click(panel.controls.save);
     EXPECT_EQ(file(settings_file), expected_settings_file("0.7500", "dravost\\ ", "0.0025", "0", "0", "1", "1", "1"));
 
     start();
-    EXPECT_EQ(ui_text(pnl.ui.editbox[4]), "dravost\\");  // the blank is gone after a load
-    EXPECT_TRUE(ui_checked(pnl.ui.tilting));
-    EXPECT_TRUE(ui_checked(pnl.ui.checklimit));
-    EXPECT_FALSE(ui_checked(pnl.ui.spherelock));
-    EXPECT_EQ(ui_text(pnl.ui.editbox[0]), "0.7500");
+    EXPECT_EQ(ui::text(panel.controls.edit_boxes[4]), "dravost\\");  // the blank is gone after a load
+    EXPECT_TRUE(ui::is_checked(panel.controls.tilting));
+    EXPECT_TRUE(ui::is_checked(panel.controls.check_limit));
+    EXPECT_FALSE(ui::is_checked(panel.controls.sphere_lock));
+    EXPECT_EQ(ui::text(panel.controls.edit_boxes[0]), "0.7500");
 }
 
 // A settings file whose name is taken by a folder is no settings file.
 TEST_F(PanelTest, FolderNamedLikeTheSettingsFileCountsAsMissing) {
     std::filesystem::create_directories(at(settings_file));
     start();
-    EXPECT_EQ(ui_text(pnl.ui.editbox[0]), "EditBox1");
-    EXPECT_FALSE(mem.ended);
+    EXPECT_EQ(ui::text(panel.controls.edit_boxes[0]), "EditBox1");
+    EXPECT_FALSE(ui::window.ended);
 }
 
 TEST_F(PanelTest, FailedSaveReportsAndKeepsTheOldFile) {
@@ -105,16 +107,16 @@ TEST_F(PanelTest, FailedSaveReportsAndKeepsTheOldFile) {
         if (c.engine_folder) sim.write(settings_file, old);
         if (c.temp_blocked) std::filesystem::create_directories(at(settings_file + ".tmp"));
         start();
-        mem_type(pnl.ui.editbox[0], "7");
-        mem_click(pnl.ui.save);
-        ASSERT_EQ(mem.boxes.size(), 1u);
-        EXPECT_EQ(mem.boxes[0], c.message);
-        EXPECT_TRUE(mem.ended);
-        EXPECT_EQ(mem.exitcode, 1);
+        ui::type_text(panel.controls.edit_boxes[0], "7");
+        ui::click(panel.controls.save);
+        ASSERT_EQ(ui::window.boxes.size(), 1u);
+        EXPECT_EQ(ui::window.boxes[0], c.message);
+        EXPECT_TRUE(ui::window.ended);
+        EXPECT_EQ(ui::window.exit_code, 1);
         if (c.engine_folder) EXPECT_EQ(file(settings_file), old);
         else EXPECT_FALSE(exists(settings_file));
         // The ended program takes no more events.
-        mem_click(pnl.ui.save);
-        EXPECT_EQ(mem.boxes.size(), 1u);
+        ui::click(panel.controls.save);
+        EXPECT_EQ(ui::window.boxes.size(), 1u);
     }
 }

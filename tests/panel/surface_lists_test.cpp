@@ -6,6 +6,8 @@
 #include "panel_fixture.h"
 #include "surface_lists.h"
 
+using namespace qvcontrol;
+
 namespace {
 
 using names = std::vector<std::string>;
@@ -18,8 +20,8 @@ const char* const root_settings = "cfgdir = dravost\\\r\n";
 class SurfaceLists : public PanelTest {
 protected:
     void SetUp() override { sim.write(settings_file, root_settings); }
-    void click_to_active() { mem_click(pnl.ui.toactive); }
-    void click_to_inactive() { mem_click(pnl.ui.toinactive); }
+    void click_to_active() { ui::click(panel.controls.to_active); }
+    void click_to_inactive() { ui::click(panel.controls.to_inactive); }
 };
 
 TEST_F(SurfaceLists, PlanetsAreTheRootsVisibleFoldersLowerCased) {
@@ -28,8 +30,8 @@ TEST_F(SurfaceLists, PlanetsAreTheRootsVisibleFoldersLowerCased) {
     sim.write(definition_of(".hidden", "x"), "");
     sim.write(DRAVOST_FOLDER "\\readme.txt", "");
     start();
-    names planets = items(pnl.ui.planetlist);
-    EXPECT_EQ(planets, pnl.planets);
+    names planets = items(panel.controls.planet_list);
+    EXPECT_EQ(planets, panel.planets);
     std::sort(planets.begin(), planets.end());
     EXPECT_EQ(planets, (names{"earth", "mars"}));
 }
@@ -37,19 +39,19 @@ TEST_F(SurfaceLists, PlanetsAreTheRootsVisibleFoldersLowerCased) {
 TEST_F(PanelTest, WithoutCfgdirThePlanetsAreTheFoldersBesideThePanel) {
     std::filesystem::create_directories(at(DRAVOST_FOLDER));
     start();
-    names planets = items(pnl.ui.planetlist);
+    names planets = items(panel.controls.planet_list);
     std::sort(planets.begin(), planets.end());
     EXPECT_EQ(planets, (names{"dravost", "qvcontrol"}));
 }
 
 TEST_F(SurfaceLists, RootWithoutFoldersLeavesEverythingEmpty) {
     start();
-    EXPECT_EQ(ui_listcount(pnl.ui.planetlist), 0);
+    EXPECT_EQ(ui::list_count(panel.controls.planet_list), 0);
     click_to_active();
     click_to_inactive();
-    EXPECT_EQ(ui_listcount(pnl.ui.activelist), 0);
-    EXPECT_EQ(ui_listcount(pnl.ui.inactivelist), 0);
-    EXPECT_FALSE(mem.ended);
+    EXPECT_EQ(ui::list_count(panel.controls.active_list), 0);
+    EXPECT_EQ(ui::list_count(panel.controls.inactive_list), 0);
+    EXPECT_FALSE(ui::window.ended);
 }
 
 TEST_F(SurfaceLists, SurfacesSplitByTheManifestInListingOrder) {
@@ -66,10 +68,10 @@ TEST_F(SurfaceLists, SurfacesSplitByTheManifestInListingOrder) {
         bool on = n == "pad1" || n == "crater";
         (on ? active : inactive).push_back(n);
     }
-    EXPECT_EQ(items(pnl.ui.activelist), active);
-    EXPECT_EQ(items(pnl.ui.inactivelist), inactive);
-    EXPECT_EQ(pnl.active, active);
-    EXPECT_EQ(pnl.inactive, inactive);
+    EXPECT_EQ(items(panel.controls.active_list), active);
+    EXPECT_EQ(items(panel.controls.inactive_list), inactive);
+    EXPECT_EQ(panel.active, active);
+    EXPECT_EQ(panel.inactive, inactive);
 }
 
 TEST_F(SurfaceLists, MovesRewriteTheManifestAsTheDirectorySpellsNames) {
@@ -77,11 +79,11 @@ TEST_F(SurfaceLists, MovesRewriteTheManifestAsTheDirectorySpellsNames) {
     sim.write(definition_of("earth", "hill"), "");
     sim.write(manifest_of("earth"), "Pad1\r\nPad1\r\nhill \r\n");
     start();
-    ASSERT_EQ(items(pnl.ui.activelist), names{"pad1"});  // listed once
-    ASSERT_EQ(items(pnl.ui.inactivelist), names{"hill"});
+    ASSERT_EQ(items(panel.controls.active_list), names{"pad1"});  // listed once
+    ASSERT_EQ(items(panel.controls.inactive_list), names{"hill"});
     click_to_active();
-    EXPECT_EQ(items(pnl.ui.activelist), (names{"pad1", "hill"}));
-    EXPECT_EQ(ui_listcount(pnl.ui.inactivelist), 0);
+    EXPECT_EQ(items(panel.controls.active_list), (names{"pad1", "hill"}));
+    EXPECT_EQ(ui::list_count(panel.controls.inactive_list), 0);
     // "Pad1" as the directory spells it, once; the blank-ended line is gone; the
     // moved name last.
     EXPECT_EQ(file(manifest_of("earth")), "pad1\r\nhill\r\n");
@@ -91,20 +93,20 @@ TEST_F(SurfaceLists, MovesRewriteTheManifestAsTheDirectorySpellsNames) {
 TEST_F(SurfaceLists, TheCurrentItemMovesAndTheOthersKeepTheirOrder) {
     for (const char* f : {"a", "b", "c", "d"}) sim.write(definition_of("moon", f), "");
     start();
-    names before = items(pnl.ui.inactivelist);
+    names before = items(panel.controls.inactive_list);
     ASSERT_EQ(before.size(), 4u);
-    mem_choose(pnl.ui.inactivelist, 2);
+    ui::choose_item(panel.controls.inactive_list, 2);
     click_to_active();
     std::string moved = before[2];
     before.erase(before.begin() + 2);
-    EXPECT_EQ(items(pnl.ui.inactivelist), before);
-    EXPECT_EQ(ui_listcurrent(pnl.ui.inactivelist), 0);  // the refilled list starts at its first item
-    EXPECT_EQ(items(pnl.ui.activelist), names{moved});
+    EXPECT_EQ(items(panel.controls.inactive_list), before);
+    EXPECT_EQ(ui::list_current(panel.controls.inactive_list), 0);  // the refilled list starts at its first item
+    EXPECT_EQ(items(panel.controls.active_list), names{moved});
     EXPECT_EQ(file(manifest_of("moon")), moved + "\r\n");
 
-    mem_choose(pnl.ui.inactivelist, 1);
+    ui::choose_item(panel.controls.inactive_list, 1);
     click_to_active();
-    EXPECT_EQ(items(pnl.ui.activelist), (names{moved, before[1]}));
+    EXPECT_EQ(items(panel.controls.active_list), (names{moved, before[1]}));
     EXPECT_EQ(file(manifest_of("moon")), moved + "\r\n" + before[1] + "\r\n");
 }
 
@@ -113,13 +115,13 @@ TEST_F(SurfaceLists, MovingTheLastNameEmptiesTheListAndAFurtherClickWritesNothin
     sim.write(manifest_of("earth"), "pad\r\n");
     start();
     click_to_inactive();
-    EXPECT_EQ(ui_listcount(pnl.ui.activelist), 0);
-    EXPECT_EQ(items(pnl.ui.inactivelist), names{"pad"});
+    EXPECT_EQ(ui::list_count(panel.controls.active_list), 0);
+    EXPECT_EQ(items(panel.controls.inactive_list), names{"pad"});
     EXPECT_EQ(file(manifest_of("earth")), "");
     std::filesystem::remove(at(manifest_of("earth")));
     click_to_inactive();
     EXPECT_FALSE(exists(manifest_of("earth")));
-    EXPECT_EQ(items(pnl.ui.inactivelist), names{"pad"});
+    EXPECT_EQ(items(panel.controls.inactive_list), names{"pad"});
 }
 
 TEST_F(SurfaceLists, ChoosingAPlanetRebuildsTheListsAndWritesNothing) {
@@ -127,20 +129,20 @@ TEST_F(SurfaceLists, ChoosingAPlanetRebuildsTheListsAndWritesNothing) {
     sim.write(manifest_of("earth"), "PAD\r\n");
     sim.write(definition_of("moon", "rock"), "");
     start();
-    const names planets = items(pnl.ui.planetlist);
+    const names planets = items(panel.controls.planet_list);
     ASSERT_EQ(planets.size(), 2u);
     for (int round = 0; round < 2; ++round) {
         for (int i = 0; i < 2; ++i) {
-            mem_choose(pnl.ui.planetlist, i);
+            ui::choose_item(panel.controls.planet_list, i);
             bool earth = planets[static_cast<size_t>(i)] == "earth";
-            EXPECT_EQ(items(pnl.ui.activelist), earth ? names{"pad"} : names{});
-            EXPECT_EQ(items(pnl.ui.inactivelist), earth ? names{} : names{"rock"});
+            EXPECT_EQ(items(panel.controls.active_list), earth ? names{"pad"} : names{});
+            EXPECT_EQ(items(panel.controls.inactive_list), earth ? names{} : names{"rock"});
         }
     }
     EXPECT_EQ(file(manifest_of("earth")), "PAD\r\n");
     EXPECT_FALSE(exists(manifest_of("moon")));
     // A move writes the manifest of the planet now shown.
-    mem_choose(pnl.ui.planetlist, planets[0] == "moon" ? 0 : 1);
+    ui::choose_item(panel.controls.planet_list, planets[0] == "moon" ? 0 : 1);
     click_to_active();
     EXPECT_EQ(file(manifest_of("moon")), "rock\r\n");
     EXPECT_EQ(file(manifest_of("earth")), "PAD\r\n");
@@ -152,12 +154,12 @@ TEST_F(SurfaceLists, CfgdirEditsTakeEffectAtTheNextShowPlanet) {
     sim.write(dravost::definition_path(dravost::planet_folder_below(other, "earth"), "hill"), "");
     sim.write(dravost::definition_path(dravost::planet_folder_below(other, "mars"), "x"), "");
     start();
-    ASSERT_EQ(items(pnl.ui.planetlist), names{"earth"});
-    mem_type(pnl.ui.editbox[4], other);
-    EXPECT_EQ(items(pnl.ui.inactivelist), names{"pad"});  // nothing happens yet
-    mem_choose(pnl.ui.planetlist, 0);
-    EXPECT_EQ(items(pnl.ui.planetlist), names{"earth"});  // not scanned again
-    EXPECT_EQ(items(pnl.ui.inactivelist), names{"hill"});
+    ASSERT_EQ(items(panel.controls.planet_list), names{"earth"});
+    ui::type_text(panel.controls.edit_boxes[4], other);
+    EXPECT_EQ(items(panel.controls.inactive_list), names{"pad"});  // nothing happens yet
+    ui::choose_item(panel.controls.planet_list, 0);
+    EXPECT_EQ(items(panel.controls.planet_list), names{"earth"});  // not scanned again
+    EXPECT_EQ(items(panel.controls.inactive_list), names{"hill"});
     click_to_active();
     EXPECT_EQ(file(dravost::manifest_path(dravost::planet_folder_below(other, "earth"))), "hill\r\n");
     EXPECT_FALSE(exists(manifest_of("earth")));
@@ -170,18 +172,18 @@ TEST_F(SurfaceLists, FailedManifestWriteReportsAndKeepsTheOldManifest) {
     std::filesystem::create_directories(at(manifest_of("earth") + ".tmp"));
     start();
     click_to_active();
-    ASSERT_EQ(mem.boxes, names{"Application Error: File access denied"});
-    EXPECT_EQ(mem.exitcode, 1);
+    ASSERT_EQ(ui::window.boxes, names{"Application Error: File access denied"});
+    EXPECT_EQ(ui::window.exit_code, 1);
     EXPECT_EQ(file(manifest_of("earth")), "pad\r\n");
 }
 
 TEST_F(SurfaceLists, ManifestWriteUnderAMissingRootReports) {
     sim.write(definition_of("earth", "pad"), "");
     start();
-    mem_type(pnl.ui.editbox[4], "gone\\");
+    ui::type_text(panel.controls.edit_boxes[4], "gone\\");
     click_to_active();  // the lists still hold earth's surfaces; its folder is sought under gone\ now
-    ASSERT_EQ(mem.boxes, names{"Application Error: Invalid filename"});
-    EXPECT_EQ(mem.exitcode, 1);
+    ASSERT_EQ(ui::window.boxes, names{"Application Error: Invalid filename"});
+    EXPECT_EQ(ui::window.exit_code, 1);
 }
 
 // A zero byte cannot stand in a path: a cfgdir holding one names no folder, where the
@@ -191,8 +193,8 @@ TEST_F(PanelTest, CfgdirWithAZeroByteNamesNoFolder) {
     sim.write(settings_file, std::string(settings, sizeof settings - 1));
     sim.write(definition_of("earth", "pad"), "");
     start();
-    EXPECT_TRUE(pnl.planets.empty());
-    mem_click(pnl.ui.toactive);
-    EXPECT_TRUE(mem.boxes.empty());
-    EXPECT_FALSE(mem.ended);
+    EXPECT_TRUE(panel.planets.empty());
+    ui::click(panel.controls.to_active);
+    EXPECT_TRUE(ui::window.boxes.empty());
+    EXPECT_FALSE(ui::window.ended);
 }

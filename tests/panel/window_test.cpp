@@ -7,18 +7,20 @@
 #include "panel_fixture.h"
 #include "panel_layout.h"
 
+using namespace qvcontrol;
+
 namespace {
 
-const char* kindname(uikind k) {
+const char* kindname(ui::control_kind k) {
     switch (k) {
-    case uikind::form: return "form";
-    case uikind::groupbox: return "groupbox";
-    case uikind::label: return "label";
-    case uikind::editbox: return "editbox";
-    case uikind::checkbox: return "checkbox";
-    case uikind::button: return "button";
-    case uikind::listbox: return "listbox";
-    case uikind::raisedpanel: return "raisedpanel";
+    case ui::control_kind::form: return "form";
+    case ui::control_kind::group_box: return "groupbox";
+    case ui::control_kind::label: return "label";
+    case ui::control_kind::edit_box: return "editbox";
+    case ui::control_kind::check_box: return "checkbox";
+    case ui::control_kind::button: return "button";
+    case ui::control_kind::list_box: return "listbox";
+    case ui::control_kind::raised_panel: return "raisedpanel";
     }
     return "?";
 }
@@ -27,80 +29,81 @@ const char* kindname(uikind k) {
 
 TEST_F(PanelTest, WindowHoldsEveryControlInCreationOrder) {
     start();
-    const memctl& form = mem.ctls.at(0);
+    const ui::memory_control& form = ui::window.controls.at(0);
     EXPECT_EQ(form.text, "Quarel Control");
     EXPECT_EQ(form.place.left, panel_left);
     EXPECT_EQ(form.place.top, panel_top);
     EXPECT_EQ(form.place.width, panel_width);
     EXPECT_EQ(form.place.height, panel_height);
-    EXPECT_EQ(mem.fontname, "Arial");
-    EXPECT_EQ(mem.fontheight, -11);
+    EXPECT_EQ(ui::window.font_name, "Arial");
+    EXPECT_EQ(ui::window.font_height, -11);
 
     const size_t n = sizeof panel_layout / sizeof panel_layout[0];
-    ASSERT_EQ(mem.ctls.size(), n + 1);
+    ASSERT_EQ(ui::window.controls.size(), n + 1);
     for (size_t i = 0; i < n; ++i) {
         const expectedcontrol& e = panel_layout[i];
-        const memctl& c = mem.ctls[i + 1];
+        const ui::memory_control& c = ui::window.controls[i + 1];
         SCOPED_TRACE(std::to_string(i) + " " + e.text);
         EXPECT_STREQ(kindname(c.kind), e.kind);
-        const memctl& parent = mem.ctls.at(static_cast<size_t>(c.parent));
-        EXPECT_EQ(parent.kind == uikind::form ? std::string() : parent.text, e.parent);
-        if (c.kind != uikind::listbox) {
+        const ui::memory_control& parent = ui::window.controls.at(static_cast<size_t>(c.parent));
+        EXPECT_EQ(parent.kind == ui::control_kind::form ? std::string() : parent.text, e.parent);
+        if (c.kind != ui::control_kind::list_box) {
             EXPECT_EQ(c.text, e.text);
         }
         EXPECT_EQ(c.place.left, e.left);
         EXPECT_EQ(c.place.top, e.top);
         EXPECT_EQ(c.place.width, e.width);
         EXPECT_EQ(c.place.height, e.height);
-        bool windowcolour = c.kind == uikind::editbox || c.kind == uikind::listbox;
-        EXPECT_EQ(c.color == uicolor::window, windowcolour);
+        bool windowcolour = c.kind == ui::control_kind::edit_box || c.kind == ui::control_kind::list_box;
+        EXPECT_EQ(c.color == ui::background::window, windowcolour);
     }
     // The panel's own handles name the right controls.
-    EXPECT_EQ(pnl.ui.planetlist, 23);
-    EXPECT_EQ(pnl.ui.inactivelist, 24);
-    EXPECT_EQ(pnl.ui.activelist, 25);
-    EXPECT_EQ(pnl.ui.toinactive, mem_find(uikind::button, "-->"));
-    EXPECT_EQ(pnl.ui.toactive, mem_find(uikind::button, "<--"));
+    EXPECT_EQ(panel.controls.planet_list, 23);
+    EXPECT_EQ(panel.controls.inactive_list, 24);
+    EXPECT_EQ(panel.controls.active_list, 25);
+    EXPECT_EQ(panel.controls.to_inactive, ui::find_control(ui::control_kind::button, "-->"));
+    EXPECT_EQ(panel.controls.to_active, ui::find_control(ui::control_kind::button, "<--"));
 }
 
 TEST_F(PanelTest, StartUpAttachesEventsThenLoadsThenRunsTheLoop) {
     sim.write(settings_file, "ugvspd = 0.3\r\ncfgdir = dravost\\\r\n");
     sim.write(definition_of("earth", "pad"), "");
-    EXPECT_EQ(panel_main(), 0);
-    const std::pair<uictl, const char*> order[] = {
-        {pnl.ui.exitbutton, "click"}, {pnl.ui.editbox[0], "change"}, {pnl.ui.planetlist, "selchange"},
-        {pnl.ui.editbox[1], "change"}, {pnl.ui.editbox[2], "change"}, {pnl.ui.editbox[3], "change"},
-        {pnl.ui.editbox[4], "change"}, {pnl.ui.toinactive, "click"}, {pnl.ui.save, "click"},
-        {pnl.ui.checklimit, "click"}, {pnl.ui.toactive, "click"}, {pnl.ui.tilting, "click"},
-        {pnl.ui.spherelock, "click"},
+    EXPECT_EQ(run_panel(), 0);
+    const panel_controls& c = panel.controls;
+    const std::pair<ui::control, const char*> order[] = {
+        {c.exit_button, "click"},   {c.edit_boxes[0], "change"}, {c.planet_list, "selchange"},
+        {c.edit_boxes[1], "change"}, {c.edit_boxes[2], "change"}, {c.edit_boxes[3], "change"},
+        {c.edit_boxes[4], "change"}, {c.to_inactive, "click"},   {c.save, "click"},
+        {c.check_limit, "click"},   {c.to_active, "click"},      {c.tilting, "click"},
+        {c.sphere_lock, "click"},
     };
-    ASSERT_EQ(mem.attached.size(), std::size(order));
+    ASSERT_EQ(ui::window.attached.size(), std::size(order));
     for (size_t i = 0; i < std::size(order); ++i) {
-        EXPECT_EQ(mem.attached[i].ctl, order[i].first) << i;
-        EXPECT_EQ(mem.attached[i].event, order[i].second) << i;
+        EXPECT_EQ(ui::window.attached[i].target, order[i].first) << i;
+        EXPECT_EQ(ui::window.attached[i].event, order[i].second) << i;
     }
     // Load ran with the events attached (the boxes' change events stored the
     // values) and listed the first planet; then the loop was entered.
-    EXPECT_EQ(pnl.set.cfgdir, "dravost\\");
-    EXPECT_NE(pnl.set.ugvspd, 0);
-    EXPECT_EQ(items(pnl.ui.planetlist), std::vector<std::string>{"earth"});
-    EXPECT_EQ(items(pnl.ui.inactivelist), std::vector<std::string>{"pad"});
-    EXPECT_TRUE(mem.shown);
+    EXPECT_EQ(panel.settings.cfgdir, "dravost\\");
+    EXPECT_NE(panel.settings.ugvspd, 0);
+    EXPECT_EQ(items(panel.controls.planet_list), std::vector<std::string>{"earth"});
+    EXPECT_EQ(items(panel.controls.inactive_list), std::vector<std::string>{"pad"});
+    EXPECT_TRUE(ui::window.shown);
 }
 
 TEST_F(PanelTest, ExitAndCloseEndWithCodeZeroAndSaveNothing) {
     sim.write(settings_file, "ugvspd = 1\r\n");
     for (bool viaexit : {true, false}) {
         start();
-        mem_type(pnl.ui.editbox[0], "5");
+        ui::type_text(panel.controls.edit_boxes[0], "5");
         if (viaexit) {
-            mem_click(pnl.ui.exitbutton);
+            ui::click(panel.controls.exit_button);
         } else {
-            mem_close();
+            ui::close_window();
         }
-        EXPECT_TRUE(mem.ended);
-        EXPECT_EQ(mem.exitcode, 0);
-        EXPECT_TRUE(mem.boxes.empty());
+        EXPECT_TRUE(ui::window.ended);
+        EXPECT_EQ(ui::window.exit_code, 0);
+        EXPECT_TRUE(ui::window.boxes.empty());
         EXPECT_EQ(file(settings_file), "ugvspd = 1\r\n");
     }
 }
