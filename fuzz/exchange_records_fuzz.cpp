@@ -61,7 +61,9 @@ void call_maincall(FuzzedDataProvider& in, const model& m) {
     draw_name(in, mc.pname);
     draw_name(in, mc.cname);
     mc.vhandle = draw_handle(in);
-    mc.padding = draw_handle(in);
+#if UINTPTR_MAX == 0xFFFFFFFFu
+    mc.padding = static_cast<uint32_t>(draw_handle(in));
+#endif
     mc.lon = draw_angle(in);
     mc.lat = draw_angle(in);
     mc.alt = draw_double(in);

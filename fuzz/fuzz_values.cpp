@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <iterator>
 #include <limits>
 #include <vector>
 
@@ -46,11 +47,18 @@ double draw_angle(FuzzedDataProvider& in) {
     return values[(pick >> 1) % (sizeof values / sizeof values[0])];
 }
 
-uint32_t draw_handle(FuzzedDataProvider& in) {
-    static const uint32_t handles[] = {1, 2, 0x80000001u, 0};
+vhandletyp draw_handle(FuzzedDataProvider& in) {
+    // A few handles often, so that registrations meet; on a 64-bit build two of them
+    // share their low 32 bits with 1 and 2, and must still name other vessels.
+    static const vhandletyp handles[] = {1,
+                                         2,
+                                         0x80000001u,
+                                         0,
+                                         static_cast<vhandletyp>(static_cast<uint64_t>(1) << 32 | 1),
+                                         static_cast<vhandletyp>(static_cast<uint64_t>(3) << 32 | 2)};
     const uint8_t pick = in.ConsumeIntegral<uint8_t>();
-    if (pick & 1) return raw<uint32_t>(in);
-    return handles[(pick >> 1) % 4];
+    if (pick & 1) return raw<vhandletyp>(in);
+    return handles[(pick >> 1) % std::size(handles)];
 }
 
 v3typ draw_point(FuzzedDataProvider& in) {

@@ -13,5 +13,5 @@ void draw_name(FuzzedDataProvider& in, char* field);
 double draw_double(FuzzedDataProvider& in);
 // A latitude or longitude near the fixed planet's surfaces, or any double.
 double draw_angle(FuzzedDataProvider& in);
-uint32_t draw_handle(FuzzedDataProvider& in);
+vhandletyp draw_handle(FuzzedDataProvider& in);
 v3typ draw_point(FuzzedDataProvider& in);

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "data_folder/paths.h"
 #include "engine_state.h"
 #include "entries.h"
 #include "fuzz_support.h"
@@ -40,12 +41,12 @@ size_t lines_of_file(const std::string& path) {
 size_t patch_bound(const std::string& manifest) {
     size_t bound = 0;
     for (const std::string& line : split_lines(manifest)) {
-        std::string path = std::string("dravost\\") + planet_name + "\\" + lower_ascii(line) + ".cfg";
+        std::string path = definition_path(planet_folder(planet_name), line);
         std::string text;
         if (!file_exists(path) || !read_file(path, text)) continue;
         for (const parsed_line& r : parse_text(text)) {
             bound += 2;
-            if (r.key == "mesh") bound += lines_of_file("meshes\\" + r.value + ".msh");
+            if (r.key == "mesh") bound += lines_of_file(mesh_path(r.value));
         }
     }
     return bound;

@@ -23,7 +23,7 @@ using namespace dravost;
 namespace {
 
 struct registration {
-    uint32_t handle;
+    vhandletyp handle;
     bool collide = true;
     bool tested = false;   // its last contact step made a triangle test
     bool cog_plausible = true;  // its COG elevation is a vessel's number
@@ -35,7 +35,7 @@ struct model {
     bool planet_known = false;
     std::vector<registration> regs;
     // The record the engine uses for a handle: the last one registered for it.
-    registration* find(uint32_t h) {
+    registration* find(vhandletyp h) {
         if (!ready) return nullptr;
         for (size_t i = regs.size(); i-- > 0;)
             if (regs[i].handle == h) return &regs[i];
@@ -53,7 +53,7 @@ void answer_or_refuse(double got, bool must_refuse, bool finite_in, const char* 
 
 // The plug-in's two calls for a vessel of class "Q" on Vesta at a drawn place.
 void contact_step(FuzzedDataProvider& in, model& m) {
-    const uint32_t h = draw_handle(in);
+    const vhandletyp h = draw_handle(in);
     setfortyp sf{};
     std::strcpy(sf.pname, "Vesta");
     std::strcpy(sf.cname, "Q");
@@ -89,7 +89,7 @@ void step(FuzzedDataProvider& in, model& m) {
         m.planet_known = false;
         break;
     case 1: {
-        const uint32_t h = draw_handle(in);
+        const vhandletyp h = draw_handle(in);
         const int32_t got = VSRegVessel(h);
         if (m.ready) {
             FUZZ_CHECK(got >= 0, "VSRegVessel refused after initqv");
@@ -98,7 +98,7 @@ void step(FuzzedDataProvider& in, model& m) {
         break;
     }
     case 2: {
-        const uint32_t h = draw_handle(in);
+        const vhandletyp h = draw_handle(in);
         const v3typ p1 = draw_point(in), p2 = draw_point(in), p3 = draw_point(in);
         const double cog = draw_double(in);
         registration* reg = m.find(h);
@@ -110,7 +110,7 @@ void step(FuzzedDataProvider& in, model& m) {
     }
     case 3:
     case 4: {
-        const uint32_t h = draw_handle(in);
+        const vhandletyp h = draw_handle(in);
         const bool on = in.ConsumeBool();
         registration* reg = m.find(h);
         const int32_t got = on ? VSEnableCollisions(h) : VSDisableCollisions(h);
@@ -119,14 +119,14 @@ void step(FuzzedDataProvider& in, model& m) {
         break;
     }
     case 5: {
-        const uint32_t h = draw_handle(in);
+        const vhandletyp h = draw_handle(in);
         const registration* reg = m.find(h);
         const bool refuse = !reg || !reg->collide || !reg->tested;
         answer_or_refuse(VSGetATL(h), refuse, reg && reg->atl_plausible, "VSGetATL");
         break;
     }
     case 6: {
-        const uint32_t h = draw_handle(in);
+        const vhandletyp h = draw_handle(in);
         const double alt = draw_double(in), lat = draw_angle(in), lon = draw_angle(in);
         const registration* reg = m.find(h);
         const double got = VSGetElvLoc(h, alt, lat, lon);
