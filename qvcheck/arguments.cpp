@@ -6,6 +6,8 @@
 #include <cmath>
 #include <cstdlib>
 
+namespace qvcheck {
+
 const char* const qvcheck_usage =
     "qvcheck [--root DIR] [--radius R] [--json] [--map FILE.png [--size WxH] [--region LAT1,LON1,LAT2,LON2]] PLANET";
 
@@ -103,3 +105,5 @@ bool parse_arguments(const std::vector<std::string>& args, check_options& option
         return error = std::string(size_given ? "--size" : "--region") + " needs --map", false;
     return true;
 }
+
+}  // namespace qvcheck

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+namespace qvcheck {
+
 // The options of one run. Angles in degrees, lengths in metres.
 struct check_options {
     std::string root = ".";    // the simulator's main folder
@@ -21,3 +23,5 @@ extern const char* const qvcheck_usage;
 // Reads the arguments (without the program's name); false with a one-line reason
 // when they are not a valid command line.
 bool parse_arguments(const std::vector<std::string>& args, check_options& options, std::string& error);
+
+}  // namespace qvcheck

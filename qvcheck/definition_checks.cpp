@@ -16,6 +16,8 @@
 #include "text/numbers.h"
 #include "text/text_ops.h"
 
+namespace qvcheck {
+
 using dravost::parsed_line;
 
 namespace {
@@ -163,3 +165,5 @@ definition_lines_facts check_definition_lines(const std::string& path, const dra
                     std::to_string(last_maker->line) + "): it changes nothing");
     return facts;
 }
+
+}  // namespace qvcheck

@@ -8,6 +8,8 @@
 #include "problems.h"
 #include "text/settings_text.h"
 
+namespace qvcheck {
+
 // What the lines show beyond their problems.
 struct definition_lines_facts {
     int32_t first_maker_line = 0;  // the first line that makes triangles; 0 when none does
@@ -21,3 +23,5 @@ definition_lines_facts check_definition_lines(const std::string& path, const dra
 // the way it is meant: a sign, digits with a point, an exponent; and the engine
 // reads it as that number (an upper-case E after a point it does not).
 bool reads_as_written(const std::string& text);
+
+}  // namespace qvcheck

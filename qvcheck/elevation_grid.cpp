@@ -14,6 +14,8 @@
 #include "math/geometry.h"
 #include "query/elevation.h"
 
+namespace qvcheck {
+
 using namespace dravost;
 
 namespace {
@@ -174,3 +176,5 @@ elevation_grid sample_elevations(const surface_tables& tables, const engine_sett
     }
     return g;
 }
+
+}  // namespace qvcheck

@@ -8,6 +8,8 @@
 #include "query/surface_tables.h"
 #include "text/settings.h"
 
+namespace qvcheck {
+
 // A latitude/longitude rectangle, degrees.
 struct map_region {
     double lat_min = 0, lat_max = 0, lon_min = 0, lon_max = 0;
@@ -42,3 +44,5 @@ int height_for(const map_region& region, int width);
 elevation_grid sample_elevations(const dravost::surface_tables& tables, const dravost::engine_settings& settings,
                                  int32_t planet, const map_region& region, int width, int height,
                                  grid_progress progress = {});
+
+}  // namespace qvcheck

@@ -12,7 +12,7 @@ int main(int argc, char** argv) {
     // The engine computes in extended precision, as its exports set it up.
     write_x87_control(x87_extended_nearest(read_x87_control()));
     try {
-        return run_qvcheck(std::vector<std::string>(argv + 1, argv + argc), std::cout, std::cerr);
+        return qvcheck::run_qvcheck(std::vector<std::string>(argv + 1, argv + argc), std::cout, std::cerr);
     } catch (const std::exception& e) {
         std::cerr << "qvcheck: " << e.what() << "\n";
     } catch (...) {

@@ -10,6 +10,8 @@
 #include "text/file_access.h"
 #include "text/text_ops.h"
 
+namespace qvcheck {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -51,3 +53,5 @@ std::string manifest_reason(const std::string& folder, const std::string& line) 
                "lower case); the line is skipped";
     return named + ": no such file; the line is skipped";
 }
+
+}  // namespace qvcheck

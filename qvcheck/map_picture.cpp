@@ -8,6 +8,8 @@
 
 #include <stb_easy_font.h>
 
+namespace qvcheck {
+
 namespace {
 
 const uint8_t outline_black[3] = {0, 0, 0};
@@ -199,3 +201,5 @@ rgba_image draw_map(const elevation_grid& g, const std::vector<map_label>& label
     draw_text(img, 8, y, note, scale, outline_black);
     return img;
 }
+
+}  // namespace qvcheck

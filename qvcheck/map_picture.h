@@ -8,6 +8,8 @@
 
 #include "elevation_grid.h"
 
+namespace qvcheck {
+
 // An RGBA picture, row by row from the top.
 struct rgba_image {
     int width = 0, height = 0;
@@ -38,3 +40,5 @@ int legend_rows(int width);
 
 // The map of the grid with the labels, and the legend below it under the title.
 rgba_image draw_map(const elevation_grid& grid, const std::vector<map_label>& labels, const std::string& title);
+
+}  // namespace qvcheck

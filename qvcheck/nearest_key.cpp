@@ -9,6 +9,8 @@
 #include "text/settings_text.h"
 #include "text/text_ops.h"
 
+namespace qvcheck {
+
 namespace {
 
 size_t edit_distance(const std::string& a, const std::string& b) {
@@ -43,3 +45,5 @@ std::string nearest_key(const std::string& key) {
     const size_t allowed = shorter <= 4 ? 1 : 2;
     return best_distance <= allowed ? best : std::string();
 }
+
+}  // namespace qvcheck

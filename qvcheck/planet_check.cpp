@@ -15,6 +15,8 @@
 #include "math/geometry.h"
 #include "text/settings_text.h"
 
+namespace qvcheck {
+
 using namespace dravost;
 
 namespace {
@@ -167,3 +169,5 @@ checked_planet check_planet(const std::string& planet, double radius) {
     report.problems = std::move(problems);
     return checked;
 }
+
+}  // namespace qvcheck

@@ -11,6 +11,8 @@
 #include "query/surface_tables.h"
 #include "text/settings.h"
 
+namespace qvcheck {
+
 // One loaded surface, as an author wants to see it.
 struct surface_summary {
     std::string file;     // its definition file
@@ -43,3 +45,5 @@ std::string planet_manifest_path(const std::string& planet);
 // Loads the planet from the working directory (the simulator's main folder) with the
 // engine's loader and reports it.
 checked_planet check_planet(const std::string& planet, double radius);
+
+}  // namespace qvcheck

@@ -1,6 +1,8 @@
 // Mean radii (see planet_radii.h), in metres.
 #include "planet_radii.h"
 
+namespace qvcheck {
+
 namespace {
 
 struct body_radius {
@@ -26,3 +28,5 @@ bool known_radius(const std::string& planet, double& radius) {
         }
     return false;
 }
+
+}  // namespace qvcheck

@@ -9,6 +9,8 @@
 #define STBI_WRITE_NO_STDIO
 #include <stb_image_write.h>
 
+namespace qvcheck {
+
 namespace {
 
 void append(void* context, void* data, int size) {
@@ -27,3 +29,5 @@ bool write_png(const rgba_image& image, const std::string& path) {
     const bool written = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
     return std::fclose(f) == 0 && written;
 }
+
+}  // namespace qvcheck

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+namespace qvcheck {
+
 struct problem {
     std::string kind;     // manifest-entry, unknown-key, not-a-number, missing-mesh, bad-index,
                           // degenerate-triangle, truncated-mesh, stray-corner, late-placement,
@@ -15,3 +17,5 @@ struct problem {
 };
 
 using problem_list = std::vector<problem>;
+
+}  // namespace qvcheck

@@ -6,6 +6,8 @@
 
 #include <cstdio>
 
+namespace qvcheck {
+
 namespace {
 
 std::string json_number(double v) {
@@ -57,3 +59,5 @@ void write_json_report(const planet_report& report, std::ostream& out) {
     }
     out << "]}\n";
 }
+
+}  // namespace qvcheck

@@ -5,7 +5,11 @@
 
 #include "planet_check.h"
 
+namespace qvcheck {
+
 void write_json_report(const planet_report& report, std::ostream& out);
 
 // The text as a JSON string, quotes included.
 std::string json_string(const std::string& text);
+
+}  // namespace qvcheck

@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <string>
 
+namespace qvcheck {
+
 namespace {
 
 std::string format(const char* pattern, double a, double b) {
@@ -36,3 +38,5 @@ void write_text_report(const planet_report& report, std::ostream& out) {
     if (n == 0) out << "no problems found\n";
     else out << n << (n == 1 ? " problem" : " problems") << " found\n";
 }
+
+}  // namespace qvcheck

@@ -5,4 +5,8 @@
 
 #include "planet_check.h"
 
+namespace qvcheck {
+
 void write_text_report(const planet_report& report, std::ostream& out);
+
+}  // namespace qvcheck

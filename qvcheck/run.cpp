@@ -18,6 +18,8 @@
 #include "text/file_access.h"
 #include "working_folder.h"
 
+namespace qvcheck {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -113,3 +115,5 @@ int run_qvcheck(const std::vector<std::string>& args, std::ostream& out, std::os
     if (!options.map.empty() && !draw_planet_map(options, checked, map_file, err)) return 2;
     return report.problems.empty() ? 0 : 1;
 }
+
+}  // namespace qvcheck

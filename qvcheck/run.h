@@ -5,6 +5,10 @@
 #include <string>
 #include <vector>
 
+namespace qvcheck {
+
 // The arguments without the program's name. Works in the folder --root names and
 // goes back to the working directory it started in.
 int run_qvcheck(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+
+}  // namespace qvcheck

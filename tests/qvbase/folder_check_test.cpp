@@ -109,7 +109,7 @@ int check_folder(const fs::path& folder) {
         const std::vector<planet_base> bases = read_planet_bases(planet);
         if (bases.empty()) continue;
         const engine_probe probe(name, planet.radius);
-        const planet_report qvcheck_report = check_planet(planet.name, planet.radius).report;
+        const qvcheck::planet_report qvcheck_report = qvcheck::check_planet(planet.name, planet.radius).report;
         EXPECT_TRUE(qvcheck_report.problems.empty()) << name << ": " << qvcheck_report.problems.front().message;
         for (const planet_base& b : bases)
             for (const base_object& o : b.base.objects) {

@@ -6,6 +6,8 @@
 #include "load/surface_definition.h"
 #include "nearest_key.h"
 
+using namespace qvcheck;
+
 namespace {
 
 TEST(NumberCheck, AcceptsWhatTheEngineReadsAsWrittenAndNothingElse) {

@@ -7,6 +7,8 @@
 #include "report_json.h"
 #include "report_text.h"
 
+using namespace qvcheck;
+
 namespace {
 
 planet_report small_report() {

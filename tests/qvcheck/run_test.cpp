@@ -12,6 +12,8 @@
 #include "simfolder.h"
 #include "tool_run.h"
 
+using namespace qvcheck;
+
 namespace fs = std::filesystem;
 
 namespace {
