@@ -30,8 +30,41 @@ __attribute__((format(printf, 2, 3))) void format_line(char (&buf)[line_length],
     va_end(args);
 }
 
-void draw_line(HDC hDC, int line, const char* text) {
-    TextOut(hDC, 10, 16 * line, text, static_cast<int>(strlen(text)));
+// Draws a formatted text at line n (1 to 12) of the page, cut to fit a line buffer.
+__attribute__((format(printf, 3, 4))) void draw_line(HDC hDC, int line, const char* fmt, ...) {
+    char buf[line_length];
+    va_list args;
+    va_start(args, fmt);
+    vsnprintf(buf, line_length, fmt, args);
+    va_end(args);
+    TextOut(hDC, 10, 16 * line, buf, static_cast<int>(strlen(buf)));
+}
+
+// What the page shows of the focus vessel, as the simulator tells it.
+struct focus_figures {
+    const char* name;
+    const char* class_name;  // "" for a vessel without a class
+    char planet[line_length];
+    double lon, lat, alt;     // radians, metres
+    double pitch, bank, aoa;  // radians
+};
+
+// The focus vessel's figures; false when there is no focus vessel.
+bool read_focus(focus_figures& f) {
+    VESSEL* v = oapiGetVesselInterface(oapiGetFocusObject());
+    if (!v) return false;
+    double rad = 0;
+    v->GetEquPos(f.lon, f.lat, rad);
+    f.alt = v->GetAltitude();
+    f.pitch = v->GetPitch();
+    f.bank = v->GetBank();
+    f.aoa = v->GetAOA();
+    oapiGetObjectName(v->GetSurfaceRef(), f.planet, line_length);
+    f.planet[line_length - 1] = 0;  // the name call leaves a name of 256 bytes or more unterminated
+    const char* cls = v->GetClassName();
+    f.class_name = cls ? cls : "";
+    f.name = v->GetName();
+    return true;
 }
 
 char hlt_label[] = "HLT";
@@ -48,44 +81,22 @@ surface_page::surface_page(DWORD w, DWORD h, VESSEL* vessel) : MFD(w, h, vessel)
 surface_page::~surface_page() = default;
 
 void surface_page::Update(HDC hDC) {
-    OBJHANDLE focus = oapiGetFocusObject();
-    VESSEL* v = oapiGetVesselInterface(focus);
-    if (!v) return;
-    double lon = 0, lat = 0, rad = 0;
-    v->GetEquPos(lon, lat, rad);
-    double alt = v->GetAltitude();
-    double pitch = v->GetPitch(), bank = v->GetBank(), aoa = v->GetAOA();
-
-    char planet[line_length];
-    oapiGetObjectName(v->GetSurfaceRef(), planet, line_length);
-    planet[line_length - 1] = 0;  // the name call leaves a name of 256 bytes or more unterminated
-    char buf[line_length];
-    format_line(buf, "3D Surface: %s", planet);
-    Title(hDC, buf);
-
-    const char* cls = v->GetClassName();
-    format_line(buf, "You're in %s (%s)", v->GetName(), cls ? cls : "");
-    draw_line(hDC, 1, buf);
-    format_line(buf, "Elevation=%.2f", plugin.page_elevation);
-    draw_line(hDC, 2, buf);
-    format_line(buf, "Longitude=%.2f", page_degrees(lon));
-    draw_line(hDC, 3, buf);
-    format_line(buf, "Latitude=%.2f", page_degrees(lat));
-    draw_line(hDC, 4, buf);
-    format_line(buf, "Altitude sphere level=%.2f", alt - plugin.page_cog_elevation);
-    draw_line(hDC, 5, buf);
-    format_line(buf, "Altitude ground level=%.2f", alt - plugin.page_elevation);
-    draw_line(hDC, 6, buf);
-    format_line(buf, "Heading=%.1f", page_degrees(plugin.page_heading));
-    draw_line(hDC, 7, buf);
-    format_line(buf, "Pitch=%.1f", page_degrees(pitch));
-    draw_line(hDC, 8, buf);
-    format_line(buf, "Bank=%.1f", page_degrees(bank));
-    draw_line(hDC, 9, buf);
-    format_line(buf, "AOA=%.1f", page_degrees(aoa));
-    draw_line(hDC, 10, buf);
-    format_line(buf, "Calc count=%d/%d", static_cast<int>(plugin.step_tests), static_cast<int>(plugin.step_patches));
-    draw_line(hDC, 11, buf);
+    focus_figures f;
+    if (!read_focus(f)) return;
+    char title[line_length];
+    format_line(title, "3D Surface: %s", f.planet);
+    Title(hDC, title);
+    draw_line(hDC, 1, "You're in %s (%s)", f.name, f.class_name);
+    draw_line(hDC, 2, "Elevation=%.2f", plugin.page_elevation);
+    draw_line(hDC, 3, "Longitude=%.2f", page_degrees(f.lon));
+    draw_line(hDC, 4, "Latitude=%.2f", page_degrees(f.lat));
+    draw_line(hDC, 5, "Altitude sphere level=%.2f", f.alt - plugin.page_cog_elevation);
+    draw_line(hDC, 6, "Altitude ground level=%.2f", f.alt - plugin.page_elevation);
+    draw_line(hDC, 7, "Heading=%.1f", page_degrees(plugin.page_heading));
+    draw_line(hDC, 8, "Pitch=%.1f", page_degrees(f.pitch));
+    draw_line(hDC, 9, "Bank=%.1f", page_degrees(f.bank));
+    draw_line(hDC, 10, "AOA=%.1f", page_degrees(f.aoa));
+    draw_line(hDC, 11, "Calc count=%d/%d", static_cast<int>(plugin.step_tests), static_cast<int>(plugin.step_patches));
     if (plugin.save_mode) draw_line(hDC, 12, "Save mode on");
 }
 

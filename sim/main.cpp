@@ -104,23 +104,9 @@ void run_steps(const scenario& s, int every, bool table, std::vector<motion>& mo
     }
 }
 
-}  // namespace
-
-// The whole run: the options, the scenario, the plug-in loaded, the steps and
-// what they show; the exit code.
-int run_qvsim(int argc, char** argv) {
-    run_options o;
-    if (!read_options(argc, argv, o)) {
-        std::fprintf(stderr, "usage: qvsim [--every N] [--summary] [--modal-boxes] SCENARIO\n"
-                             "Run it from the simulator main folder (the one holding dravost and Modules).\n");
-        return 2;
-    }
-    scenario s;
-    std::string error;
-    if (!load_scenario(o.scenario, s, error)) {
-        std::fprintf(stderr, "qvsim: %s: %s\n", o.scenario.c_str(), error.c_str());
-        return 1;
-    }
+// The scenario's world run with the plug-in loaded: its steps, then the final
+// state, the focus vessel's page and the plug-in's time; the exit code.
+int simulate(const run_options& o, const scenario& s) {
     if (!o.modal_boxes) qvhost::set_message_box_handler(print_message_box);
     std::vector<motion> motions;
     build_world(s, motions);
@@ -143,6 +129,25 @@ int run_qvsim(int argc, char** argv) {
     release_engine_query();
     qvhost::unload_module();  // the plug-in's glue calls its ExitModule
     return 0;
+}
+
+}  // namespace
+
+// The whole run: the options and the scenario read, then simulated; the exit code.
+int run_qvsim(int argc, char** argv) {
+    run_options o;
+    if (!read_options(argc, argv, o)) {
+        std::fprintf(stderr, "usage: qvsim [--every N] [--summary] [--modal-boxes] SCENARIO\n"
+                             "Run it from the simulator main folder (the one holding dravost and Modules).\n");
+        return 2;
+    }
+    scenario s;
+    std::string error;
+    if (!load_scenario(o.scenario, s, error)) {
+        std::fprintf(stderr, "qvsim: %s: %s\n", o.scenario.c_str(), error.c_str());
+        return 1;
+    }
+    return simulate(o, s);
 }
 
 }  // namespace qvsim
