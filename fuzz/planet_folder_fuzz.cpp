@@ -96,10 +96,11 @@ bool close(double a, double b) {
 void query(double lat, double lon, double alt) {
     const double place[] = {lat, lon, alt};
     const bool finite_in = plausible_all(place, 3);
-    for (int32_t mode : {0, 1}) {
-        elevation_result got = elevation(eng.tables, eng.settings, 0, static_cast<query_mode>(mode), alt, lat, lon);
-        elevation_result plain = elevation_scan(eng.tables, eng.settings, 0, static_cast<query_mode>(mode), alt, lat, lon);
-        elevation_result want = reference_elevation(0, mode, lon, lat, alt);
+    for (query_mode mode : {query_mode::within_window, query_mode::all_altitudes}) {
+        elevation_result got = elevation(eng.tables, eng.settings, 0, mode, alt, lat, lon);
+        elevation_result plain = elevation_scan(eng.tables, eng.settings, 0, mode, alt, lat, lon);
+        elevation_result want =
+            reference_elevation(eng.tables, eng.settings, 0, static_cast<int32_t>(mode), alt, lat, lon);
         FUZZ_CHECK(got.tests == plain.tests && same(got.height, plain.height),
                    "the indexed query differs from the engine's plain scan");
         FUZZ_CHECK(got.tests == want.tests, "the test count differs from the patches the walk examines");
@@ -122,7 +123,7 @@ void query(double lat, double lon, double alt) {
     mc.pcentre = v3typ{0, -(planet_radius + alt), 0};
     const mainrestyp* r = maincall(&mc);
     FUZZ_CHECK(r->status == 1 || r->status == 2, "maincall for a known planet and class answered status 0");
-    FUZZ_CHECK(r->tests == reference_elevation(0, 0, lon, lat, alt).tests, "maincall's test count is wrong");
+    FUZZ_CHECK(r->tests == reference_elevation(eng.tables, eng.settings, 0, 0, alt, lat, lon).tests, "maincall's test count is wrong");
     if (finite_in) {
         const double out[] = {r->td[0].x, r->td[0].y, r->td[0].z, r->td[1].x, r->td[1].y, r->td[1].z,
                               r->td[2].x, r->td[2].y, r->td[2].z, r->restalt, r->newsize, r->cogelev};

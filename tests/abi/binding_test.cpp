@@ -101,12 +101,12 @@ TEST_F(Binding, EntriesAnswerThroughTheirRecords) {
 
     maincalltyp m{};
     putname(m, "Mars", "ShuttleA");
-    EXPECT_EQ(maincall(&m)->status, 0);
+    EXPECT_EQ(maincall(&m)->status, contact_status::unknown);
     putname(m, "Earth", "ShuttleA");
     m.pcentre = v3typ{0, -6371000, 0};
     m.alt = 100;
     mainrestyp* r = maincall(&m);
-    EXPECT_NE(r->status, 0);
+    EXPECT_NE(r->status, contact_status::unknown);
     EXPECT_EQ(r->tests, 0);
     funcs(0);
 }
@@ -137,7 +137,7 @@ TEST_F(Binding, VesselQueryInterfaceAnswersThroughTheBinding) {
     m.alt = 1.5;
     m.pcentre = v3typ{0, -262701.5, 0};
     mainrestyp* r = maincall(&m);
-    EXPECT_EQ(r->status, 1);
+    EXPECT_EQ(r->status, contact_status::unchanged);
     EXPECT_EQ(r->cogelev, 1.5);
     const v3typ expected[3] = {{0.25, -1.5, 7.75}, {-3.25, -1.5, -2.5}, {3.5, -1.75, -2.25}};
     for (int k = 0; k < 3; ++k) {
@@ -149,7 +149,7 @@ TEST_F(Binding, VesselQueryInterfaceAnswersThroughTheBinding) {
     EXPECT_GE(vs.VSDisableCollisions(0x80000007u), 0);
     m.alt = 100;
     r = maincall(&m);
-    EXPECT_EQ(r->status, 1);
+    EXPECT_EQ(r->status, contact_status::unchanged);
     EXPECT_EQ(r->newsize, 10);
     EXPECT_EQ(r->td[2].y, -1.75);
     EXPECT_EQ(vs.VSGetATL(0x80000007u), no_answer);
@@ -255,7 +255,7 @@ TEST_F(FixtureBinding, RegisteredVesselAndQueriesOverThePad) {
     EXPECT_EQ(vs.VSRegVessel(h), 0);
     EXPECT_EQ(vs.VSSetTouchdownPoints(h, v3typ{0, -1.5, 6}, v3typ{-2, -1.5, -2}, v3typ{2, -1.5, -2}, 1.5), 0);
     mainrestyp* res = step("X", h, 31.7, onpad);
-    EXPECT_EQ(res->status, 2);
+    EXPECT_EQ(res->status, contact_status::new_points);
     EXPECT_EQ(res->cogelev, 1.5);
     EXPECT_EQ(res->restalt, 31.5);
     EXPECT_EQ(res->newsize, 40);
@@ -272,7 +272,7 @@ TEST_F(FixtureBinding, RegisteredVesselAndQueriesOverThePad) {
     vs.VSDisableCollisions(h);
     EXPECT_EQ(vs.VSGetATL(h), no_answer);
     res = step("X", h, 80, onpad);
-    EXPECT_EQ(res->status, 1);
+    EXPECT_EQ(res->status, contact_status::unchanged);
     EXPECT_EQ(res->td[0].y, -31.5);
     EXPECT_EQ(res->newsize, 10);
 }
@@ -294,11 +294,11 @@ TEST_F(FixtureBinding, HandlesEqualInTheirLow32BitsAreTwoVessels) {
     EXPECT_GE(vs.VSDisableCollisions(first), 0);
 
     mainrestyp* res = step("X", second, 31.7, onpad);
-    EXPECT_EQ(res->status, 2);
+    EXPECT_EQ(res->status, contact_status::new_points);
     EXPECT_EQ(res->restalt, 32);  // the class's COG elevation, 2, over the pad's 30 m
     EXPECT_EQ(res->td[0].y, -32);  // the class's points, not the first's (-1.5 - 30)
     res = step("X", first, 31.7, onpad);
-    EXPECT_EQ(res->status, 1);
+    EXPECT_EQ(res->status, contact_status::unchanged);
     EXPECT_EQ(res->td[0].y, -1.5);
     EXPECT_EQ(vs.VSGetATL(first), no_answer);
     EXPECT_EQ(vs.VSGetATL(second), no_answer);

@@ -82,7 +82,7 @@ TEST_F(Entries, MaincallForUnknownPlanetOrClassAnswersStatusZero) {
     setfortyp s = describe("Earth", "X", 2, 10);
     setfor(&s);
     eng.maincall_result.td[0] = v3typ{7, 8, 9};
-    eng.maincall_result.status = 2;
+    eng.maincall_result.status = contact_status::new_points;
     eng.maincall_result.tests = 5;
 
     struct unknown {
@@ -92,14 +92,14 @@ TEST_F(Entries, MaincallForUnknownPlanetOrClassAnswersStatusZero) {
     for (auto u : {unknown{"Mars", "X"}, unknown{"Earth", "Z"}, unknown{"earth", "X"}}) {
         maincalltyp m = vessel(u.planet, u.cls);
         mainrestyp* r = maincall(&m);
-        EXPECT_EQ(r->status, 0) << u.planet << "/" << u.cls;
+        EXPECT_EQ(r->status, contact_status::unknown) << u.planet << "/" << u.cls;
         EXPECT_EQ(r->tests, 0);
         EXPECT_EQ(r->patches, patch_count(eng));
         EXPECT_EQ(r->td[0].x, 7);  // left as the previous call left it
     }
     maincalltyp known = vessel("Earth", "X");
     mainrestyp* r = maincall(&known);
-    EXPECT_NE(r->status, 0);
+    EXPECT_NE(r->status, contact_status::unknown);
     EXPECT_EQ(r, &eng.maincall_result);
     EXPECT_EQ(r->reserved1[0], 0);
     EXPECT_EQ(r->reserved1[1], 0);

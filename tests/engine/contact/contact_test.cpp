@@ -85,13 +85,13 @@ TEST_F(Contact, LiftLimitRisesWithTheVessel) {
     EXPECT_EQ(answered(first), classpoints(8.5));
     // The simulator has raised the vessel by the 8.5 m; the next step lifts again.
     mainrestyp* second = step(vessel(18.5));
-    EXPECT_EQ(second->status, 2);
+    EXPECT_EQ(second->status, contact_status::new_points);
     EXPECT_EQ(answered(second), classpoints(17));
 }
 
 TEST_F(Contact, FarFromEverySurfaceNothingIsNewFromTheFirstStep) {
     mainrestyp* res = step(vessel(2, offset(padlat, padlon, 500, 500)));
-    EXPECT_EQ(res->status, 1);
+    EXPECT_EQ(res->status, contact_status::unchanged);
     EXPECT_EQ(res->tests, 0);
     EXPECT_EQ(res->restalt, 2);
     EXPECT_EQ(answered(res), classpoints(0));
@@ -99,14 +99,14 @@ TEST_F(Contact, FarFromEverySurfaceNothingIsNewFromTheFirstStep) {
 
 TEST_F(Contact, ChangeIsDetectedAgainstTheClassCache) {
     // The same vessel twice: the second call has nothing new.
-    EXPECT_EQ(step(vessel(32.2))->status, 2);
-    EXPECT_EQ(step(vessel(32.2))->status, 1);
+    EXPECT_EQ(step(vessel(32.2))->status, contact_status::new_points);
+    EXPECT_EQ(step(vessel(32.2))->status, contact_status::unchanged);
     // Two vessels of one class at different heights overwrite each other's points.
     const maincalltyp onthepad = vessel(32.2, onpad(), 1);
     const maincalltyp beside = vessel(2, offset(padlat, padlon, 500, 500), 2);
     for (int i = 0; i < 3; ++i) {
-        EXPECT_EQ(step(beside)->status, 2);
-        EXPECT_EQ(step(onthepad)->status, 2);
+        EXPECT_EQ(step(beside)->status, contact_status::new_points);
+        EXPECT_EQ(step(onthepad)->status, contact_status::new_points);
     }
 }
 
@@ -161,7 +161,7 @@ TEST_F(Contact, TiltedMoveWithoutADefinedAngleLeavesThePoints) {
         m.pcentre = r.pcentre;
         mainrestyp* res = step(m);
         EXPECT_EQ(answered(res), (pts{{r.p1, r.p2, r.p3}})) << r.name;
-        EXPECT_EQ(res->status, 1) << r.name;
+        EXPECT_EQ(res->status, contact_status::unchanged) << r.name;
         EXPECT_EQ(res->newsize, 40) << r.name;
     }
 }
@@ -172,7 +172,7 @@ TEST_F(Contact, RegisteredVesselUsesItsOwnPointsAndLeavesItsHeight) {
     ASSERT_GE(VSSetTouchdownPoints(7, a, b, c, 1.5), 0);
     mainrestyp* res = step(vessel(31.7, onpad(), 7));
     // e = 30: 36.5 >= 31.7 keeps it, and 31.7 - 1.5 + 0.5 = 30.7 does not limit it.
-    EXPECT_EQ(res->status, 2);
+    EXPECT_EQ(res->status, contact_status::new_points);
     EXPECT_EQ(res->cogelev, 1.5);
     EXPECT_EQ(res->restalt, 31.5);
     EXPECT_EQ(res->newsize, 40);  // the class's size
@@ -182,8 +182,8 @@ TEST_F(Contact, RegisteredVesselUsesItsOwnPointsAndLeavesItsHeight) {
     EXPECT_EQ(v.atl, 31.7 - 31.5);
     EXPECT_EQ(v.planet, 0);
     // Its change detection is its own: the class cache is untouched.
-    EXPECT_EQ(step(vessel(31.7, onpad(), 7))->status, 1);
-    EXPECT_EQ(step(vessel(50, onpad(), 1))->status, 1);
+    EXPECT_EQ(step(vessel(31.7, onpad(), 7))->status, contact_status::unchanged);
+    EXPECT_EQ(step(vessel(50, onpad(), 1))->status, contact_status::unchanged);
 }
 
 // One handle, one record: with two registrations the step uses the last, the one
@@ -195,7 +195,7 @@ TEST_F(Contact, AHandleRegisteredTwiceIsTheLastRecord) {
     mainrestyp* res = step(vessel(1, offset(padlat, padlon, 500, 500), 7));
     EXPECT_EQ(res->cogelev, 1);
     EXPECT_EQ(answered(res), (pts{{{0, -1, 5}, {-1, -1, -1}, {1, -1, -1}}}));
-    EXPECT_EQ(res->status, 1);
+    EXPECT_EQ(res->status, contact_status::unchanged);
     EXPECT_FALSE(eng.vessels.registered[0].tested);
     EXPECT_EQ(eng.vessels.registered[0].cogelev, 0);
 }
@@ -212,7 +212,7 @@ TEST_F(Contact, CollisionsOffAnswerTheVesselsOwnLastPoints) {
     const double restalt = eng.maincall_result.restalt;
 
     mainrestyp* res = step(vessel(40, onpad(), 7));
-    EXPECT_EQ(res->status, 1);
+    EXPECT_EQ(res->status, contact_status::unchanged);
     EXPECT_EQ(res->tests, 0);
     EXPECT_EQ(answered(res), (pts{{vto3(before.lasttd[0]), vto3(before.lasttd[1]), vto3(before.lasttd[2])}}));
     EXPECT_EQ(res->td[0].y, -31.23);  // rounded, and moved by the earlier step

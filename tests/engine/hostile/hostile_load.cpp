@@ -51,7 +51,7 @@ void expect_finite_answers(const std::string& what) {
                 m.alt = alt;
                 m.pcentre = v3typ{0, -(radius + alt), 0};
                 const mainrestyp* r = maincall(&m);
-                ASSERT_GE(r->status, 1) << what;
+                ASSERT_GE(r->status, contact_status::unchanged) << what;
                 ASSERT_TRUE(finite3(r->td[0]) && finite3(r->td[1]) && finite3(r->td[2])) << what << ", alt " << alt;
                 ASSERT_TRUE(std::isfinite(r->restalt) && std::isfinite(r->newsize)) << what << ", alt " << alt;
                 ASSERT_TRUE(std::isfinite(VSGetATL(5)) && std::isfinite(VSGetElvLoc(5, alt, at[0], at[1])))

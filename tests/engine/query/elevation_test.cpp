@@ -202,10 +202,10 @@ TEST_F(Elevation, CrossingsBeyondTheCentreDoNotCount) {
         surface_record& s = eng.tables.surfaces.back();
         s.minlat = -pi / 2, s.maxlat = pi / 2, s.minlon = -pi, s.maxlon = pi;
         if (r.nearpad) addpad(planet, padlat, padlon, 10, -1e9, 1e9);
-        for (int32_t mode : {0, 1}) {
-            auto [e, tests] = query(mode, at, 20);
-            EXPECT_EQ(e, r.expected) << r.name << ", mode " << mode;
-            EXPECT_EQ(tests, r.tests) << r.name << ", mode " << mode;
+        for (query_mode mode : {query_mode::within_window, query_mode::all_altitudes}) {
+            auto [e, tests] = query(static_cast<int32_t>(mode), at, 20);
+            EXPECT_EQ(e, r.expected) << r.name << ", mode " << static_cast<int32_t>(mode);
+            EXPECT_EQ(tests, r.tests) << r.name << ", mode " << static_cast<int32_t>(mode);
         }
     }
 }
