@@ -11,6 +11,8 @@ void* library_entry(void* library, const char* name) {
 }
 
 void library_close(void* library) { FreeLibrary(static_cast<HMODULE>(library)); }
+
+void* program_entry(const char* name) { return library_entry(GetModuleHandleA(nullptr), name); }
 #else
 #include <dlfcn.h>
 
@@ -19,4 +21,11 @@ void library_close(void* library) { FreeLibrary(static_cast<HMODULE>(library)); 
 void* library_open(const char* path) { return dlopen(system_path(path).c_str(), RTLD_NOW | RTLD_LOCAL); }
 void* library_entry(void* library, const char* name) { return dlsym(library, name); }
 void library_close(void* library) { dlclose(library); }
+
+void* program_entry(const char* name) {
+    void* program = dlopen(nullptr, RTLD_NOW);
+    void* entry = program ? dlsym(program, name) : nullptr;
+    if (program) dlclose(program);
+    return entry;
+}
 #endif

@@ -9,3 +9,7 @@ void* library_open(const char* path);
 // The entry's address, or none.
 void* library_entry(void* library, const char* name);
 void library_close(void* library);
+// The running program's own export of that name (GetProcAddress on the
+// executable's module, dlsym on the main program), or none: how a library finds a
+// function its host program may or may not have without importing it.
+void* program_entry(const char* name);

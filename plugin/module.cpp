@@ -1,7 +1,8 @@
-// The plug-in's module entries: start (page mode, engine), end, the step, and the
-// module version.
+// The plug-in's module entries: start (page mode, the simulator's ground function,
+// engine), end, the step, and the module version.
 #include "engine_binding.h"
 #include "quarvel_state.h"
+#include "simulator_entry.h"
 #include "surface_page.h"
 #include "vessel_loop.h"
 
@@ -33,12 +34,14 @@ DLLCLBK void InitModule(HINSTANCE /*hDLL*/) {
     plugin.mode_id = oapiRegisterMFDMode(mode_spec);
     plugin.save_mode = false;
     plugin.step_driver = step_callback::none;
+    plugin.ground_altitude = reinterpret_cast<oapi_get_altitude_fn>(simulator_entry(oapi_get_altitude_name));
     bind_engine();
     if (plugin.initqv) plugin.initqv();
 }
 
 DLLCLBK void ExitModule(HINSTANCE /*hDLL*/) {
     oapiUnregisterMFDMode(plugin.mode_id);
+    plugin.ground_altitude = nullptr;
     unbind_engine();
 }
 

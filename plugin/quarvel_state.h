@@ -1,10 +1,11 @@
 // The plug-in's one module state, quarvel::plugin: what must outlive a simulation
-// step. The page mode, the bound engine and save mode live from InitModule to
-// ExitModule; the page figures and the step's counts are what the "3D Surface"
+// step. The page mode, the bound engine, the simulator's ground function and save
+// mode live from InitModule to ExitModule; the page figures and the step's counts are what the "3D Surface"
 // page shows. Everything a step builds for one vessel lives in that vessel's call
 // (vessel_loop.cpp).
 #pragma once
 #include "engine_contract.h"
+#include "ground.h"
 
 namespace quarvel {
 
@@ -18,10 +19,15 @@ struct plugin_state {
     initqv_fn initqv = nullptr;
     setfor_fn setfor = nullptr;
     funcs_fn funcs = nullptr;
+    // The simulator's oapiGetAltitude, found at start-up; none in an older simulator.
+    oapi_get_altitude_fn ground_altitude = nullptr;
     bool save_mode = false;          // apply every answer whose status is not unknown
     step_callback step_driver = step_callback::none;  // the first one the host called
 
     // Page figures of the focus vessel: its last answer whose status is not unknown.
+    // The elevation is the answer's rest altitude plus the ground's elevation above
+    // the mean sphere under the vessel at that step, so that the page's figures all
+    // stand above the mean sphere.
     double page_elevation = 0;
     double page_heading = 0;
     double page_cog_elevation = 0;

@@ -35,13 +35,32 @@ void describe_for_setfor(VESSEL& v, OBJHANDLE planet, setfortyp& sf, maincalltyp
     sf.vsize = v.GetSize();
 }
 
-// The rest of the maincall record: position, heading, the planet centre in the
-// vessel's frame and the class points in the global frame.
+// The vessel's altitude as the engine is told it, and the ground's elevation that
+// lies between it and the altitude above the mean sphere.
+struct vessel_altitude {
+    double engine;     // above the ground under the vessel, or above the mean sphere without ground data
+    double elevation;  // of the ground above the mean sphere: their difference (0 without ground data)
+};
+
+// Where the simulator reports the ground, the altitude above it: every height of the
+// engine (surfaces, altitude windows, its clamps) then stands above the local
+// terrain, as the simulator rests vessels on it. An older simulator, or one that
+// has no altitude for the vessel, leaves the altitude above the mean sphere.
+vessel_altitude altitude_of(VESSEL& v, OBJHANDLE vessel) {
+    const double above_sphere = v.GetAltitude();
+    double above_ground = 0;
+    if (plugin.ground_altitude && plugin.ground_altitude(vessel, ALTMODE_GROUND, &above_ground))
+        return vessel_altitude{above_ground, above_sphere - above_ground};
+    return vessel_altitude{above_sphere, 0};
+}
+
+// The rest of the maincall record: position, altitude, heading, the planet centre
+// in the vessel's frame and the class points in the global frame.
 void describe_for_maincall(VESSEL& v, OBJHANDLE vessel, OBJHANDLE planet, const VECTOR3 class_points[3],
-                           maincalltyp& mc) {
+                           double altitude, maincalltyp& mc) {
     double radius = 0;
     v.GetEquPos(mc.lon, mc.lat, radius);
-    mc.alt = v.GetAltitude();
+    mc.alt = altitude;
     oapiGetHeading(vessel, &mc.heading);
     VECTOR3 planet_global{}, planet_local{};
     oapiGetGlobalPos(planet, &planet_global);
@@ -78,7 +97,8 @@ void handle_vessel(int index) {
     const tdsettyp* class_answer = plugin.setfor(&sf);
     VECTOR3 class_points[3];
     for (int k = 0; k < 3; ++k) class_points[k] = from_record(class_answer->td[k]);
-    describe_for_maincall(v, vessel, planet, class_points, mc);
+    const vessel_altitude altitude = altitude_of(v, vessel);
+    describe_for_maincall(v, vessel, planet, class_points, altitude.engine, mc);
     mainrestyp answer;
     memcpy(&answer, plugin.maincall(&mc), sizeof answer);
 
@@ -86,7 +106,7 @@ void handle_vessel(int index) {
         VECTOR3 points[3];
         for (int k = 0; k < 3; ++k) points[k] = from_record(answer.td[k]);
         if (vessel == oapiGetFocusObject()) {
-            plugin.page_elevation = answer.restalt;
+            plugin.page_elevation = answer.restalt + altitude.elevation;
             plugin.page_heading = mc.heading;
             plugin.page_cog_elevation = answer.cogelev;
         }

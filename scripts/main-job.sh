@@ -3,8 +3,9 @@
 # release folder for the simulator itself (with its zip), shows the folders they
 # make up, then runs the stand-in simulator qvsim over the sample simulator folder
 # (examples/) so that vessels can be seen coming to rest on the pad, the block, the
-# raised deck, the sphere and, once qvbase has converted the sample's base, a roof
-# and a pad of a base of the simulator. Each stage says when it starts and how long it took;
+# raised deck, the sphere, the same surfaces on a hill of the Moon's ground and,
+# once qvbase has converted the sample's base, a roof and a pad of a base of the
+# simulator. Each stage says when it starts and how long it took;
 # build output goes to build/logs.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -40,6 +41,14 @@ echo
 echo "Rolling onto a block: Crawler rolls onto the 2 m block and is lifted by at most"
 echo "ugvspd = 0.5 m per step until it stands on it at 2 + 1 = 3 m."
 run_scenario scenarios/block.scn
+echo
+echo "The same surfaces on a ground of the Moon's that is not its mean sphere, as today's"
+echo "simulator has: a hill 450 m high, its top at the pad. The plug-in tells the engine"
+echo "each vessel's altitude above the ground under it, so the pad stands 3 m above the"
+echo "ground: Lander rests 3 + 2 = 5 m above it (455 m above the mean sphere), Rover beside"
+echo "the pad 1.5 m above the ground, Deckhand on the deck down the hillside 32 m above it"
+echo "(5 cm more: the stand-in keeps it level, so it stands on its uphill legs)."
+run_scenario scenarios/hillside.scn
 echo
 echo "Rolling over a terrain of 100352 triangles on Mars (written by qvterrain, not kept in"
 echo "the repository): 100 vessels roll at 1 to 3 m/s over the hills and stay on them. The"

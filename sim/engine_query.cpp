@@ -3,6 +3,8 @@
 
 #include "dynamic_library.h"
 #include "engine_contract.h"
+#include "ground.h"
+#include "optional_entries.h"
 #include "world.h"
 
 namespace qvsim {
@@ -29,10 +31,22 @@ void release_engine_query() {
 
 bool engine_query_ready() { return elevation_at != nullptr; }
 
+double engine_altitude(int vessel) {
+    auto above_ground = reinterpret_cast<oapi_get_altitude_fn>(qvhost::simulator_entry(oapi_get_altitude_name));
+    double alt = 0;
+    if (above_ground && above_ground(qvhost::vessel_handle(vessel), ALTMODE_GROUND, &alt)) return alt;
+    return qvhost::vessel_at(vessel)->alt;
+}
+
 double engine_elevation(int vessel) {
     const qvhost::vessel_record& v = *qvhost::vessel_at(vessel);
     if (!elevation_at) return no_answer;
-    return elevation_at(qvhost::planet_at(v.planet)->name, v.alt, v.lat, v.lon);
+    return elevation_at(qvhost::planet_at(v.planet)->name, engine_altitude(vessel), v.lat, v.lon);
+}
+
+double ground_elevation_under(int vessel) {
+    const qvhost::vessel_record& v = *qvhost::vessel_at(vessel);
+    return qvhost::ground_elevation(v.planet, v.lon, v.lat);
 }
 
 }  // namespace qvsim

@@ -1,5 +1,6 @@
 // The engine's elevation under a vessel, asked the way any add-on of a vessel
-// asks it: VSGetAbsElvLoc bound by name from the engine the plug-in loaded.
+// asks it: VSGetAbsElvLoc bound by name from the engine the plug-in loaded; and
+// the ground under a vessel.
 #pragma once
 
 namespace qvsim {
@@ -9,8 +10,15 @@ void bind_engine_query();
 void release_engine_query();
 // True when the query is bound.
 bool engine_query_ready();
-// The engine's elevation at the vessel's place and altitude, or -1e100 when the
-// engine does not know the vessel's planet yet.
+// The vessel's altitude as the plug-in tells the engine: above the ground under it
+// when the world's simulator reports the ground (found as the plug-in finds it),
+// else above the mean sphere.
+double engine_altitude(int vessel);
+// The engine's elevation at the vessel's place and that altitude, or -1e100 when
+// the engine does not know the vessel's planet yet; it stands above the ground the
+// altitude is measured from.
 double engine_elevation(int vessel);
+// The ground's elevation above the mean sphere under the vessel (0 without ground).
+double ground_elevation_under(int vessel);
 
 }  // namespace qvsim

@@ -54,6 +54,8 @@ bool read_options(int argc, char** argv, run_options& o) {
 void build_world(const scenario& s, std::vector<motion>& motions) {
     qvhost::reset_world();
     for (const qvhost::planet_record& p : s.planets) qvhost::add_planet(p);
+    for (const qvhost::ground_shape& g : s.ground) qvhost::add_ground(g);
+    qvhost::set_ground_functions(s.ground_functions);
     for (const scenario_vessel& sv : s.vessels) {
         int i = qvhost::add_vessel(sv.vessel);
         if (!s.focus.empty() && s.focus == sv.vessel.name) qvhost::set_focus(i);

@@ -1,7 +1,8 @@
-// The stand-in's physics: like the simulator it only knows each planet's sphere.
-// A vessel falls under its planet's gravity until its lowest touchdown point
-// (along the local vertical) reaches the mean sphere, then rests there; a vessel
-// with a ground speed rolls along its heading.
+// The stand-in's physics, like the simulator's: a vessel falls under its planet's
+// gravity until its lowest touchdown point reaches the ground, then rests there;
+// each point is measured from the ground under that very point (the mean sphere
+// on a planet without ground). A vessel with a ground speed rolls along its
+// heading. Vessels keep their attitude: on a slope one rests on its uphill point.
 #pragma once
 
 namespace qvsim {
@@ -12,8 +13,8 @@ struct motion {
     bool resting = false;
 };
 
-// Altitude of the vessel's origin at which its lowest touchdown point touches the
-// sphere.
+// Altitude of the vessel's origin above the mean sphere at which its lowest
+// touchdown point, measured from the ground under it, touches the ground.
 double rest_altitude(int vessel);
 // One step of dt seconds for a vessel.
 void move_vessel(int vessel, motion& m, double dt);

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "engine_contract.h"
@@ -16,14 +17,37 @@ namespace qvsim {
 
 namespace {
 
+// A length as the tables show it, to the centimetre; one that rounds to nothing is
+// 0.00 whatever its sign, never -0.00.
+std::string metres(double m) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.2f", m);
+    return std::strcmp(buf, "-0.00") == 0 ? "0.00" : buf;
+}
+
 std::string elevation_text(int vessel) {
     if (!engine_query_ready()) return "-";
     double e = engine_elevation(vessel);
     if (e == no_answer) return "unknown";
+    return metres(e);
+}
+
+// A world with a ground shows it in a column of its own: the ground's elevation
+// above the mean sphere under each vessel. The tables of a world without one keep
+// their columns.
+bool world_has_ground() { return qvhost::ground_shape_count() > 0; }
+
+// The ground column's text, the blank before it included; nothing without a ground.
+std::string ground_text(int vessel) {
+    if (!world_has_ground()) return "";
     char buf[32];
-    std::snprintf(buf, sizeof buf, "%.2f", e);
+    std::snprintf(buf, sizeof buf, " %10s", metres(ground_elevation_under(vessel)).c_str());
     return buf;
 }
+
+// The vessel's origin above the surface the engine finds under it: the COG
+// elevation for a vessel that stands on it.
+double above_surface(int vessel) { return engine_altitude(vessel) - engine_elevation(vessel); }
 
 // The engine's contact status of a vessel as the plug-in sees its effect (see
 // above), shown as its number; "-" when the engine cannot be asked.
@@ -46,8 +70,8 @@ const char* state_text(const motion& m) {
 }  // namespace
 
 void print_header() {
-    std::printf("%6s %8s  %-16s %10s %10s %7s  %s\n", "step", "time", "vessel", "altitude", "surface", "status",
-                "state");
+    std::printf("%6s %8s  %-16s %10s%s %10s %7s  %s\n", "step", "time", "vessel", "altitude",
+                world_has_ground() ? "     ground" : "", "surface", "status", "state");
 }
 
 void print_step(int step, double time, const std::vector<motion>& motions, const std::vector<bool>& got_new_points) {
@@ -58,24 +82,31 @@ void print_step(int step, double time, const std::vector<motion>& motions, const
             std::printf("%6d %8.2f  ", step, time);
         else
             std::printf("%6s %8s  ", "", "");
-        std::printf("%-16s %10.2f %10s %7s  %s\n", v.name, v.alt, elevation_text(i).c_str(),
-                    status_text(i, got_new_points[k]).c_str(), state_text(motions[k]));
+        std::printf("%-16s %10s%s %10s %7s  %s\n", v.name, metres(v.alt).c_str(), ground_text(i).c_str(),
+                    elevation_text(i).c_str(), status_text(i, got_new_points[k]).c_str(), state_text(motions[k]));
     }
 }
 
 void print_final(const std::vector<motion>& motions) {
-    std::printf("\nFinal state (altitude: the vessel's origin above the mean sphere; surface: the\n"
-                "engine's elevation under it; above ground: their difference, the COG elevation\n"
-                "for a vessel that stands on a surface):\n");
-    std::printf("  %-16s %10s %10s %12s  %s\n", "vessel", "altitude", "surface", "above ground", "state");
+    if (world_has_ground())
+        std::printf("\nFinal state (altitude: the vessel's origin above the mean sphere; ground: the\n"
+                    "ground's elevation above the mean sphere under it; surface: the engine's\n"
+                    "elevation under it, above the ground (above the mean sphere when the world\n"
+                    "plays an older simulator); above ground: the origin above that surface, the\n"
+                    "COG elevation for a vessel that stands on it):\n");
+    else
+        std::printf("\nFinal state (altitude: the vessel's origin above the mean sphere; surface: the\n"
+                    "engine's elevation under it; above ground: their difference, the COG elevation\n"
+                    "for a vessel that stands on a surface):\n");
+    std::printf("  %-16s %10s%s %10s %12s  %s\n", "vessel", "altitude", world_has_ground() ? "     ground" : "",
+                "surface", "above ground", "state");
     for (int i = 0; i < qvhost::vessel_count(); ++i) {
         const qvhost::vessel_record& v = *qvhost::vessel_at(i);
         std::string surface = elevation_text(i);
-        char ground[32] = "-";
-        if (engine_query_ready() && engine_elevation(i) != no_answer)
-            std::snprintf(ground, sizeof ground, "%.2f", v.alt - engine_elevation(i));
-        std::printf("  %-16s %10.2f %10s %12s  %s\n", v.name, v.alt, surface.c_str(), ground,
-                    state_text(motions[static_cast<size_t>(i)]));
+        std::string above = "-";
+        if (engine_query_ready() && engine_elevation(i) != no_answer) above = metres(above_surface(i));
+        std::printf("  %-16s %10s%s %10s %12s  %s\n", v.name, metres(v.alt).c_str(), ground_text(i).c_str(),
+                    surface.c_str(), above.c_str(), state_text(motions[static_cast<size_t>(i)]));
     }
 }
 
@@ -85,7 +116,7 @@ void print_summary(const std::vector<motion>& motions) {
     for (int i = 0; i < count; ++i) {
         if (!engine_query_ready() || engine_elevation(i) == no_answer || engine_elevation(i) == 0) continue;
         const qvhost::vessel_record& v = *qvhost::vessel_at(i);
-        const double above = v.alt - engine_elevation(i);
+        const double above = above_surface(i);
         ++over;
         touching += std::fabs(above - v.cogelev) <= 0.1 && motions[static_cast<size_t>(i)].resting ? 1 : 0;
         lowest = std::min(lowest, above);
@@ -93,7 +124,7 @@ void print_summary(const std::vector<motion>& motions) {
     }
     std::printf("\nFinal state: %d of %d vessels over a surface, %d of them standing or rolling on it\n"
                 "(their origin within 0.10 m of their COG elevation above the ground)", over, count, touching);
-    if (over > 0) std::printf("; above ground %.2f m to %.2f m", lowest, highest);
+    if (over > 0) std::printf("; above ground %s m to %s m", metres(lowest).c_str(), metres(highest).c_str());
     std::printf(".\n");
 }
 

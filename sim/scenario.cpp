@@ -87,6 +87,38 @@ bool read_vessel_line(std::istringstream& in, scenario& s, std::string& why) {
     return true;
 }
 
+// ground level HEIGHT, or ground hill LON LAT RADIUS HEIGHT: a shape of the ground
+// of the planet named last.
+bool read_ground_line(std::istringstream& in, scenario& s, std::string& why) {
+    std::string kind;
+    std::vector<double> n;
+    in >> kind;
+    const bool level = kind == "level", hill = kind == "hill";
+    if ((!level && !hill) || !read_numbers(in, n, level ? 1 : 4)) {
+        why = "ground level HEIGHT, or ground hill LON LAT RADIUS HEIGHT";
+        return false;
+    }
+    if (s.planets.empty()) {
+        why = "the ground needs a planet line before it";
+        return false;
+    }
+    qvhost::ground_shape g{};
+    g.planet = static_cast<int>(s.planets.size() - 1);
+    g.kind = level ? qvhost::ground_kind::level : qvhost::ground_kind::hill;
+    g.height = n.back();
+    if (hill) {
+        g.lon = n[0] * degree;
+        g.lat = n[1] * degree;
+        g.radius = n[2];
+        if (g.radius <= 0) {
+            why = "a hill's radius must be positive";
+            return false;
+        }
+    }
+    s.ground.push_back(g);
+    return true;
+}
+
 bool read_td_line(std::istringstream& in, scenario& s, std::string& why) {
     std::vector<double> n;
     if (s.vessels.empty() || !read_numbers(in, n, 9)) {
@@ -126,6 +158,16 @@ bool read_item_line(const std::string& line, scenario& s, std::string& why) {
     if (key == "planet") return read_planet_line(in, s, why);
     if (key == "vessel") return read_vessel_line(in, s, why);
     if (key == "td") return read_td_line(in, s, why);
+    if (key == "ground") return read_ground_line(in, s, why);
+    if (key == "older-simulator") {
+        std::string rest;
+        if (in >> rest) {
+            why = "older-simulator takes no value";
+            return false;
+        }
+        s.ground_functions = qvhost::ground_functions::absent;
+        return true;
+    }
     if (key == "focus") {
         std::string rest;
         if (!(in >> s.focus) || (in >> rest)) {

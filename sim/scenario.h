@@ -16,6 +16,9 @@ struct scenario_vessel {
 struct scenario {
     std::vector<qvhost::planet_record> planets;
     std::vector<scenario_vessel> vessels;
+    std::vector<qvhost::ground_shape> ground;  // every planet's (angles in radians)
+    // The ground functions of today's simulator, or an older one's: absent.
+    qvhost::ground_functions ground_functions = qvhost::ground_functions::answering;
     std::string focus;        // name of the focus vessel; the first vessel when empty
     double camera = 50;       // camera distance to the focus vessel
     int steps = 100;

@@ -28,14 +28,34 @@ struct vessel_record {
     double cogelev;    // centre-of-gravity elevation
     double size;
     double lon, lat;   // radians
-    double alt;        // metres above the planet's mean radius
+    double alt;        // metres above the planet's mean radius (not the ground)
     double heading, pitch, bank, aoa;  // radians
     VECTOR3 td[3];     // touchdown points, vessel frame
     int touchdown_sets;        // how often SetTouchdownPoints was called
     int size_sets;      // how often SetSize was called
 };
 
-// Empties the world: no planets, no vessels, no focus, camera distance 1.
+// A shape of a planet's ground. The ground's elevation above the planet's mean
+// sphere at a place is the sum of that planet's shapes there; without any it is 0:
+// the mean sphere, as for a body without elevation data.
+enum class ground_kind { level, hill };
+struct ground_shape {
+    ground_kind kind;
+    int planet;       // index of the planet it belongs to
+    double height;    // metres: a level's everywhere, a hill's at its centre (negative: a hollow)
+    double lon, lat;  // radians: a hill's centre
+    double radius;    // metres along the sphere from a hill's centre to its foot
+};
+
+// What the stand-in's functions that report the ground do, as the simulator it plays.
+enum class ground_functions {
+    answering,  // today's simulator: exported, and they answer (the default)
+    refusing,   // exported, but oapiGetAltitude answers FALSE, as for a vessel it has no altitude for
+    absent,     // an older simulator: not exported, so a module cannot find them
+};
+
+// Empties the world: no planets, no vessels, no ground, no focus, camera distance
+// 1, the ground functions answering.
 HOSTAPI void reset_world();
 HOSTAPI int add_planet(const planet_record& p);
 HOSTAPI int add_vessel(const vessel_record& v);
@@ -48,6 +68,15 @@ HOSTAPI vessel_record* vessel_at(int index);
 HOSTAPI OBJHANDLE vessel_handle(int index);
 HOSTAPI void set_focus(int vessel);
 HOSTAPI void set_camera_distance(double dist);
+
+// A shape added to its planet's ground.
+HOSTAPI void add_ground(const ground_shape& g);
+HOSTAPI int ground_shape_count();
+// The ground's elevation above the planet's mean sphere at a place (radians), in
+// metres: what oapiSurfaceElevation answers and where the stand-in's physics rests
+// a touchdown point.
+HOSTAPI double ground_elevation(int planet, double lon, double lat);
+HOSTAPI void set_ground_functions(ground_functions f);
 
 // Loads a plug-in module by path; its glue calls InitLib, which reads the module's
 // version and calls its InitModule. False when the library or its InitModule is

@@ -33,6 +33,8 @@ void reset_world() {
     world.planets.clear();
     world.vessels.clear();
     world.interfaces.clear();
+    world.ground.clear();
+    world.ground_answers = ground_functions::answering;
     world.focus = -1;
     world.camera_distance = 1;
 }

@@ -1,6 +1,7 @@
 // The one world state of the stand-in simulator, inside its library: planets,
-// vessels with their interfaces, focus, camera, registered page modes, the loaded
-// module, the last repaint and the message boxes. Handles encode table indices.
+// vessels with their interfaces, the ground, focus, camera, registered page modes,
+// the loaded module, the last repaint and the message boxes. Handles encode table
+// indices.
 #pragma once
 #include <memory>
 #include <string>
@@ -34,6 +35,8 @@ struct world_state {
     std::vector<planet_record> planets;
     std::vector<vessel_record> vessels;
     std::vector<std::unique_ptr<VESSEL>> interfaces;  // index-parallel to vessels
+    std::vector<ground_shape> ground;                  // every planet's, in the order added
+    ground_functions ground_answers = ground_functions::answering;
     int focus = -1;
     double camera_distance = 1;
     std::vector<page_mode> modes;    // the mode id is the index

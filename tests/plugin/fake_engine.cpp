@@ -1,5 +1,7 @@
-// A fake engine for the plug-in tests (see fake_engine.h). Built three ways: with
-// all four entries, without funcs (FAKE_NO_FUNCS), and with none (FAKE_NO_ENTRIES).
+// A fake engine for the plug-in tests (see fake_engine.h). Built with all four
+// entries, without funcs (FAKE_NO_FUNCS), with none (FAKE_NO_ENTRIES), and without
+// any choice of initqv, setfor and maincall (FAKE_NO_INITQV, FAKE_NO_SETFOR,
+// FAKE_NO_MAINCALL).
 #include "fake_engine.h"
 
 #include <vector>
@@ -17,10 +19,6 @@ FAKE_API void fake_set_class_points(const tdsettyp* td) { class_points = *td; }
 
 #if !defined(FAKE_NO_ENTRIES)
 namespace {
-size_t next_answer = 0;
-mainrestyp area{};
-tdsettyp td_area{};
-
 void log(char kind, const setfortyp* sf, const maincalltyp* mc, int32_t code) {
     fake_call_record c{};
     c.kind = kind;
@@ -31,13 +29,27 @@ void log(char kind, const setfortyp* sf, const maincalltyp* mc, int32_t code) {
 }
 }  // namespace
 
+#if !defined(FAKE_NO_INITQV)
 FAKE_API void DRAVOST_CALL initqv() { log('i', nullptr, nullptr, 0); }
+#endif
+
+#if !defined(FAKE_NO_SETFOR)
+namespace {
+tdsettyp td_area{};
+}  // namespace
 
 FAKE_API tdsettyp* DRAVOST_CALL setfor(const setfortyp* arg) {
     log('s', arg, nullptr, 0);
     td_area = class_points;
     return &td_area;
 }
+#endif
+
+#if !defined(FAKE_NO_MAINCALL)
+namespace {
+size_t next_answer = 0;
+mainrestyp area{};
+}  // namespace
 
 FAKE_API mainrestyp* DRAVOST_CALL maincall(const maincalltyp* arg) {
     log('m', nullptr, arg, 0);
@@ -47,6 +59,7 @@ FAKE_API mainrestyp* DRAVOST_CALL maincall(const maincalltyp* arg) {
     }
     return &area;
 }
+#endif
 
 #if !defined(FAKE_NO_FUNCS)
 FAKE_API void DRAVOST_CALL funcs(int32_t code) { log('f', nullptr, nullptr, code); }

@@ -1,12 +1,16 @@
 // The stand-in's side of the simulator's interface where the plug-in meets the
-// simulator's own behaviour: Date2Int's yymmdd reading of a compiler date, and the
-// object name copied like strncpy.
+// simulator's own behaviour: Date2Int's yymmdd reading of a compiler date, the
+// object name copied like strncpy, and the ground functions of newer simulators,
+// found by their exported names.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 #include <ostream>
 #include <string>
 
+#include "ground.h"
+#include "optional_entries.h"
 #include "world.h"
 
 namespace {
@@ -47,6 +51,80 @@ TEST(ObjectName, IsCopiedLikeStrncpy) {
     oapiGetObjectName(planet, name, 3);
     EXPECT_EQ(std::string(name, 4), "Moox");  // cut, unterminated
     qvhost::reset_world();
+}
+
+// A planet of radius 1e6 m with a level at 100 m and two hills (one a hollow), and a
+// vessel at 0 N 0 E.
+class StandInGround : public ::testing::Test {
+  protected:
+    static constexpr double radius = 1e6;
+    int vessel = -1;
+    void SetUp() override {
+        qvhost::reset_world();
+        qvhost::planet_record p{};
+        std::strcpy(p.name, "Moon");
+        p.radius = radius;
+        qvhost::add_planet(p);
+        qvhost::add_planet(p);  // a second planet, without ground
+        qvhost::add_ground(qvhost::ground_shape{qvhost::ground_kind::level, 0, 100, 0, 0, 0});
+        qvhost::add_ground(qvhost::ground_shape{qvhost::ground_kind::hill, 0, 40, 0, 0, 2000});
+        qvhost::add_ground(qvhost::ground_shape{qvhost::ground_kind::hill, 0, -30, 1000 / radius, 0, 1000});
+        qvhost::vessel_record v{};
+        std::strcpy(v.name, "Lander");
+        v.alt = 250;
+        vessel = qvhost::add_vessel(v);
+    }
+    void TearDown() override { qvhost::reset_world(); }
+};
+
+TEST_F(StandInGround, LevelsAndHillsAddUp) {
+    struct place {
+        double east;  // metres east of 0 N 0 E along the equator
+        double elevation;
+    };
+    // The hill's top (the hollow's rim); halfway down it to the west (a cosine: half
+    // its height); halfway down it to the east, at the hollow's bottom; the hill's
+    // foot, on the hollow's other rim; beyond both.
+    const place places[] = {{0, 140}, {-1000, 120}, {1000, 90}, {2000, 100}, {-5000, 100}};
+    for (const place& p : places)
+        EXPECT_NEAR(qvhost::ground_elevation(0, p.east / radius, 0), p.elevation, 1e-6) << p.east << " m east";
+    EXPECT_NEAR(qvhost::ground_elevation(0, 0, 500 / radius), 100 + 40 * (1 + std::cos(3.14159265358979 / 4)) / 2,
+                1e-6);  // a quarter of the way down to the north
+    EXPECT_EQ(qvhost::ground_elevation(1, 0, 0), 0);  // no shapes: the mean sphere
+    EXPECT_EQ(oapiSurfaceElevation(oapiGetVesselInterface(qvhost::vessel_handle(vessel))->GetSurfaceRef(), 0, 0),
+              qvhost::ground_elevation(0, 0, 0));
+}
+
+TEST_F(StandInGround, AltitudeAboveTheMeanRadiusOrTheGround) {
+    OBJHANDLE h = qvhost::vessel_handle(vessel);
+    double alt = -1;
+    ASSERT_TRUE(oapiGetAltitude(h, ALTMODE_MEANRAD, &alt));
+    EXPECT_EQ(alt, 250);
+    ASSERT_TRUE(oapiGetAltitude(h, ALTMODE_GROUND, &alt));
+    EXPECT_NEAR(alt, 110, 1e-9);
+    EXPECT_FALSE(oapiGetAltitude(nullptr, ALTMODE_GROUND, &alt));
+    qvhost::set_ground_functions(qvhost::ground_functions::refusing);
+    alt = -1;
+    EXPECT_FALSE(oapiGetAltitude(h, ALTMODE_GROUND, &alt));
+    EXPECT_EQ(alt, -1);  // untouched
+}
+
+TEST_F(StandInGround, FunctionsAreFoundByTheSimulatorsNamesUnlessItIsAnOlderOne) {
+    // The names of the simulator's build of the same pointer size, written out.
+    const char* altitude = sizeof(void*) == 8 ? "?oapiGetAltitude@@YAHPEAXW4AltitudeMode@@PEAN@Z"
+                                              : "?oapiGetAltitude@@YAHPAXW4AltitudeMode@@PAN@Z";
+    const char* elevation = sizeof(void*) == 8 ? "?oapiSurfaceElevation@@YANPEAXNN@Z" : "?oapiSurfaceElevation@@YANPAXNN@Z";
+    EXPECT_EQ(qvhost::simulator_entry(altitude), reinterpret_cast<void*>(&oapiGetAltitude));
+    EXPECT_EQ(qvhost::simulator_entry(elevation), reinterpret_cast<void*>(&oapiSurfaceElevation));
+    EXPECT_EQ(qvhost::simulator_entry("oapiGetAltitude"), nullptr);
+    EXPECT_EQ(qvhost::simulator_entry(sizeof(void*) == 8 ? "?oapiGetAltitude@@YAHPAXW4AltitudeMode@@PAN@Z"
+                                                         : "?oapiGetAltitude@@YAHPEAXW4AltitudeMode@@PEAN@Z"),
+              nullptr);  // the other build's name
+    qvhost::set_ground_functions(qvhost::ground_functions::absent);
+    EXPECT_EQ(qvhost::simulator_entry(altitude), nullptr);
+    EXPECT_EQ(qvhost::simulator_entry(elevation), nullptr);
+    qvhost::reset_world();
+    EXPECT_NE(qvhost::simulator_entry(altitude), nullptr);  // a new world plays today's simulator
 }
 
 }  // namespace

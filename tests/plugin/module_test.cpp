@@ -1,5 +1,6 @@
 // Module start and end: the page mode, binding the engine with its message
 // boxes, and what the plug-in does while the engine or entries are missing.
+#include <ostream>
 #include <string>
 
 #include "plugin_fixture.h"
@@ -75,6 +76,49 @@ TEST_F(Module, EngineWithoutFuncsIsUsedButHltDoesNothing) {
     EXPECT_EQ(call_count(), 3);
     EXPECT_EQ(line(11), "Calc count=7/3");
 }
+
+// An engine that lacks some of initqv, setfor and maincall: one box per missing
+// entry, and what is missing is never called. What the plug-in calls, in order
+// ('i' initqv, 's' setfor, 'm' maincall, 'f' funcs), over two steps and an HLT press.
+struct partial_engine {
+    const char* missing;
+    const char* calls;
+};
+
+void PrintTo(const partial_engine& e, std::ostream* os) { *os << e.missing; }
+
+class PartialEngine : public PluginRun, public ::testing::WithParamInterface<partial_engine> {};
+
+TEST_P(PartialEngine, OnlyTheBoundEntriesAreEverCalled) {
+    const partial_engine e = GetParam();
+    use_engine(fake_without(e.missing).c_str());
+    add_planet("Moon", 1737400);
+    add_vessel("Lander", "QVLander", 0, 0, 10);
+    load();
+    bind_fake();
+    const size_t missing = std::string(e.missing).find('_') == std::string::npos ? 1 : 2;
+    EXPECT_EQ(messages(), std::vector<std::string>(missing, "Error!|dravost\\dravost.dll error"));
+    push_answer(answer(contact_status::new_points, 0, 9, 0, 4, 2));
+    step();
+    step();
+    MFD* p = qvhost::open_page("3D Surface", 0, 256, 256, 0);
+    ASSERT_NE(p, nullptr);
+    EXPECT_TRUE(p->ConsumeButton(0, PANEL_MOUSE_LBDOWN));  // the fake's funcs only logs
+    qvhost::close_page(p);
+    std::string calls;
+    for (int i = 0; i < call_count(); ++i) calls += call(i).kind;
+    EXPECT_EQ(calls, e.calls);
+    const bool stepped = std::string(e.calls).find('m') != std::string::npos;
+    EXPECT_EQ(qvhost::vessel_at(0)->touchdown_sets, stepped ? 2 : 0);
+    EXPECT_EQ(line(11), stepped ? "Calc count=4/2" : "Calc count=0/0");
+}
+
+INSTANTIATE_TEST_SUITE_P(Missing, PartialEngine,
+                         ::testing::Values(partial_engine{"initqv", "smsmf"}, partial_engine{"setfor", "if"},
+                                           partial_engine{"maincall", "if"}, partial_engine{"initqv_setfor", "f"},
+                                           partial_engine{"initqv_maincall", "f"},
+                                           partial_engine{"setfor_maincall", "if"}),
+                         [](const ::testing::TestParamInfo<partial_engine>& i) { return std::string(i.param.missing); });
 
 TEST_F(Module, ReportsItsVersionFromItsDateAsYymmdd) {
     use_engine(fake_full);

@@ -14,6 +14,10 @@ const char* const fake_full = QV_FAKE_FULL;
 const char* const fake_no_funcs = QV_FAKE_NOFUNCS;
 const char* const fake_none = QV_FAKE_NONE;
 
+std::string fake_without(const std::string& missing) {
+    return std::string(QV_FAKE_ROOT) + "/fake_without_" + missing + "/" + QV_FAKE_FILE_NAME;
+}
+
 namespace {
 int quiet_box(const char*, const char*) { return 1; }
 }  // namespace

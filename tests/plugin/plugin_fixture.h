@@ -20,6 +20,9 @@ extern const char* const built_engine;
 extern const char* const fake_full;
 extern const char* const fake_no_funcs;
 extern const char* const fake_none;
+// A fake engine without some of initqv, setfor and maincall: missing names them,
+// joined by '_' ("setfor_maincall").
+std::string fake_without(const std::string& missing);
 
 class PluginRun : public ::testing::Test {
   protected:

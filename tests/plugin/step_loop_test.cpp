@@ -203,4 +203,42 @@ TEST_F(StepLoop, CountsSumOverTheStepAndFiguresFollowTheFocusVessel) {
     EXPECT_EQ(line(11), "Calc count=0/6");
 }
 
+TEST_F(StepLoop, PageFiguresFollowANewFocusFromItsFirstAnswer) {
+    int lander = add_vessel("Lander", "QVLander", 0, 0, 10);
+    int rover = add_vessel("Rover", "QVRover", 0.5, 0.25, 20);
+    qvhost::vessel_at(lander)->heading = 0.5;
+    qvhost::vessel_at(rover)->heading = 1;
+    qvhost::vessel_at(rover)->pitch = 0.125;
+    start();
+    // Each step answers the lander, then the rover.
+    push_answer(answer(contact_status::unchanged, 3, 8, 1));
+    push_answer(answer(contact_status::unchanged, 7, 8, 2));
+    push_answer(answer(contact_status::new_points, 4, 8, 1.5));
+    push_answer(answer(contact_status::unknown, 50, 8, 5));
+    push_answer(answer(contact_status::unchanged, 4, 8, 1.5));
+    push_answer(answer(contact_status::unchanged, 9, 8, 2.5));
+    step();
+    EXPECT_EQ(line(2), "Elevation=3.00");
+    EXPECT_EQ(line(7), "Heading=28.6");
+
+    // Between steps the focus moves to the rover: what the page reads of the focus
+    // vessel follows at once, the figures of the last answer stay the lander's.
+    qvhost::set_focus(rover);
+    const std::vector<std::string> moved = {"You're in Rover (QVRover)", "Elevation=3.00", "Longitude=28.65",
+                                            "Latitude=14.32", "Altitude sphere level=19.00",
+                                            "Altitude ground level=17.00", "Heading=28.6", "Pitch=7.2"};
+    for (int n = 1; n <= 8; ++n) EXPECT_EQ(line(n), moved[static_cast<size_t>(n - 1)]) << "line " << n;
+    // The lander's new answer no longer counts; the rover's unknown one does not yet.
+    step();
+    EXPECT_EQ(line(2), "Elevation=3.00");
+    EXPECT_EQ(line(5), "Altitude sphere level=19.00");
+    EXPECT_EQ(line(7), "Heading=28.6");
+    // The rover's first answer with a status: its figures throughout.
+    step();
+    EXPECT_EQ(line(2), "Elevation=9.00");
+    EXPECT_EQ(line(5), "Altitude sphere level=17.50");
+    EXPECT_EQ(line(6), "Altitude ground level=11.00");
+    EXPECT_EQ(line(7), "Heading=57.3");
+}
+
 }  // namespace

@@ -3,6 +3,7 @@
 // along their heading.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -81,6 +82,33 @@ TEST_F(Physics, RollsAlongItsHeading) {
     EXPECT_NEAR(qvhost::vessel_at(i)->lon * (radius + 2), 10, 1e-6);
     EXPECT_NEAR(qvhost::vessel_at(i)->lat, 0, 1e-12);
     EXPECT_NEAR(qvhost::vessel_at(i)->alt, 2, 1e-6);
+}
+
+// The ground holds each point where it lies under that point: on a level ground
+// the vessel rests as high above it as over the sphere; on a slope, level as the
+// stand-in keeps it, on its uphill point.
+TEST_F(Physics, RestsEachPointOnTheGroundUnderIt) {
+    int i = vessel(500, -2);
+    qvhost::add_ground(qvhost::ground_shape{qvhost::ground_kind::level, 0, 300, 0, 0, 0});
+    EXPECT_NEAR(rest_altitude(i), 302, 1e-6);
+    motion m;
+    for (int k = 0; k < 1000 && !m.resting; ++k) move_vessel(i, m, 0.1);
+    EXPECT_NEAR(qvhost::vessel_at(i)->alt, 302, 1e-6);
+
+    // A hill centred 100 m west, so that the ground falls to the east: the points
+    // lie 3.5 m west and east of the origin (heading north) and 8 m north of it.
+    const double height = 200, foot = 1000, west = 100;
+    qvhost::add_ground(qvhost::ground_shape{qvhost::ground_kind::hill, 0, height, -west / radius, 0, foot});
+    auto hill_at = [&](double east, double north) {
+        const double d = std::hypot(east + west, north);
+        return height * (1 + std::cos(pi * d / foot)) / 2;
+    };
+    const double uphill = std::max({hill_at(-3.5, -3), hill_at(3.5, -3), hill_at(0, 8)});
+    ASSERT_GT(uphill, hill_at(0, 0) + 0.05);  // the slope is felt
+    EXPECT_NEAR(rest_altitude(i), 300 + uphill + 2, 1e-3);
+    move_vessel(i, m, 0.1);
+    EXPECT_NEAR(qvhost::vessel_at(i)->alt, 300 + uphill + 2, 1e-3);  // lifted onto the risen ground
+    EXPECT_TRUE(m.resting);
 }
 
 }  // namespace

@@ -58,6 +58,35 @@ TEST(Scenario, ReadsEveryItem) {
     EXPECT_EQ(s.steps, 300);
     EXPECT_EQ(s.dt, 0.05);
     EXPECT_EQ(s.every, 30);
+    EXPECT_TRUE(s.ground.empty());
+    EXPECT_EQ(s.ground_functions, qvhost::ground_functions::answering);
+}
+
+TEST(Scenario, ReadsTheGroundOfThePlanetNamedLast) {
+    const char* text =
+        "planet Moon 1737400 0 0 0\n"
+        "ground level -120.5\n"
+        "planet Mars 3389500 0 0 0\n"
+        "ground hill 10 -20 3000 450\n"
+        "ground level 7\n"
+        "vessel Rover none 1 4 0 0 10 0 0 0\n"
+        "older-simulator\n";
+    scenario s;
+    std::string error;
+    ASSERT_TRUE(parse_scenario(text, s, error)) << error;
+    ASSERT_EQ(s.ground.size(), 3u);
+    EXPECT_EQ(s.ground[0].kind, qvhost::ground_kind::level);
+    EXPECT_EQ(s.ground[0].planet, 0);
+    EXPECT_EQ(s.ground[0].height, -120.5);
+    const qvhost::ground_shape& hill = s.ground[1];
+    EXPECT_EQ(hill.kind, qvhost::ground_kind::hill);
+    EXPECT_EQ(hill.planet, 1);
+    EXPECT_DOUBLE_EQ(hill.lon, pi / 18);
+    EXPECT_DOUBLE_EQ(hill.lat, -pi / 9);
+    EXPECT_EQ(hill.radius, 3000);
+    EXPECT_EQ(hill.height, 450);
+    EXPECT_EQ(s.ground[2].planet, 1);
+    EXPECT_EQ(s.ground_functions, qvhost::ground_functions::absent);
 }
 
 struct bad_case {
@@ -86,6 +115,12 @@ INSTANTIATE_TEST_SUITE_P(
                       bad_case{"planet Moon 10 0 0 0\nvessel A none 1 1 0 0 0 0 0 0\ndt 0\n", "line 3: dt"},
                       bad_case{"planet Moon 10 0 0 0\nvessel A none 1 1 0 0 0 0 0 0\nwind 5\n", "line 3: unknown item"},
                       bad_case{"planet Moon 10 0 0 0\nvessel A none 1 1 0 0 0 0 0 0\nfocus B\n", "focus vessel \"B\""},
-                      bad_case{"planet Moon 10 0 0 0\n", "no vessel"}));
+                      bad_case{"planet Moon 10 0 0 0\n", "no vessel"},
+                      bad_case{"ground level 5\n", "line 1: the ground needs a planet"},
+                      bad_case{"planet Moon 10 0 0 0\nground hill 0 0 100\n", "line 2: ground level HEIGHT"},
+                      bad_case{"planet Moon 10 0 0 0\nground level 5 6\n", "line 2: ground level HEIGHT"},
+                      bad_case{"planet Moon 10 0 0 0\nground slope 5\n", "line 2: ground level HEIGHT"},
+                      bad_case{"planet Moon 10 0 0 0\nground hill 0 0 0 50\n", "line 2: a hill's radius"},
+                      bad_case{"planet Moon 10 0 0 0\nolder-simulator yes\n", "line 2: older-simulator"}));
 
 }  // namespace
