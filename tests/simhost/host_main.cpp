@@ -6,8 +6,12 @@
 // post-step over three vessels, opens the "3D Surface" page through the mode's
 // message procedure, drives the page through its function table by the simulator's
 // slot numbers and deletes it there, and unloads the plug-in. Built for x64 it also
-// runs two vessels whose handles share their low 32 bits (twin_handles.h). Each
-// check is printed; the exit code is 1 when one failed.
+// runs two vessels whose handles share their low 32 bits (twin_handles.h). It is
+// built twice: as today's simulator (HOST_GROUND_FUNCTIONS 1), which exports
+// oapiGetAltitude and gives its vessels a ground hundreds of metres above or below
+// the mean radius, and as an older one, which has neither; the plug-in must load
+// and step in both, and make the same vessels rest at the same heights above their
+// ground. Each check is printed; the exit code is 1 when one failed.
 #include <malloc.h>
 #include <math.h>
 #include <stdio.h>
@@ -15,6 +19,7 @@
 
 #include "drawn_text.h"
 #include "function_table.h"
+#include "ground.h"
 #include "host_checks.h"
 #include "host_world.h"
 #include "mfd2.h"
@@ -24,6 +29,21 @@ namespace {
 
 constexpr int page_width = 256, page_height = 200;
 
+// The ground under the lander and under the rover: today's simulator has ground
+// data; for an older one every body is its mean sphere.
+#if HOST_GROUND_FUNCTIONS
+constexpr double lander_ground = 412.5, rover_ground = -230.25;
+#else
+constexpr double lander_ground = 0, rover_ground = 0;
+#endif
+
+// A vessel standing on its ground.
+host_vessel on_ground(host_vessel v, double ground) {
+    v.ground = ground;
+    v.alt += ground;
+    return v;
+}
+
 // The sample Moon of the release folder: a pad 3 m high at 0 N 0 E.
 void build_world() {
     strncpy(host.planet.name, "Moon", sizeof host.planet.name - 1);
@@ -32,11 +52,23 @@ void build_world() {
     host_vessel lander = host_make_vessel("Lander", "QVLander", 2, 8, 0.0001648894310841, 0.0000659557724336);
     lander.heading = 0.3;
     lander.aoa = 0.02;
-    host_add_vessel(lander);
-    host_add_vessel(host_make_vessel("Rover", "QVRover", 1.5, 6, 0.0019786731730084, 0.0000659557724336));
+    host_add_vessel(on_ground(lander, lander_ground));
+    host_add_vessel(
+        on_ground(host_make_vessel("Rover", "QVRover", 1.5, 6, 0.0019786731730084, 0.0000659557724336), rover_ground));
     host_add_vessel(host_make_vessel("Probe", nullptr, 1, 4, 1, 1));
     host.focus = 0;
     host.camdist = 40;
+}
+
+// The executable has oapiGetAltitude under the simulator's decorated name exactly
+// when it plays today's simulator.
+void check_ground_export() {
+    FARPROC found = GetProcAddress(GetModuleHandleA(nullptr), oapi_get_altitude_name);
+#if HOST_GROUND_FUNCTIONS
+    check(found != nullptr, "today's simulator: the executable exports %s", oapi_get_altitude_name);
+#else
+    check(found == nullptr, "an older simulator: the executable has no %s", oapi_get_altitude_name);
+#endif
 }
 
 void load_plugin(HMODULE& plugin) {
@@ -65,10 +97,17 @@ void check_steps(HMODULE plugin) {
     for (int frame = 3; frame <= 8; ++frame) host_run_frame(plugin, frame, false);
     check(lander.tdsets == 6 && lander.td[2].y == -5.0 && lander.size == 11,
           "at rest on the pad after 6 new points: %d sets, y = %g, size %g", lander.tdsets, lander.td[2].y, lander.size);
-    check(lander.alt == 5, "the lander's origin stands 3 + 2 m above the sphere: %g", lander.alt);
+    check(lander.alt == lander_ground + 5, "the lander's origin stands 3 + 2 m above the ground at %g: %g",
+          lander_ground, lander.alt);
     check(host.vessels[1].tdsets == 0 && host.vessels[1].td[0].y == -1.5, "the rover beside the pad keeps its points");
+    check(host.vessels[1].alt == rover_ground + 1.5, "the rover stands 1.5 m above the ground at %g: %g", rover_ground,
+          host.vessels[1].alt);
     check(host.vessels[2].tdsets == 0 && host.vessels[2].sizesets == 0, "the probe without a class keeps its points and size");
     check(fabs(host.camdist - 40) < 1e-9, "the camera is still at its distance: %g", host.camdist);
+#if HOST_GROUND_FUNCTIONS
+    check(host.ground_calls == 8 * 3, "the plug-in asked for each vessel's altitude above the ground in each frame: %d",
+          host.ground_calls);
+#endif
 }
 
 // The page's texts of one repaint through slot 1, the title at y 0 and line n at 16 n.
@@ -136,12 +175,17 @@ void check_page_drawing(MFD* page) {
     const page_texts& p = repaint(page);
     check(host.pages.title_page == page, "Update drew its title through MFD::Title on itself");
     check_text(host.pages.title, "3D Surface: Moon", "title");
+    // The elevation is the pad's top plus the COG elevation, above the mean radius
+    // like the altitude: the lines stay consistent whatever the ground.
+    char elevation[32], sphere_level[48];
+    snprintf(elevation, sizeof elevation, "Elevation=%.2f", lander_ground + 5);
+    snprintf(sphere_level, sizeof sphere_level, "Altitude sphere level=%.2f", lander_ground + 3);
     const char* expected[] = {nullptr,
                               "You're in Lander (QVLander)",
-                              "Elevation=5.00",
+                              elevation,
                               "Longitude=0.00",
                               "Latitude=0.00",
-                              "Altitude sphere level=3.00",
+                              sphere_level,
                               "Altitude ground level=0.00",
                               "Heading=17.2",
                               "Pitch=0.0",
@@ -216,6 +260,7 @@ void close_page(MFD* page) {
 
 int run_host() {
     build_world();
+    check_ground_export();
     HMODULE plugin = nullptr;
     load_plugin(plugin);
     if (plugin) {

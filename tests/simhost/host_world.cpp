@@ -53,7 +53,7 @@ void host_update_world() {
         host_vessel& v = host.vessels[i];
         double lowest = v.td[0].y;
         for (const VECTOR3& p : v.td) lowest = p.y < lowest ? p.y : lowest;
-        v.alt = -lowest;
+        v.alt = v.ground - lowest;
     }
 }
 

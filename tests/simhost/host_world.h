@@ -1,8 +1,9 @@
 // The test host's world and what it saw: one planet, a few vessels handed to the
-// plug-in as interfaces inside vessel add-on objects, the camera, the page modes
-// registered, and the calls the plug-in made into the executable. Handles are the
-// addresses of objects of the host, as in the simulator: a vessel's own record, or
-// an object placed where a test wants its handle to lie.
+// plug-in as interfaces inside vessel add-on objects, each over its own ground, the
+// camera, the page modes registered, and the calls the plug-in made into the
+// executable. Handles are the addresses of objects of the host, as in the
+// simulator: a vessel's own record, or an object placed where a test wants its
+// handle to lie.
 #pragma once
 #include "mfd.h"
 #include "simapi.h"
@@ -22,6 +23,7 @@ struct host_vessel {
     char classname[64];  // empty: the vessel has no class
     double cogelev, size;
     double lon, lat, alt;  // radians, metres above the mean radius
+    double ground;         // the ground's elevation above the mean radius under it (its footprint is level)
     double heading, pitch, bank, aoa;
     VECTOR3 td[3];
     int tdsets;    // SetTouchdownPoints calls
@@ -65,6 +67,7 @@ struct host_world {
     int module_version;        // what InitLib read from GetModuleVersion
     char date_text[32];        // what Date2Int received
     int stray_calls;  // calls with an object or handle the host never handed out
+    int ground_calls;  // oapiGetAltitude calls for the altitude above the ground
     host_page_calls pages;
 };
 
@@ -80,7 +83,7 @@ int host_add_vessel(const host_vessel& v);
 OBJHANDLE host_vessel_handle(int index);
 OBJHANDLE host_planet_handle();
 // The world update between the pre-step and the post-step: every vessel comes to
-// rest on the sphere with its lowest touchdown point (the vessels stand level).
+// rest on the ground with its lowest touchdown point (the vessels stand level).
 void host_update_world();
 // One frame as the simulator runs it, calling what the plug-in exports: pre-step,
 // the world update, post-step, and an older host's opcTimestep after it when asked.
