@@ -37,7 +37,9 @@ std::string elevation_text(int vessel) {
 // their columns.
 bool world_has_ground() { return qvhost::ground_shape_count() > 0; }
 
-// The ground column's text, the blank before it included; nothing without a ground.
+// The ground column's heading and its text for a vessel, each with the blank before
+// it; nothing without a ground.
+const char* ground_heading() { return world_has_ground() ? "     ground" : ""; }
 std::string ground_text(int vessel) {
     if (!world_has_ground()) return "";
     char buf[32];
@@ -70,8 +72,8 @@ const char* state_text(const motion& m) {
 }  // namespace
 
 void print_header() {
-    std::printf("%6s %8s  %-16s %10s%s %10s %7s  %s\n", "step", "time", "vessel", "altitude",
-                world_has_ground() ? "     ground" : "", "surface", "status", "state");
+    std::printf("%6s %8s  %-16s %10s%s %10s %7s  %s\n", "step", "time", "vessel", "altitude", ground_heading(),
+                "surface", "status", "state");
 }
 
 void print_step(int step, double time, const std::vector<motion>& motions, const std::vector<bool>& got_new_points) {
@@ -98,8 +100,8 @@ void print_final(const std::vector<motion>& motions) {
         std::printf("\nFinal state (altitude: the vessel's origin above the mean sphere; surface: the\n"
                     "engine's elevation under it; above ground: their difference, the COG elevation\n"
                     "for a vessel that stands on a surface):\n");
-    std::printf("  %-16s %10s%s %10s %12s  %s\n", "vessel", "altitude", world_has_ground() ? "     ground" : "",
-                "surface", "above ground", "state");
+    std::printf("  %-16s %10s%s %10s %12s  %s\n", "vessel", "altitude", ground_heading(), "surface",
+                "above ground", "state");
     for (int i = 0; i < qvhost::vessel_count(); ++i) {
         const qvhost::vessel_record& v = *qvhost::vessel_at(i);
         std::string surface = elevation_text(i);

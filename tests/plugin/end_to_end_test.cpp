@@ -4,7 +4,6 @@
 #include <cmath>
 #include <string>
 
-#include "data_folder/paths.h"
 #include "plugin_fixture.h"
 
 namespace {
@@ -16,11 +15,8 @@ class EndToEnd : public PluginRun {
     void SetUp() override {
         PluginRun::SetUp();
         use_engine(built_engine);
-        const std::string moon = dravost::planet_folder("Moon");
-        sim.write(DRAVOST_SETTINGS_PATH, "ugvspd = 0.5\r\nacceps = 0.01\r\n");
-        sim.write(dravost::manifest_path(moon), "block\r\n");
-        sim.write(dravost::definition_path(moon, "block"),
-                  "psa = -10\r\npea = 500\r\nSCALE = 20, 2, 20\r\n!pstr(block)\r\n");
+        write_surfaces("ugvspd = 0.5\r\nacceps = 0.01\r\n", "Moon",
+                       {{"block", "psa = -10\r\npea = 500\r\nSCALE = 20, 2, 20\r\n!pstr(block)\r\n"}});
         add_planet("Moon", moon_radius);
     }
 };

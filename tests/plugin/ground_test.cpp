@@ -9,7 +9,6 @@
 #include <random>
 #include <string>
 
-#include "data_folder/paths.h"
 #include "plugin_fixture.h"
 
 namespace {
@@ -109,13 +108,9 @@ class GroundTwins : public PluginRun {
     void SetUp() override {
         PluginRun::SetUp();
         use_engine(built_engine);
-        const std::string moon = dravost::planet_folder("Moon");
-        sim.write(DRAVOST_SETTINGS_PATH, "ugvspd = 0.5\r\nacceps = 0.01\r\nspherelock = 1\r\n");
-        sim.write(dravost::manifest_path(moon), "block\r\ndeck\r\n");
-        sim.write(dravost::definition_path(moon, "block"),
-                  "psa = -10\r\npea = 500\r\nSCALE = 20, 2, 20\r\n!pstr(block)\r\n");
-        sim.write(dravost::definition_path(moon, "deck"),
-                  "base-lon = 0.002\r\npsa = 20\r\npea = 1000\r\nSCALE = 20, 30, 20\r\n!pstr(block)\r\n");
+        write_surfaces("ugvspd = 0.5\r\nacceps = 0.01\r\nspherelock = 1\r\n", "Moon",
+                       {{"block", "psa = -10\r\npea = 500\r\nSCALE = 20, 2, 20\r\n!pstr(block)\r\n"},
+                        {"deck", "base-lon = 0.002\r\npsa = 20\r\npea = 1000\r\nSCALE = 20, 30, 20\r\n!pstr(block)\r\n"}});
         add_planet("Moon", moon_radius);
         add_planet("Moon", moon_radius);
     }

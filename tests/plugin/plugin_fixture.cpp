@@ -4,6 +4,7 @@
 #include <cstring>
 #include <filesystem>
 
+#include "data_folder/paths.h"
 #include "system_path.h"
 
 namespace fs = std::filesystem;
@@ -40,6 +41,18 @@ void PluginRun::use_engine(const char* built) {
     const fs::path engine = system_path(DRAVOST_LIBRARY_PATH);
     fs::create_directories(engine.parent_path());
     fs::copy_file(built, engine, fs::copy_options::overwrite_existing);
+}
+
+void PluginRun::write_surfaces(const std::string& settings, const std::string& planet,
+                               const std::vector<std::pair<std::string, std::string>>& surfaces) {
+    sim.write(DRAVOST_SETTINGS_PATH, settings);
+    const std::string folder = dravost::planet_folder(planet);
+    std::string manifest;
+    for (const auto& s : surfaces) {
+        manifest += s.first + "\r\n";
+        sim.write(dravost::definition_path(folder, s.first), s.second);
+    }
+    sim.write(dravost::manifest_path(folder), manifest);
 }
 
 void PluginRun::load() { ASSERT_TRUE(qvhost::load_module(QUARVEL_PLUGIN_PATH)); }

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "dynamic_library.h"  // plain pointers, no platform headers
@@ -34,6 +35,10 @@ class PluginRun : public ::testing::Test {
 
     // Puts an engine library (a built file) at dravost/ under the engine's name.
     void use_engine(const char* built);
+    // Writes the engine's settings file and a planet's surfaces: each a name and its
+    // definition file's text, all listed in the planet's manifest.
+    void write_surfaces(const std::string& settings, const std::string& planet,
+                        const std::vector<std::pair<std::string, std::string>>& surfaces);
     // Loads the plug-in; it binds whatever engine lies in dravost/.
     void load();
     void unload();
