@@ -3,7 +3,8 @@
 # planet folders made by tests/longrun/make_world.awk), run twice from a copy of the
 # preset's dist/ folder. Reports the steps per second, the resident memory after the
 # planets are loaded and at the end (sampled every second from /proc), the peak, and
-# whether both runs printed the same final table; with heaptrack installed (and a
+# whether both runs printed the same final table, the system's load and how often
+# qvsim had to give up the processor; with heaptrack installed (and a
 # build without sanitizers), also the allocation calls per step (two short runs of
 # different length, compared).
 # qvsim's last line, the plug-in's wall time per step, differs from run to run and
@@ -27,7 +28,9 @@ make_world() {  # $1 steps
    awk -v VESSELS=2000 -v CLASSES=50 -v STEPS="$1" -f "$root/tests/longrun/make_world.awk")
 }
 
-# One run; its output in $1, a line per second "seconds rss_kB peak_kB" in $1.rss.
+# One run; its output in $1, a line per second "seconds rss_kB peak_kB switches load"
+# in $1.rss: switches counts the times qvsim was made to give up the processor to
+# other work so far, load is the system's load average of the last minute.
 run() {
   local out=$1 t0 pid now
   t0=$(date +%s.%N)
@@ -36,7 +39,8 @@ run() {
   : >"$out.rss"
   while kill -0 "$pid" 2>/dev/null; do
     now=$(date +%s.%N)
-    awk -v t="$(awk -v a="$now" -v b="$t0" 'BEGIN {print a - b}')" '/^VmRSS/{r=$2} /^VmHWM/{h=$2} END{if (r) print t, r, h}' \
+    awk -v t="$(awk -v a="$now" -v b="$t0" 'BEGIN {print a - b}')" -v load="$(cut -d' ' -f1 /proc/loadavg)" \
+      '/^VmRSS/{r=$2} /^VmHWM/{h=$2} /^nonvoluntary_ctxt_switches/{s=$2} END{if (r) print t, r, h, s, load}' \
       "/proc/$pid/status" >>"$out.rss" 2>/dev/null || true
     sleep 1
   done
@@ -54,6 +58,12 @@ for n in 1 2; do
     "$dir/run$n.txt.rss")
   printf 'run %d: %.1f s, %.0f steps/s; resident %s kB at 10%% of the run, %s kB at its end, peak %s kB\n' \
     "$n" "$secs" "$(awk -v a="$steps" -v b="$secs" 'BEGIN {print a / b}')" "$early" "$last" "$peak"
+  # The plug-in allocates nothing and waits on nothing in a step: a worst step many
+  # times the mean is one in which qvsim did not have the processor (other work had
+  # it, or the host of a virtual machine), which these figures make visible.
+  read -r switches load < <(awk '{s = $4; l += $5} END {printf "%d %.1f\n", s, NR ? l / NR : 0}' "$dir/run$n.txt.rss")
+  printf '       the system'"'"'s load average %s on %s processors; qvsim made to give up the processor %s times\n' \
+    "$load" "$(nproc)" "$switches"
 done
 # Everything but the line of wall-clock times must be the same.
 timeless() { grep -v "^The plug-in's work per step" "$1"; }
