@@ -1,8 +1,8 @@
 // The plug-in's one module state, quarvel::plugin: what must outlive a simulation
 // step. The page mode, the bound engine, the simulator's ground function and save
-// mode live from InitModule to ExitModule; the page figures and the step's counts are what the "3D Surface"
-// page shows. Everything a step builds for one vessel lives in that vessel's call
-// (vessel_loop.cpp).
+// mode live from InitModule to ExitModule; the page figures and the step's counts
+// are what the "3D Surface" page shows. Everything a step builds for one vessel
+// lives in that vessel's call (vessel_loop.cpp).
 #pragma once
 #include "engine_contract.h"
 #include "ground.h"
