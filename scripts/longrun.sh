@@ -33,6 +33,7 @@ make_world() {  # $1 steps
 # other work so far, load is the system's load average of the last minute.
 run() {
   local out=$1 t0 pid now
+  head -1 /proc/stat >"$out.stat"
   t0=$(date +%s.%N)
   (cd "$dir" && exec ./qvsim scenarios/longrun.scn) >"$out" 2>"$out.err" &
   pid=$!
@@ -45,6 +46,7 @@ run() {
     sleep 1
   done
   wait "$pid" || { echo "longrun: qvsim failed, see $out.err"; return 1; }
+  head -1 /proc/stat >>"$out.stat"
   awk -v a="$(date +%s.%N)" -v b="$t0" 'BEGIN {print a - b}' >"$out.seconds"
 }
 
@@ -62,8 +64,13 @@ for n in 1 2; do
   # times the mean is one in which qvsim did not have the processor (other work had
   # it, or the host of a virtual machine), which these figures make visible.
   read -r switches load < <(awk '{s = $4; l += $5} END {printf "%d %.1f\n", s, NR ? l / NR : 0}' "$dir/run$n.txt.rss")
-  printf '       the system'"'"'s load average %s on %s processors; qvsim made to give up the processor %s times\n' \
-    "$load" "$(nproc)" "$switches"
+  # /proc/stat's first line: the processors' time by kind; the eighth is the time a
+  # virtual machine's host took them for other work (steal).
+  stolen=$(awk '{t = 0; for (i = 2; i <= NF; i++) t += $i; d = t - p; s = $9 - q; p = t; q = $9}
+                END {printf "%.0f", (d > 0 ? 100 * s / d : 0)}' "$dir/run$n.txt.stat")
+  printf '       the system'"'"'s load average %s on %s processors, %s%% of their time taken by the host;\n' \
+    "$load" "$(nproc)" "$stolen"
+  printf '       qvsim made to give up the processor %s times\n' "$switches"
 done
 # Everything but the line of wall-clock times must be the same.
 timeless() { grep -v "^The plug-in's work per step" "$1"; }
