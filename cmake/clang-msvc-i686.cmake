@@ -1,41 +1,12 @@
 # Build for the simulator itself: 32-bit Windows with Microsoft's C++ binary
 # interface (decorated names, __thiscall members, Microsoft's function tables and
-# run-time type records), from Debian's clang and lld-link. Wine's Windows and C
-# runtime headers and import libraries (Debian's libwine-dev:i386, unpacked by
-# scripts/setup.sh into build/wine-sdk) stand in for the Windows SDK. Nothing of
-# Microsoft's runtime is linked: platform/msvc_runtime.cpp supplies what the
-# compiler needs, the C library comes from ucrtbase.dll.
-set(CMAKE_SYSTEM_NAME Windows)
+# run-time type records), with Wine's libwine-dev:i386 (unpacked into
+# build/wine-sdk). Doubles in SSE registers, as in every other build.
 set(CMAKE_SYSTEM_PROCESSOR x86)
-
-set(CMAKE_C_COMPILER clang)
-set(CMAKE_CXX_COMPILER clang++)
-set(CMAKE_C_COMPILER_TARGET i686-pc-windows-msvc)
-set(CMAKE_CXX_COMPILER_TARGET i686-pc-windows-msvc)
-set(CMAKE_LINKER lld-link)
-set(CMAKE_RC_COMPILER llvm-rc)
-set(CMAKE_AR llvm-ar)
-# No Windows SDK libraries to link a test program with: check by compiling only.
-set(CMAKE_TRY_COMPILE_TARGET_TYPE STATIC_LIBRARY)
-
-get_filename_component(QV_WINE_SDK_DEFAULT "${CMAKE_CURRENT_LIST_DIR}/../build/wine-sdk" ABSOLUTE)
-set(QV_WINE_SDK "${QV_WINE_SDK_DEFAULT}" CACHE PATH "Unpacked libwine-dev:i386 (scripts/setup.sh)")
-set(QV_WINE_INCLUDE "${QV_WINE_SDK}/usr/include/wine/wine")
-set(QV_WINE_LIBS "${QV_WINE_SDK}/usr/lib/i386-linux-gnu/wine/i386-windows")
-if(NOT EXISTS "${QV_WINE_INCLUDE}/windows/windows.h")
-  message(FATAL_ERROR "Wine's headers are missing in ${QV_WINE_SDK}: run scripts/setup.sh")
-endif()
-
-# _UCRT: the C library of ucrtbase.dll (C99 vsnprintf). No exceptions, and static
-# locals without thread-safe guards, which would need Microsoft's runtime.
-set(QV_MSVC_FLAGS "-msse2 -fms-extensions -fms-compatibility -fno-exceptions -fno-threadsafe-statics \
--Wno-nonportable-include-path -D_UCRT -include ${CMAKE_CURRENT_LIST_DIR}/wine-builtins.h \
--isystem ${QV_WINE_INCLUDE}/msvcrt -isystem ${QV_WINE_INCLUDE}/windows")
-set(CMAKE_C_FLAGS_INIT "${QV_MSVC_FLAGS}")
-set(CMAKE_CXX_FLAGS_INIT "${QV_MSVC_FLAGS}")
-# Every library is named where it is used; none is linked by default.
-set(CMAKE_C_STANDARD_LIBRARIES "" CACHE STRING "")
-set(CMAKE_CXX_STANDARD_LIBRARIES "" CACHE STRING "")
-set(CMAKE_EXE_LINKER_FLAGS_INIT "-Xlinker /nodefaultlib -Xlinker /safeseh:no")
-set(CMAKE_SHARED_LINKER_FLAGS_INIT "-Xlinker /nodefaultlib -Xlinker /safeseh:no")
-set(CMAKE_MODULE_LINKER_FLAGS_INIT "-Xlinker /nodefaultlib -Xlinker /safeseh:no")
+set(QV_MSVC_TARGET i686-pc-windows-msvc)
+set(QV_WINE_SDK_FOLDER wine-sdk)
+set(QV_WINE_LIB_SUBDIR i386-linux-gnu/wine/i386-windows)
+set(QV_MSVC_TARGET_FLAGS "-msse2 ")
+# Safe exception handler tables are a 32-bit matter; there are no handlers here.
+set(QV_MSVC_LINK_FLAGS " -Xlinker /safeseh:no")
+include(${CMAKE_CURRENT_LIST_DIR}/clang-msvc-common.cmake)
