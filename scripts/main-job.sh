@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The main job: builds every deliverable for Linux and 32-bit Windows, and the
-# release folder for the simulator itself (with its zip), shows the folders they
-# make up, then runs the stand-in simulator qvsim over the sample simulator folder
+# release folders for both builds of the simulator (x86 and x64, with their zips),
+# shows the folders they make up, then runs the stand-in simulator qvsim over the sample simulator folder
 # (examples/) so that vessels can be seen coming to rest on the pad, the block, the
 # raised deck, the sphere, the same surfaces on a hill of the Moon's ground and,
 # once qvbase has converted the sample's base, a roof and a pad of a base of the
@@ -11,16 +11,19 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
 . scripts/stages.sh
-for preset in native win32 win32-msvc; do
+for preset in native win32 win32-msvc win64-msvc; do
   build_preset "$preset"
 done
 for preset in native win32; do
   echo "build/$preset/dist (with the stand-in simulator qvsim and its layer qvhost):"
   (cd "build/$preset/dist" && find . -type f | sort | sed 's|^\./|  |')
 done
-echo "build/win32-msvc/dist, the release for the simulator (copy over its main folder),"
-echo "packed as build/win32-msvc/quarvel-x86-32bit.zip (the x64 release: bash scripts/package.sh):"
-(cd build/win32-msvc/dist && find . -type f | sort | sed 's|^\./|  |')
+for release in "win32-msvc quarvel-x86-32bit x86" "win64-msvc quarvel-x64-64bit x64"; do
+  read -r preset zip build <<<"$release"
+  echo "build/$preset/dist, the release for the simulator's $build build (copy over its main"
+  echo "folder), packed as build/$preset/$zip.zip:"
+  (cd "build/$preset/dist" && find . -type f | sort | sed 's|^\./|  |')
+done
 
 # The sample folder is dist/ with examples/ over it (made by the build).
 cd build/native/sample
