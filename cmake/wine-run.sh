@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
-# Runs one Windows program under Wine in the build tree's own prefix.
+# Runs one Windows program under Wine in the given prefix (one per architecture,
+# shared by the build trees of that architecture: build/wineprefix-win32 and
+# build/wineprefix-win64).
 #   usage: wine-run.sh PREFIX PROGRAM [ARGS...]
-# The prefix is made on first use (under a lock, so parallel tests wait for it;
-# nothing started under the lock may inherit it), 32-bit for a 32-bit program and
-# 64-bit for a 64-bit one (a build tree runs programs of one architecture),
+# The prefix is made on first use (under a lock, so parallel tests and build trees
+# wait for it; nothing started under the lock may inherit it), 32-bit for a 32-bit
+# program and 64-bit for a 64-bit one (each prefix serves one architecture),
 # and a detached wineserver is kept alive for a minute so that ctest does not wait
 # on a server that inherited its output pipe.
 set -u

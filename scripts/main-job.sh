@@ -14,15 +14,18 @@ scripts/setup.sh
 for preset in native win32 win32-msvc win64-msvc; do
   build_preset "$preset"
 done
+# Windows folders are listed with Windows' separator, as they will be named there.
 for preset in native win32; do
   echo "build/$preset/dist (with the stand-in simulator qvsim and its layer qvhost):"
-  (cd "build/$preset/dist" && find . -type f | sort | sed 's|^\./|  |')
+  separator=/
+  [ "$preset" = native ] || separator='\\'
+  (cd "build/$preset/dist" && find . -type f | sort | sed "s|^\./|  |; s|/|$separator|g")
 done
 for release in "win32-msvc quarvel-x86-32bit x86" "win64-msvc quarvel-x64-64bit x64"; do
   read -r preset zip build <<<"$release"
   echo "build/$preset/dist, the release for the simulator's $build build (copy over its main"
   echo "folder), packed as build/$preset/$zip.zip:"
-  (cd "build/$preset/dist" && find . -type f | sort | sed 's|^\./|  |')
+  (cd "build/$preset/dist" && find . -type f | sort | sed 's|^\./|  |; s|/|\\|g')
 done
 
 # The sample folder is dist/ with examples/ over it (made by the build).
@@ -56,7 +59,15 @@ echo
 echo "Rolling over a terrain of 100352 triangles on Mars (written by qvterrain, not kept in"
 echo "the repository): 100 vessels roll at 1 to 3 m/s over the hills and stay on them. The"
 echo "run ends with the plug-in's work per step; the first step includes loading the planet."
-../qvterrain .
+run_step() {
+  local start=$SECONDS title=$1
+  shift
+  echo
+  echo "== $title (build/native/sample)"
+  "$@"
+  echo "== $title done in $((SECONDS - start)) s"
+}
+run_step "writing the terrain with qvterrain" ../qvterrain .
 run_scenario --summary scenarios/terrain.scn
 echo
 echo "Making a base of the simulator solid: qvbase reads the sample's base file"
@@ -65,5 +76,5 @@ echo "sample) and writes the tops of its hangars, building, pads and tank as a s
 echo "the engine. Then Roofer lands on the hangar's roof, 15.6 m up, and rests at 17.6 m;"
 echo "Padder on the helipad of the 12 m building, at 14 m; Walker beside them on the"
 echo "sphere, at 2 m."
-./qvbase/qvbase
+run_step "making the sample's base solid with qvbase" ./qvbase/qvbase
 run_scenario scenarios/bases.scn

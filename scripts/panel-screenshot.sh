@@ -5,7 +5,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 repo=$PWD
-prefix=$repo/build/win32/wineprefix
+prefix=$repo/build/wineprefix-win32
 
 # A Wine session keeps the display it started with: end the prefix's session
 # before and after the run on our own display.

@@ -4,10 +4,11 @@
 # header-only image writer (qvcheck's maps, both targets), the mingw-w64 cross
 # compilers for 32-bit and 64-bit Windows, clang and lld for the builds with
 # Microsoft's C++ interface, clang's libFuzzer and sanitizer runtimes for the fuzz
-# preset, and 32-bit and 64-bit Wine with Xvfb for running the Windows
-# programs and windows. Then unpacks Wine's Windows and C runtime headers and
-# import libraries (libwine-dev, downloaded, not installed) into build/wine-sdk
-# (i386) and build/wine-sdk64 (amd64), where those builds take them from.
+# preset, 32-bit and 64-bit Wine with Xvfb for running the Windows programs and
+# windows, and Info-ZIP's zip for the release archives. Then unpacks Wine's
+# Windows and C runtime headers and import libraries (libwine-dev, downloaded, not
+# installed) into build/wine-sdk (i386) and build/wine-sdk64 (amd64), where those
+# builds take them from.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 mkdir -p build/logs
@@ -15,7 +16,7 @@ log=build/logs/setup.log
 
 packages=(cmake make g++ libgtest-dev googletest libbenchmark-dev libstb-dev
           g++-mingw-w64-i686 clang lld llvm
-          wine wine32:i386 xvfb xauth imagemagick x11-apps x11-utils fonts-liberation)
+          wine wine32:i386 xvfb xauth imagemagick x11-apps x11-utils fonts-liberation zip)
 # 64-bit Windows: mingw-w64 for x86_64 (the -posix compilers) and 64-bit Wine.
 packages+=(g++-mingw-w64-x86-64-posix wine64)
 # The fuzz preset: clang with libFuzzer and the sanitizer runtimes.
@@ -56,7 +57,7 @@ unpack_sdk() {
   local arch=$1 dir=$2
   [ -f "$dir/.ready" ] && return 0
   echo "setup: unpacking Wine's Windows headers and import libraries (libwine-dev:$arch) into $dir"
-  local download
+  local download unpack_start=$SECONDS
   download=$(mktemp -d)
   chmod a+rwx "$download"  # apt downloads as its own user
   # The package lists may not know the i386 package yet on a machine set up by hand.
@@ -67,6 +68,7 @@ unpack_sdk() {
   dpkg-deb -x "$download"/libwine-dev_*.deb "$dir" >>"$log" 2>&1 || { rm -rf "$download"; fail "dpkg-deb -x"; }
   rm -rf "$download"
   touch "$dir/.ready"
+  echo "setup: unpacked libwine-dev:$arch in $((SECONDS - unpack_start)) s"
 }
 unpack_sdk i386 "$sdk"
 unpack_sdk amd64 "$sdk64"

@@ -23,7 +23,14 @@ for preset in "${presets[@]}"; do
   log=$qv_logs/test-$preset.log
   echo "== testing preset $preset (log: $log)"
   start=$SECONDS
-  ctest --preset "$preset" 2>&1 | tee "$log" | grep -vE '^ *(Start|[0-9]+/[0-9]+ Test) ' || true
+  if [ "$preset" = fuzz ]; then
+    # A few long runs: each one is shown as it starts and ends.
+    ctest --preset "$preset" 2>&1 | tee "$log" | grep --line-buffered -vE '^ *$' || true
+  else
+    # Many short tests: progress every 20 s, then all but the line of each test.
+    with_heartbeat "$log" ctest --preset "$preset" || true
+    grep -vE '^ *(Start|[0-9]+/[0-9]+ Test) ' "$log" || true
+  fi
   echo "   done in $((SECONDS - start)) s"
   line=$(grep -E 'tests passed, [0-9]+ tests failed out of [0-9]+' "$log" | tail -1)
   if [ -z "$line" ]; then
@@ -37,7 +44,7 @@ for preset in "${presets[@]}"; do
     failed=$((failed + bad))
   fi
 done
-for prefix in build/win32/wineprefix build/win32-msvc/wineprefix build/win64/wineprefix build/win64-msvc/wineprefix; do
+for prefix in build/wineprefix-win32 build/wineprefix-win64; do
   [ -d "$prefix" ] && WINEPREFIX="$PWD/$prefix" wineserver -k 2>/dev/null
 done
 
@@ -46,7 +53,11 @@ printf '%s\n' "${summaries[@]}"
 cat <<'TEXT'
 (native and native-asan run the same tests; win32 and win64 run them too, under
  32-bit and 64-bit Wine, plus the ones that exist only on Windows: the control
- panel's read-only and unreadable files and its real window under Xvfb;
+ panel's read-only and unreadable files and its real window under Xvfb; win32
+ runs one test fewer than win64 (and than native): the engine's binding test of
+ two vessels whose handles are equal in their low 32 bits
+ (FixtureBinding.HandlesEqualInTheirLow32BitsAreTwoVessels) exists only where a
+ handle has 64 bits;
  win32-msvc and win64-msvc build only the plug-in for the simulator's x86 and x64
  builds, so they run only their own checks: the test host under Wine (on x64 also
  two vessels whose handles share their low 32 bits), the plug-in's imports and

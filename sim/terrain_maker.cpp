@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <system_error>
 
 #include "data_folder/paths.h"
 #include "system_path.h"
@@ -100,6 +101,11 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "qvterrain: cannot write into %s\n", root.string().c_str());
         return 1;
     }
-    std::printf("qvterrain: wrote the Mars terrain world (100352 triangles) into %s\n", root.string().c_str());
+    // The folder named in full: "into ." says nothing to someone reading a log.
+    std::error_code ec;
+    fs::path shown = fs::absolute(root, ec).lexically_normal();
+    if (shown.has_relative_path() && !shown.has_filename()) shown = shown.parent_path();  // "x/." gave "x/"
+    std::printf("qvterrain: wrote the Mars terrain world (100352 triangles) into %s\n",
+                (ec ? root : shown).string().c_str());
     return 0;
 }
