@@ -15,7 +15,7 @@ cmake -S . -B "$out" -G "Unix Makefiles" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMA
   -DCMAKE_CXX_FLAGS="-fprofile-instr-generate -fcoverage-mapping" \
   -DCMAKE_EXE_LINKER_FLAGS="-fprofile-instr-generate" >/dev/null
 cmake --build "$out" -j2 --target fuzz_targets >/dev/null
-targets=(settings_text mesh_reader planet_folder exchange_records vessel_queries panel_files)
+targets=(settings_text mesh_reader planet_folder exchange_records vessel_queries panel_files base_file)
 profiles=()
 for t in "${targets[@]}"; do
   mkdir -p "$root/build/fuzz/long/corpus/$t"
@@ -27,4 +27,4 @@ llvm-profdata-14 merge -o "$out/all.profdata" "${profiles[@]}"
 objects=("$out/fuzz/${targets[0]}_fuzz")
 for t in "${targets[@]:1}"; do objects+=(-object "$out/fuzz/${t}_fuzz"); done
 llvm-cov-14 report -instr-profile="$out/all.profdata" "${objects[@]}" \
-  "$root/engine" "$root/panel" "$root/platform"
+  "$root/engine" "$root/panel" "$root/qvbase" "$root/platform"

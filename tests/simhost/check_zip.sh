@@ -2,11 +2,13 @@
 # The release archive holds exactly the files a user copies over the simulator's
 # main folder, at their places there; every program and library in it is built
 # for the simulator build the archive is named for and ships stripped (no debug
-# sections, no symbol table).
-#   usage: check_zip.sh ZIP pei-i386|pei-x86-64 OBJDUMP MINGW_FILE...
+# sections, no symbol table, and not marked as having its debug information in a
+# PDB file unless that PDB is kept), with its unstripped copy in UNSTRIPPED at the
+# same place.
+#   usage: check_zip.sh ZIP pei-i386|pei-x86-64 OBJDUMP UNSTRIPPED MINGW_FILE...
 set -eu
-zip=$1 format=$2 objdump=$3
-shift 3
+zip=$1 format=$2 objdump=$3 unstripped=$4
+shift 4
 expected=$(printf '%s\n' 'Modules/Plugin/Quarvel.dll' 'dravost/Moon/block.cfg' 'dravost/Moon/deck.cfg' \
   'dravost/Moon/manifest.qvres' 'dravost/Moon/pad.cfg' 'dravost/quarvel.cfg' 'meshes/qvpad.msh' "$@" | sort)
 actual=$(cmake -E tar tf "$zip" | sort)
@@ -31,6 +33,11 @@ for file in $(echo "$actual" | grep -Ei '\.(dll|exe)$'); do
     echo "$file has debug sections"; status=1
   elif [ -n "$symbols" ]; then
     echo "$file has a symbol table ($(echo "$symbols" | wc -l) entries)"; status=1
+  elif [ ! -f "$unstripped/$file" ]; then
+    echo "$file has no unstripped copy in $unstripped"; status=1
+  elif "$objdump" -p "$work/$file" | grep -q 'debugging information removed' &&
+       [ ! -f "$unstripped/${file%.*}.pdb" ]; then
+    echo "$file is marked as having its debug information apart, but there is no PDB"; status=1
   else
     echo "$file: $format, stripped"
   fi
