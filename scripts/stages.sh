@@ -9,7 +9,7 @@ mkdir -p "$qv_logs"
 # ("[ 42%]"), or the tests ctest has finished ("12/246 Test ..."); empty if neither.
 progress() {
   local last
-  last=$(grep -oE '^\[ *[0-9]+%\]|^ *[0-9]+/[0-9]+ Test' "$1" 2>/dev/null | tail -n 1)
+  last=$(grep -oE '^\[ *[0-9]+%\]|^ *[0-9]+/[0-9]+ Test' "$1" 2>/dev/null | tail -n 1) || true
   case $last in
     \[*) echo ", build at $(tr -dc 0-9 <<<"$last") %" ;;
     *Test) echo ", $(tr -d ' ' <<<"${last% Test}" | sed 's|/| of |') tests run" ;;
