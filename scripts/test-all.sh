@@ -51,18 +51,18 @@ done
 echo
 printf '%s\n' "${summaries[@]}"
 cat <<'TEXT'
-(native and native-asan run the same tests; win32 and win64 run them too, under
- 32-bit and 64-bit Wine, plus the ones that exist only on Windows: the control
- panel's read-only and unreadable files and its real window under Xvfb; win32
- runs one test fewer than win64 (and than native): the engine's binding test of
- two vessels whose handles are equal in their low 32 bits
+(native and native-asan run the same tests. win32 and win64 run them too, under
+ 32-bit and 64-bit Wine, but for one that needs Linux (a real full file system
+ needs a mount: ReplaceFailures.FullFileSystemKeepsBothFiles), and with three that
+ exist only on Windows: the control panel's read-only and unreadable files and its
+ real window under Xvfb. win32 runs one test fewer than win64 and native: the
+ engine's binding test of two vessels whose handles are equal in their low 32 bits
  (FixtureBinding.HandlesEqualInTheirLow32BitsAreTwoVessels) exists only where a
- handle has 64 bits;
- win32-msvc and win64-msvc build only the plug-in for the simulator's x86 and x64
- builds, so they run only their own checks: the test host under Wine (on x64 also
- two vessels whose handles share their low 32 bits), the plug-in's imports and
- exports, and the release archive; fuzz runs each fuzz target for a short while
- and fails on any finding.)
+ handle has 64 bits. win32-msvc and win64-msvc build only the plug-in for the
+ simulator's x86 and x64 builds, so they run only their own checks: the test host
+ under Wine (on x64 also two vessels whose handles share their low 32 bits), the
+ plug-in's imports and exports, and the release archive; fuzz runs each of its
+ seven fuzz targets for a short while and fails on any finding.)
 TEXT
 echo "total: $passed passed, $failed failed"
 [ "$failed" -eq 0 ] && [ "$broken" -eq 0 ]
