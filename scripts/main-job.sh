@@ -53,12 +53,15 @@ echo "simulator has: a hill 450 m high, its top at the pad. The plug-in tells th
 echo "each vessel's altitude above the ground under it, so the pad stands 3 m above the"
 echo "ground: Lander rests 3 + 2 = 5 m above it (455 m above the mean sphere), Rover beside"
 echo "the pad 1.5 m above the ground, Deckhand on the deck down the hillside 32 m above it"
-echo "(5 cm more: the stand-in keeps it level, so it stands on its uphill legs)."
+echo "(5 cm more: the stand-in keeps it level, so it stands on its uphill legs). The page"
+echo "shown is the focus vessel's, Lander's."
 run_scenario scenarios/hillside.scn
 echo
 echo "Rolling over a terrain of 100352 triangles on Mars (written by qvterrain, not kept in"
 echo "the repository): 100 vessels roll at 1 to 3 m/s over the hills and stay on them. The"
-echo "run ends with the plug-in's work per step; the first step includes loading the planet."
+echo "page shown is Rover00's, which stands level on a slope on its uphill wheels, so its"
+echo "Altitude ground level reads 0.01, not 0. The run ends with the plug-in's work"
+echo "per step; the first step includes loading the planet."
 run_step() {
   local start=$SECONDS title=$1
   shift
