@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "bench_worlds.h"
-#include "engine_contract.h"
+#include "dravost/engine_contract.h"
 #include "engine_state.h"
 #include "entries.h"
 #include "export_edge.h"
@@ -24,8 +24,8 @@
 #include "math/sine_cosine.h"
 #include "math/x87_math.h"
 #include "query/elevation.h"
-#include "text/numbers.h"
-#include "text/settings_text.h"
+#include "dravost/numbers.h"
+#include "dravost/settings_text.h"
 #include "vessel_api.h"
 
 namespace {

@@ -9,9 +9,9 @@
 #include <string_view>
 
 #include "contact/vessels.h"
-#include "load/load_problems.h"
+#include "dravost/load_problems.h"
 #include "query/surface_tables.h"
-#include "records.h"
+#include "dravost/records.h"
 #include "text/settings.h"
 
 namespace dravost {

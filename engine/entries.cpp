@@ -4,7 +4,7 @@
 // engine_state.h.
 #include "entries.h"
 
-#include "engine_contract.h"
+#include "dravost/engine_contract.h"
 #include "engine_state.h"
 #include "export_edge.h"
 #include "process_exit.h"

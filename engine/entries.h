@@ -1,6 +1,6 @@
 // The four entries the plug-in binds by name.
 #pragma once
-#include "records.h"
+#include "dravost/records.h"
 
 DRAVOST_API void DRAVOST_CALL initqv();
 DRAVOST_API tdsettyp* DRAVOST_CALL setfor(const setfortyp* arg);

@@ -2,7 +2,7 @@
 // (the caller's control word is restored afterwards) and no exception leaves the
 // library; a failed call answers the export's fallback value.
 #pragma once
-#include "math/fpu_control.h"
+#include "dravost/fpu_control.h"
 
 namespace dravost {
 

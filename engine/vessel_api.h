@@ -6,7 +6,7 @@
 #pragma once
 #include <cstdint>
 
-#include "engine_contract.h"
+#include "dravost/engine_contract.h"
 
 // Index of the new registration, or -1 when the engine is not initialised.
 DRAVOST_API int32_t DRAVOST_CALL VSRegVessel(vhandletyp handle);

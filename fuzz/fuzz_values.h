@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "records.h"
+#include "dravost/records.h"
 
 // Fills a 256-byte name field: raw bytes, or a known name followed by raw bytes.
 void draw_name(FuzzedDataProvider& in, char* field);

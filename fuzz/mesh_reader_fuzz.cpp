@@ -9,7 +9,7 @@
 #include "fuzz_support.h"
 #include "load/mesh_reader.h"
 #include "load/surface_load.h"
-#include "text/settings_text.h"
+#include "dravost/settings_text.h"
 
 using namespace dravost;
 

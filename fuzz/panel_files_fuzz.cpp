@@ -11,15 +11,15 @@
 #include <string>
 #include <vector>
 
-#include "data_folder/paths.h"
+#include "dravost/paths.h"
 #include "file_system.h"
 #include "fuzz_support.h"
 #include "panel_state.h"
 #include "panel_window.h"
 #include "settings_file.h"
 #include "surface_lists.h"
-#include "text/settings_text.h"
-#include "text/text_ops.h"
+#include "dravost/settings_text.h"
+#include "dravost/text_ops.h"
 #include "ui/ui_memory.h"
 
 using namespace qvcontrol;

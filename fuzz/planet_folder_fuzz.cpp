@@ -10,14 +10,14 @@
 #include <string>
 #include <vector>
 
-#include "data_folder/paths.h"
+#include "dravost/paths.h"
 #include "engine_state.h"
 #include "entries.h"
 #include "fuzz_support.h"
 #include "query/elevation.h"
 #include "reference_elevation.h"
-#include "text/file_access.h"
-#include "text/settings_text.h"
+#include "dravost/file_access.h"
+#include "dravost/settings_text.h"
 #include "vessel_api.h"
 
 using namespace dravost;

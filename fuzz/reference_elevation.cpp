@@ -15,7 +15,7 @@ bool within(double lo, double v, double hi) { return lo <= v && v <= hi; }
 
 elevation_result reference_elevation(const surface_tables& tables, const engine_settings& settings, int32_t planet,
                                      int32_t mode, double alt, double lat, double lon) {
-    elevation_result out{0, 0};
+    elevation_result out;
     if (mode != 0 && mode != 1) return out;
     const double r = tables.planets[static_cast<size_t>(planet)].radius;
     // The line starts where the engine's does, so that the two walks cross the same
@@ -40,12 +40,16 @@ elevation_result reference_elevation(const surface_tables& tables, const engine_
                 ++out.tests;
                 double h = 0;
                 vec3 hit;
-                if (triangle_hit_point(p.p0, p.p1, p.p2, a, centre, h, r, hit) && vdot(hit, a) > 0 && h > best)
+                if (triangle_hit_point(p.p0, p.p1, p.p2, a, centre, h, r, hit) && vdot(hit, a) > 0 && h > best) {
                     best = h;
+                    out.hit = true;
+                    out.surface = static_cast<int32_t>(&s - tables.surfaces.data());
+                    out.patch = i;
+                }
             }
         }
     }
-    if (best == none) best = 0;
+    if (!out.hit) best = 0;
     out.height = round_to_step(best, step_reciprocal(settings.acceps));
     return out;
 }

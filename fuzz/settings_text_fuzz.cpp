@@ -6,7 +6,7 @@
 
 #include "fuzz_support.h"
 #include "text/settings.h"
-#include "text/settings_text.h"
+#include "dravost/settings_text.h"
 
 using namespace dravost;
 

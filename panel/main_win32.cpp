@@ -3,7 +3,7 @@
 // the 64-bit mantissa of extended precision, so it is set for the whole run.
 #include <windows.h>
 
-#include "math/fpu_control.h"
+#include "dravost/fpu_control.h"
 #include "panel_window.h"
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {

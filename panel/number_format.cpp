@@ -8,7 +8,7 @@
 #include <cstdio>
 #include <vector>
 
-#include "math/fpu_control.h"
+#include "dravost/fpu_control.h"
 
 namespace qvcontrol {
 

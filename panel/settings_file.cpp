@@ -3,13 +3,13 @@
 
 #include "error_report.h"
 #include "file_system.h"
-#include "math/fpu_control.h"
+#include "dravost/fpu_control.h"
 #include "number_format.h"
 #include "panel_folder.h"
-#include "text/settings_keys.h"
-#include "text/numbers.h"
-#include "text/settings_text.h"
-#include "text/text_ops.h"
+#include "dravost/settings_keys.h"
+#include "dravost/numbers.h"
+#include "dravost/settings_text.h"
+#include "dravost/text_ops.h"
 #include "surface_lists.h"
 
 namespace qvcontrol {

@@ -5,9 +5,9 @@
 #include "file_system.h"
 #include "panel_folder.h"
 #include "panel_state.h"
-#include "data_folder/paths.h"
-#include "text/settings_text.h"
-#include "text/text_ops.h"
+#include "dravost/paths.h"
+#include "dravost/settings_text.h"
+#include "dravost/text_ops.h"
 
 namespace qvcontrol {
 

@@ -4,7 +4,7 @@
 // are what the "3D Surface" page shows. Everything a step builds for one vessel
 // lives in that vessel's call (vessel_loop.cpp).
 #pragma once
-#include "engine_contract.h"
+#include "dravost/engine_contract.h"
 #include "ground.h"
 
 namespace quarvel {

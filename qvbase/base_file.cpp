@@ -5,7 +5,7 @@
 #include <cstdlib>
 
 #include "simulator_text.h"
-#include "text/settings_text.h"
+#include "dravost/settings_text.h"
 
 namespace {
 

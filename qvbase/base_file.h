@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "math/geometry.h"
+#include "dravost/geometry.h"
 
 enum class object_type : uint8_t {
     block, hangar, hangar2, hangar3, tank, lpad1, lpad2, lpad2a, runway, runwaylights,

@@ -1,7 +1,7 @@
 // Taking qvbase's lines out of a manifest and adding new ones (see manifest_edit.h).
 #include "manifest_edit.h"
 
-#include "text/text_ops.h"
+#include "dravost/text_ops.h"
 
 const char* const qvbase_prefix = "qvbase_";
 

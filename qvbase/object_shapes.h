@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "base_file.h"
-#include "math/geometry.h"
+#include "dravost/geometry.h"
 #include "simulator_mesh.h"
 
 // A triangle in the surface frame's order: x (south), y (east), z (up), metres.

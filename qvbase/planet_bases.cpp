@@ -5,8 +5,8 @@
 
 #include "file_system.h"
 #include "simulator_text.h"
-#include "text/settings_text.h"
-#include "text/text_ops.h"
+#include "dravost/settings_text.h"
+#include "dravost/text_ops.h"
 
 namespace {
 

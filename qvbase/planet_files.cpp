@@ -6,12 +6,12 @@
 #include <system_error>
 #include <vector>
 
-#include "data_folder/paths.h"
+#include "dravost/paths.h"
 #include "file_system.h"
 #include "io_errors.h"
 #include "manifest_edit.h"
 #include "system_path.h"
-#include "text/text_ops.h"
+#include "dravost/text_ops.h"
 
 namespace {
 

@@ -3,10 +3,10 @@
 
 #include <algorithm>
 
-#include "data_folder/paths.h"
+#include "dravost/paths.h"
 #include "file_system.h"
 #include "manifest_edit.h"
-#include "text/text_ops.h"
+#include "dravost/text_ops.h"
 
 namespace {
 

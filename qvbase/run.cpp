@@ -3,7 +3,7 @@
 #include "run.h"
 
 #include "arguments.h"
-#include "data_folder/names.h"
+#include "dravost/names.h"
 #include "file_system.h"
 #include "planet_files.h"
 #include "planet_plan.h"

@@ -4,7 +4,7 @@
 
 #include "number_text.h"
 #include "simulator_text.h"
-#include "text/settings_text.h"
+#include "dravost/settings_text.h"
 
 simulator_mesh read_simulator_mesh(const std::string& text) {
     const std::vector<std::string> lines = dravost::split_lines(text);

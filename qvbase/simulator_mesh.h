@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "math/geometry.h"
+#include "dravost/geometry.h"
 
 struct mesh_group {
     std::vector<dravost::vec3> vertices;  // the file's order: x, y (up), z

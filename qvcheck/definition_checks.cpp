@@ -11,10 +11,10 @@
 #include <cstring>
 #include <vector>
 
-#include "load/surface_definition.h"
+#include "dravost/surface_file_keys.h"
 #include "nearest_key.h"
-#include "text/numbers.h"
-#include "text/text_ops.h"
+#include "dravost/numbers.h"
+#include "dravost/text_ops.h"
 
 namespace qvcheck {
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "problems.h"
-#include "text/settings_text.h"
+#include "dravost/settings_text.h"
 
 namespace qvcheck {
 

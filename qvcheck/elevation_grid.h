@@ -1,12 +1,11 @@
 // The heights an elevation map shows: the engine's query over all altitudes asked
-// at the centre of every pixel of a latitude/longitude grid, and which pixels lie
-// over a surface at all, with each surface's outline.
+// at the centre of every pixel of a latitude/longitude grid, which pixels lie over
+// a surface at all (the query's hit), and the outline between surfaces.
 #pragma once
 #include <cstdint>
 #include <vector>
 
-#include "query/surface_tables.h"
-#include "text/settings.h"
+#include "dravost/planet_surfaces.h"
 
 namespace qvcheck {
 
@@ -19,8 +18,8 @@ struct elevation_grid {
     int width = 0, height = 0;
     map_region region;
     std::vector<double> heights;   // row by row from the north edge, metres above the radius
-    std::vector<uint8_t> covered;  // 1 where a surface lies under the pixel
-    std::vector<uint8_t> outline;  // 1 on the rim of a surface's footprint
+    std::vector<uint8_t> covered;  // 1 where a surface lies under the pixel's centre
+    std::vector<uint8_t> outline;  // 1 on the rim of the area a surface shows
 };
 
 // Called after every row with the share of rows done.
@@ -29,20 +28,19 @@ struct grid_progress {
     void* context = nullptr;
 };
 
-// The bounds of the planet's surfaces in the tables, widened by a margin
+// The bounds of the planet's surfaces, widened by a margin
 // and, where one side is far shorter than the other (in metres on the ground), to a
 // quarter of the longer: a narrow row of surfaces then still shows each of them.
 // False when no surface has a patch.
-bool surfaces_region(const dravost::surface_tables& tables, int32_t planet, map_region& region);
+bool surfaces_region(const dravost::planet_surfaces& loaded, map_region& region);
 
 // The height in pixels that keeps the region's ground aspect at this width.
 int height_for(const map_region& region, int width);
 
-// Asks the engine's query (over all altitudes, altitude 0) of the tables at every
-// pixel of the grid and rasterizes the surfaces' triangles in latitude and
-// longitude for their footprints.
-elevation_grid sample_elevations(const dravost::surface_tables& tables, const dravost::engine_settings& settings,
-                                 int32_t planet, const map_region& region, int width, int height,
-                                 grid_progress progress = {});
+// Asks the engine's query (over all altitudes, altitude 0) of the loaded planet at
+// every pixel of the grid: the height, whether a surface is there, and which, so
+// that the rims between surfaces and around them can be drawn.
+elevation_grid sample_elevations(const dravost::planet_surfaces& loaded, const map_region& region, int width,
+                                 int height, grid_progress progress = {});
 
 }  // namespace qvcheck

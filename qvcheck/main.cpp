@@ -5,7 +5,7 @@
 #include <exception>
 #include <iostream>
 
-#include "math/fpu_control.h"
+#include "dravost/fpu_control.h"
 #include "run.h"
 
 int main(int argc, char** argv) {

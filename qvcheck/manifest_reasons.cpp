@@ -5,10 +5,10 @@
 #include <filesystem>
 #include <system_error>
 
-#include "data_folder/paths.h"
+#include "dravost/paths.h"
 #include "system_path.h"
-#include "text/file_access.h"
-#include "text/text_ops.h"
+#include "dravost/file_access.h"
+#include "dravost/text_ops.h"
 
 namespace qvcheck {
 

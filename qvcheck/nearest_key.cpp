@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <vector>
 
-#include "load/surface_definition.h"
-#include "text/settings_text.h"
-#include "text/text_ops.h"
+#include "dravost/surface_file_keys.h"
+#include "dravost/settings_text.h"
+#include "dravost/text_ops.h"
 
 namespace qvcheck {
 

@@ -1,19 +1,18 @@
-// Checking a planet (see planet_check.h). The tables are made as the engine's own
-// initqv and first setfor would: the settings of the folder, one planet record,
-// its surfaces loaded and indexed.
+// Checking a planet (see planet_check.h). The engine loads it (load_planet, the
+// steps of its own initqv and first setfor); the loader's problems are told with
+// the reasons an author needs, and the loaded surfaces summarized and checked.
 #include "planet_check.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <map>
 
-#include "data_folder/paths.h"
 #include "definition_checks.h"
-#include "load/catalogue.h"
-#include "load/load_problems.h"
+#include "dravost/geometry.h"
+#include "dravost/load_problems.h"
+#include "dravost/paths.h"
+#include "dravost/settings_text.h"
 #include "manifest_reasons.h"
-#include "math/geometry.h"
-#include "text/settings_text.h"
 
 namespace qvcheck {
 
@@ -33,16 +32,12 @@ const char* kind_name(load_problem_kind kind) {
     return "unknown";
 }
 
-struct loader_findings {
-    problem_list problems;
-    std::string folder;
-};
-
-void collect(void* context, const load_problem& p) {
-    auto& found = *static_cast<loader_findings*>(context);
+// A loader's problem as the report tells it; a manifest line's with the reason the
+// file it names is missing.
+problem told(const load_problem& p, const std::string& folder) {
     problem q{kind_name(p.kind), p.file, p.line, p.message};
-    if (p.kind == load_problem_kind::manifest_entry) q.message = manifest_reason(found.folder, p.subject);
-    found.problems.push_back(std::move(q));
+    if (p.kind == load_problem_kind::manifest_entry) q.message = manifest_reason(folder, p.subject);
+    return q;
 }
 
 constexpr double degrees_per_radian = 57.295779513082320876798;
@@ -53,11 +48,10 @@ std::string number(double v) {
     return buf;
 }
 
-surface_summary summarize(const std::string& file, const surface_record& s, const patch_table& patches,
-                          double radius) {
+surface_summary summarize(const planet_surfaces& loaded, const surface_info& s) {
     surface_summary out;
-    out.file = file;
-    out.patches = s.last - s.first + 1;
+    out.file = s.file;
+    out.patches = s.last_patch - s.first_patch + 1;
     if (out.patches <= 0) return out;
     out.lat[0] = s.minlat * degrees_per_radian;
     out.lat[1] = s.maxlat * degrees_per_radian;
@@ -65,10 +59,10 @@ surface_summary summarize(const std::string& file, const surface_record& s, cons
     out.lon[1] = s.maxlon * degrees_per_radian;
     out.alt[0] = out.window[0] = 1e300;
     out.alt[1] = out.window[1] = -1e300;
-    for (int32_t i = s.first; i <= s.last; ++i) {
-        const patch_record& p = patches[static_cast<size_t>(i)];
+    for (int32_t i = s.first_patch; i <= s.last_patch; ++i) {
+        const patch_info p = patch_at(loaded, i);
         for (vec3 c : {p.p0, p.p1, p.p2}) {
-            to_spherical(c, radius);
+            to_spherical(c, loaded.radius);
             out.alt[0] = std::min(out.alt[0], c.z);
             out.alt[1] = std::max(out.alt[1], c.z);
         }
@@ -79,16 +73,17 @@ surface_summary summarize(const std::string& file, const surface_record& s, cons
 }
 
 // Patches that count for no altitude but one (psa = pea) or none (pea < psa).
-void check_window(const surface_summary& summary, const surface_record& s, const patch_table& patches,
+void check_window(const surface_summary& summary, const planet_surfaces& loaded, const surface_info& s,
                   int32_t line, problem_list& out) {
     int32_t closed = 0;
-    const patch_record* example = nullptr;
-    for (int32_t i = s.first; i <= s.last; ++i) {
-        const patch_record& p = patches[static_cast<size_t>(i)];
+    patch_info first_closed;
+    for (int32_t i = s.first_patch; i <= s.last_patch; ++i) {
+        const patch_info p = patch_at(loaded, i);
         if (p.pea > p.psa) continue;
+        if (!closed) first_closed = p;
         ++closed;
-        if (!example) example = &p;
     }
+    const patch_info* example = &first_closed;
     if (!closed) return;
     const std::string which = closed == summary.patches ? "its patches" : std::to_string(closed) + " of its " +
                                                                              std::to_string(summary.patches) + " patches";
@@ -144,26 +139,22 @@ checked_planet check_planet(const std::string& planet, double radius) {
     report.planet = planet;
     report.radius = radius;
 
-    checked.settings = read_settings_file(DRAVOST_SETTINGS_PATH);
-    surface_tables& tables = checked.tables;
-    tables.planets.push_back(planet_record{planet, radius});
-    loader_findings found;
-    found.folder = planet_folder(planet);
-    load_planet_surfaces(0, planet, radius, tables.surfaces, tables.patches, load_sink{collect, &found});
-    index_surfaces(tables);
-    problem_list& problems = found.problems;
+    checked.loaded = load_planet(planet, radius);
+    const planet_surfaces& loaded = checked.loaded;
+    const std::string folder = planet_folder(planet);
+    problem_list problems;
+    for (const load_problem& p : loaded.problems) problems.push_back(told(p, folder));
 
-    // The same list the loader walked: surface i came from file i.
-    const std::vector<std::string> files = listed_surface_files(planet);
-    for (size_t i = 0; i < files.size() && i < tables.surfaces.size(); ++i) {
-        const definition_lines_facts facts = check_definition_lines(files[i], parse_file(files[i]), problems);
-        const surface_record& s = tables.surfaces[i];
-        report.surfaces.push_back(summarize(files[i], s, tables.patches, radius));
+    std::vector<std::string> files;
+    for (const surface_info& s : loaded.surfaces) {
+        files.push_back(s.file);
+        const definition_lines_facts facts = check_definition_lines(s.file, parse_file(s.file), problems);
+        report.surfaces.push_back(summarize(loaded, s));
         const surface_summary& summary = report.surfaces.back();
         if (summary.patches <= 0)
-            problems.push_back(problem{"empty-surface", files[i], 0, "the file makes no triangle: the surface has no patches"});
+            problems.push_back(problem{"empty-surface", s.file, 0, "the file makes no triangle: the surface has no patches"});
         else
-            check_window(summary, s, tables.patches, facts.first_maker_line, problems);
+            check_window(summary, loaded, s, facts.first_maker_line, problems);
     }
     sort_problems(problems, planet_manifest_path(planet), files);
     report.problems = std::move(problems);

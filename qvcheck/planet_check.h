@@ -1,15 +1,13 @@
-// Checking a planet: loads its manifest, definition files and meshes into the
-// engine's tables exactly as the engine does (the same functions), with a sink that
-// collects what the loader skips, and adds what the lines and the loaded surfaces
-// show.
+// Checking a planet: has the engine load its manifest, definition files and meshes
+// (its public load_planet, the steps of the engine's own first setfor), takes what
+// the loader skipped, and adds what the lines and the loaded surfaces show.
 #pragma once
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "dravost/planet_surfaces.h"
 #include "problems.h"
-#include "query/surface_tables.h"
-#include "text/settings.h"
 
 namespace qvcheck {
 
@@ -30,13 +28,11 @@ struct planet_report {
 };
 
 // A planet as the engine would hold it after its initqv and first setfor: the
-// settings of the folder and the planet's surfaces loaded and indexed (the planet
-// is index 0), so a map drawn from them asks the query exactly what a vessel would;
-// and the report on it.
+// settings of the folder and the planet's surfaces loaded and indexed, so a map
+// drawn from them asks the query exactly what a vessel would; and the report on it.
 struct checked_planet {
     planet_report report;
-    dravost::engine_settings settings;
-    dravost::surface_tables tables;
+    dravost::planet_surfaces loaded;
 };
 
 // The manifest's path of a planet, as the system writes it.

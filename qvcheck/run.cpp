@@ -6,7 +6,7 @@
 #include <system_error>
 
 #include "arguments.h"
-#include "data_folder/paths.h"
+#include "dravost/paths.h"
 #include "elevation_grid.h"
 #include "map_picture.h"
 #include "planet_check.h"
@@ -15,7 +15,7 @@
 #include "progress_bar.h"
 #include "report_json.h"
 #include "report_text.h"
-#include "text/file_access.h"
+#include "dravost/file_access.h"
 #include "working_folder.h"
 
 namespace qvcheck {
@@ -45,7 +45,7 @@ bool draw_planet_map(const check_options& options, const checked_planet& checked
         region.lat_max = std::max(options.region[0], options.region[2]);
         region.lon_min = std::min(options.region[1], options.region[3]);
         region.lon_max = std::max(options.region[1], options.region[3]);
-    } else if (!surfaces_region(checked.tables, 0, region)) {
+    } else if (!surfaces_region(checked.loaded, region)) {
         err << "qvcheck: no surface has a patch, so there is no map to draw (use --region for an empty one)\n";
         return false;
     }
@@ -60,7 +60,7 @@ bool draw_planet_map(const check_options& options, const checked_planet& checked
     progress_bar bar;
     bar.out = &err;
     bar.what = "qvcheck: map";
-    const elevation_grid grid = sample_elevations(checked.tables, checked.settings, 0, region, width, height,
+    const elevation_grid grid = sample_elevations(checked.loaded, region, width, height,
                                                   grid_progress{show_progress, &bar});
     progress_finish(bar);
 

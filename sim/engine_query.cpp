@@ -1,8 +1,12 @@
 // The engine's elevation query for qvsim (see engine_query.h).
 #include "engine_query.h"
 
+#include <map>
+#include <string>
+
+#include "dravost/engine_contract.h"
+#include "dravost/query.h"
 #include "dynamic_library.h"
-#include "engine_contract.h"
 #include "ground.h"
 #include "optional_entries.h"
 #include "world.h"
@@ -13,6 +17,8 @@ namespace {
 
 void* engine_library = nullptr;
 VSGetAbsElvLoc_fn elevation_at = nullptr;
+// The planets' surfaces as qvsim's own copy of the engine loaded them, by name.
+std::map<std::string, dravost::planet_surfaces> loaded_planets;
 
 }  // namespace
 
@@ -25,6 +31,7 @@ void bind_engine_query() {
 
 void release_engine_query() {
     elevation_at = nullptr;
+    loaded_planets.clear();
     if (engine_library) library_close(engine_library);
     engine_library = nullptr;
 }
@@ -42,6 +49,14 @@ double engine_elevation(int vessel) {
     const qvhost::vessel_record& v = *qvhost::vessel_at(vessel);
     if (!elevation_at) return no_answer;
     return elevation_at(qvhost::planet_at(v.planet)->name, engine_altitude(vessel), v.lat, v.lon);
+}
+
+bool engine_surface_under(int vessel) {
+    const qvhost::vessel_record& v = *qvhost::vessel_at(vessel);
+    const qvhost::planet_record& p = *qvhost::planet_at(v.planet);
+    auto found = loaded_planets.find(p.name);
+    if (found == loaded_planets.end()) found = loaded_planets.emplace(p.name, dravost::load_planet(p.name, p.radius)).first;
+    return dravost::query_elevation(found->second, query_mode::within_window, engine_altitude(vessel), v.lat, v.lon).hit;
 }
 
 double ground_elevation_under(int vessel) {

@@ -1,6 +1,7 @@
 // The engine's elevation under a vessel, asked the way any add-on of a vessel
-// asks it: VSGetAbsElvLoc bound by name from the engine the plug-in loaded; and
-// the ground under a vessel.
+// asks it: VSGetAbsElvLoc bound by name from the engine the plug-in loaded;
+// whether a surface lies there at all, which that export cannot say; and the
+// ground under a vessel.
 #pragma once
 
 namespace qvsim {
@@ -18,6 +19,10 @@ double engine_altitude(int vessel);
 // the engine does not know the vessel's planet yet; it stands above the ground the
 // altitude is measured from.
 double engine_elevation(int vessel);
+// Whether the engine's query finds a surface under the vessel at that altitude (a
+// surface at the mean sphere as well): asked of the planet's surfaces loaded once
+// through the engine's public interface from the same files and settings.
+bool engine_surface_under(int vessel);
 // The ground's elevation above the mean sphere under the vessel (0 without ground).
 double ground_elevation_under(int vessel);
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "data_folder/names.h"
+#include "dravost/names.h"
 #include "engine_query.h"
 #include "physics.h"
 #include "report.h"

@@ -9,7 +9,7 @@
 #include <cstring>
 #include <string>
 
-#include "engine_contract.h"
+#include "dravost/engine_contract.h"
 #include "engine_query.h"
 #include "world.h"
 
@@ -116,7 +116,7 @@ void print_summary(const std::vector<motion>& motions) {
     int over = 0, touching = 0, count = qvhost::vessel_count();
     double lowest = 1e300, highest = -1e300;
     for (int i = 0; i < count; ++i) {
-        if (!engine_query_ready() || engine_elevation(i) == no_answer || engine_elevation(i) == 0) continue;
+        if (!engine_query_ready() || engine_elevation(i) == no_answer || !engine_surface_under(i)) continue;
         const qvhost::vessel_record& v = *qvhost::vessel_at(i);
         const double above = above_surface(i);
         ++over;

@@ -9,7 +9,7 @@
 #include <string>
 #include <system_error>
 
-#include "data_folder/paths.h"
+#include "dravost/paths.h"
 #include "system_path.h"
 
 namespace fs = std::filesystem;

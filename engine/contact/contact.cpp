@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-#include "engine_contract.h"
+#include "dravost/engine_contract.h"
 #include "math/geometry.h"
 #include "query/elevation.h"
 

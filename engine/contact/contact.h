@@ -5,7 +5,7 @@
 
 #include "contact/vessels.h"
 #include "query/surface_tables.h"
-#include "records.h"
+#include "dravost/records.h"
 #include "text/settings.h"
 
 namespace dravost {

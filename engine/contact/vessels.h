@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "math/geometry.h"
-#include "records.h"
+#include "dravost/records.h"
 
 namespace dravost {
 

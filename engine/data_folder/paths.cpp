@@ -1,7 +1,7 @@
 // The data folder's paths (see paths.h).
-#include "data_folder/paths.h"
+#include "dravost/paths.h"
 
-#include "text/text_ops.h"
+#include "dravost/text_ops.h"
 
 namespace dravost {
 

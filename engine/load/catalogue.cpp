@@ -3,10 +3,10 @@
 // names a file that normally does not exist and is skipped.
 #include "load/catalogue.h"
 
-#include "data_folder/paths.h"
+#include "dravost/paths.h"
 #include "load/surface_definition.h"
-#include "text/file_access.h"
-#include "text/settings_text.h"
+#include "dravost/file_access.h"
+#include "dravost/settings_text.h"
 
 namespace dravost {
 

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "text/numbers.h"
+#include "dravost/numbers.h"
 
 namespace dravost {
 

@@ -14,9 +14,9 @@
 
 #include "load/mesh_numbers.h"
 #include "load/patches.h"
-#include "text/file_access.h"
+#include "dravost/file_access.h"
 #include "text/line_reader.h"
-#include "text/numbers.h"
+#include "dravost/numbers.h"
 
 namespace dravost {
 

@@ -2,11 +2,11 @@
 // is read, so placement keys must stand before the lines that make triangles.
 #include "load/surface_definition.h"
 
-#include "data_folder/paths.h"
+#include "dravost/paths.h"
 #include "load/mesh_reader.h"
 #include "load/patches.h"
 #include "load/surface_load.h"
-#include "text/settings_text.h"
+#include "dravost/settings_text.h"
 
 namespace dravost {
 

@@ -6,15 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "load/load_problems.h"
+#include "dravost/load_problems.h"
+#include "dravost/surface_file_keys.h"
 #include "load/surface_records.h"
 
 namespace dravost {
-
-// Every key of a definition file that the loader acts on; it ignores all others.
-inline constexpr const char* surface_file_keys[] = {
-    "base-lon", "base-lat", "x-off", "y-off", "palt", "POS", "SCALE", "ROT", "psa", "pea",
-    "!surface", "!planet", "mesh", "!pstr(block)", "!pstr", "p0", "p1", "p2", "!pend"};
 
 // Loads one definition file's text for a planet: its triangles are appended to
 // the patch table, and the surface they form is answered (its range and bounds).

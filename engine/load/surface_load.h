@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "load/load_problems.h"
+#include "dravost/load_problems.h"
 #include "load/surface_records.h"
 
 namespace dravost {

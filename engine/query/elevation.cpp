@@ -52,6 +52,9 @@ struct query {
     vec3 start;  // the ray's start point A above the location
     prepared_line line;
     double best = nohit;
+    const patch_record* best_patch = nullptr;  // the highest crossing's patch
+    int32_t surface = -1;                      // the surface being examined
+    int32_t best_surface = -1;                 // the highest crossing's surface
     int32_t tests = 0;
 };
 
@@ -64,8 +67,8 @@ query make_query(const surface_tables& tables, const engine_settings& settings, 
     // The radial line through the location: from A above it to the planet centre.
     const double rho = mode == query_mode::within_window ? alt + radius + settings.ray_start : 2 * radius + alt;
     const vec3 start = point_at(rho, lat, lon);
-    return query{tables,   settings, tables.patches.data(), settings.checklimit, planet, mode, alt, lat, lon,
-                 radius,   start,    prepare_line(start, mkvec(0, 0, 0))};
+    return query{tables, settings, tables.patches.data(), settings.checklimit, planet, mode, alt, lat, lon, radius,
+                 start,  prepare_line(start, mkvec(0, 0, 0))};
 }
 
 // Within windows nothing at or above the limit is looked at (a limit that is not a
@@ -89,7 +92,13 @@ template <class Axes> void examine(Axes axes, query& q, const patch_record& p) {
     // is not under this location.
     if (!(vdot(x.point, q.start) > 0)) return;
     const double h = vlen(x.point) - q.radius;
-    if (h > q.best) q.best = h;
+    // A tie goes to the patch first in the table, whatever order the patches were
+    // visited in: the grid's order is not the scan's.
+    if (h > q.best || (h == q.best && &p < q.best_patch)) {
+        q.best = h;
+        q.best_patch = &p;
+        q.best_surface = q.surface;
+    }
 }
 
 // The reciprocal of the accuracy step the answer is rounded with, worked out again
@@ -109,8 +118,15 @@ double acceps_reciprocal(double acceps) {
 }
 
 elevation_result answer(const query& q) {
-    const double best = q.best == nohit ? 0 : q.best;
-    return elevation_result{round_to_step(best, acceps_reciprocal(q.settings.acceps)), q.tests};
+    elevation_result r;
+    r.tests = q.tests;
+    r.height = round_to_step(q.best_patch ? q.best : 0, acceps_reciprocal(q.settings.acceps));
+    if (q.best_patch) {
+        r.hit = true;
+        r.surface = q.best_surface;
+        r.patch = static_cast<int32_t>(q.best_patch - q.patches);
+    }
+    return r;
 }
 
 // Every patch of a surface, in order.
@@ -159,6 +175,7 @@ template <class Axes> void examine_indexed(Axes axes, query& q, const surface_gr
 // direction gets one too: its patches are tested and never crossed).
 void examine_surface(query& q, size_t si, bool scan) {
     const surface_record& s = q.tables.surfaces[si];
+    q.surface = static_cast<int32_t>(si);
     const bool indexed = !scan && si < q.tables.grids.size() && grid_fits(q.tables.grids[si], s);
     with_line_axes(q.line, [&](auto axes) {
         if (indexed)
@@ -171,7 +188,7 @@ void examine_surface(query& q, size_t si, bool scan) {
 // Both searches: the surfaces in table order, each that qualifies examined.
 elevation_result search(const surface_tables& tables, const engine_settings& settings, int32_t planet,
                         query_mode mode, double alt, double lat, double lon, bool scan) {
-    if (mode != query_mode::within_window && mode != query_mode::all_altitudes) return elevation_result{0, 0};
+    if (mode != query_mode::within_window && mode != query_mode::all_altitudes) return elevation_result{};
     query q = make_query(tables, settings, planet, mode, alt, lat, lon);
     for (size_t si = 0; looks_at_surfaces(q) && si < tables.surfaces.size(); ++si)
         if (surface_qualifies(tables.surfaces[si], planet, mode, alt, lat, lon)) examine_surface(q, si, scan);

@@ -1,27 +1,24 @@
 // The elevation query: how high above a planet's mean sphere the highest surface
 // triangle on the vertical line through a location lies. It reads the surface
-// tables and the settings it is given and changes nothing.
+// tables and the settings it is given and changes nothing; its answer is
+// dravost/elevation_result.h.
 #pragma once
 #include <cstdint>
 
-#include "engine_contract.h"
+#include "dravost/elevation_result.h"
+#include "dravost/engine_contract.h"
 #include "math/geometry.h"
 #include "query/surface_tables.h"
 #include "text/settings.h"
 
 namespace dravost {
 
-// What one query found, and the work it took.
-struct elevation_result {
-    double height;   // above the planet's radius, rounded to the accuracy step; 0 when nothing is crossed
-    int32_t tests;   // triangle tests made
-};
-
 // The highest crossing on the radial line through (lat, lon) on the planet (an
 // index that must name a planet record). `alt` is the vessel's altitude: within
 // windows it picks the patches whose window holds it (and nothing at or above
 // altlimit); over all altitudes it only places the line's start. A mode that is
-// neither tests nothing and answers 0. Reads altlimit, checklimit, acceps and the
+// neither tests nothing and hits nothing. Of two crossings at the same height the
+// patch first in the table is told. Reads altlimit, checklimit, acceps and the
 // ray's start height of the settings.
 elevation_result elevation(const surface_tables& tables, const engine_settings& settings, int32_t planet,
                            query_mode mode, double alt, double lat, double lon);

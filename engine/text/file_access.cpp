@@ -1,5 +1,5 @@
 // File access for the engine (see file_access.h).
-#include "text/file_access.h"
+#include "dravost/file_access.h"
 
 #include <sys/stat.h>
 

@@ -1,10 +1,10 @@
 // The number syntax of the engine's plain-text files (see numbers.h).
-#include "text/numbers.h"
+#include "dravost/numbers.h"
 
 #include <cstdlib>
 
 #include "math/x87_math.h"
-#include "text/text_ops.h"
+#include "dravost/text_ops.h"
 
 namespace dravost {
 

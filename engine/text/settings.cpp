@@ -1,9 +1,9 @@
 // Reading the engine's settings file (see settings.h).
 #include "text/settings.h"
 
-#include "text/file_access.h"
-#include "text/settings_keys.h"
-#include "text/settings_text.h"
+#include "dravost/file_access.h"
+#include "dravost/settings_keys.h"
+#include "dravost/settings_text.h"
 
 namespace dravost {
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "text/settings_text.h"
+#include "dravost/settings_text.h"
 
 namespace dravost {
 

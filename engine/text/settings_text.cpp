@@ -1,8 +1,8 @@
 // Line grammar of the engine's plain-text files (see settings_text.h).
-#include "text/settings_text.h"
+#include "dravost/settings_text.h"
 
-#include "text/file_access.h"
-#include "text/numbers.h"
+#include "dravost/file_access.h"
+#include "dravost/numbers.h"
 
 namespace dravost {
 

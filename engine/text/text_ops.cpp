@@ -1,5 +1,5 @@
 // Small text operations (see text_ops.h).
-#include "text/text_ops.h"
+#include "dravost/text_ops.h"
 
 namespace dravost {
 

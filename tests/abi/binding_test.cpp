@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "dynamic_library.h"
-#include "math/fpu_control.h"
-#include "engine_contract.h"
+#include "dravost/fpu_control.h"
+#include "dravost/engine_contract.h"
 #include "simfolder.h"
 
 namespace {

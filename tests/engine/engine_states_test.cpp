@@ -6,7 +6,7 @@
 #include <cstring>
 
 #include "contact/vessels.h"
-#include "engine_contract.h"
+#include "dravost/engine_contract.h"
 #include "engine_state.h"
 #include "query/elevation.h"
 #include "simfolder.h"

@@ -4,7 +4,7 @@
 
 #include <cstring>
 
-#include "engine_contract.h"
+#include "dravost/engine_contract.h"
 #include "engine_state.h"
 #include "entries.h"
 #include "simfolder.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "data_folder/paths.h"
+#include "dravost/paths.h"
 #include "panel_state.h"
 #include "panel_window.h"
 #include "simfolder.h"

@@ -2,7 +2,7 @@
 // they log every call with its argument record and answer maincall with answers
 // the test queues.
 #pragma once
-#include "records.h"
+#include "dravost/records.h"
 
 #if defined(_WIN32)
 #define FAKE_API extern "C" __declspec(dllexport)

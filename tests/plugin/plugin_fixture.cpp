@@ -4,7 +4,7 @@
 #include <cstring>
 #include <filesystem>
 
-#include "data_folder/paths.h"
+#include "dravost/paths.h"
 #include "system_path.h"
 
 namespace fs = std::filesystem;

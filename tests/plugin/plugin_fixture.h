@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "dynamic_library.h"  // plain pointers, no platform headers
-#include "engine_contract.h"
+#include "dravost/engine_contract.h"
 #include "fake_engine.h"
 #include "simfolder.h"
 #include "world.h"

@@ -6,9 +6,9 @@
 #include <cstring>
 
 #include "load/catalogue.h"
-#include "load/load_problems.h"
+#include "dravost/load_problems.h"
 #include "simfolder.h"
-#include "text/settings_text.h"
+#include "dravost/settings_text.h"
 
 using namespace dravost;
 

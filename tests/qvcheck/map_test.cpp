@@ -7,7 +7,6 @@
 #include <sstream>
 
 #include "elevation_grid.h"
-#include "engine_state.h"
 #include "map_picture.h"
 #include "planet_check.h"
 #include "run.h"
@@ -51,9 +50,9 @@ TEST(MapRegion, ShowsARowOfSmallSurfacesWithRoomAcross) {
     copy_examples(sim);
     const checked_planet moon = check_planet("Moon", 1737400);
     map_region r;
-    ASSERT_TRUE(surfaces_region(moon.tables, 0, r));
+    ASSERT_TRUE(surfaces_region(moon.loaded, r));
     // Every surface inside, with a margin; no side shorter than a quarter of the other.
-    for (const dravost::surface_record& s : moon.tables.surfaces) {
+    for (const dravost::surface_info& s : moon.loaded.surfaces) {
         EXPECT_LT(r.lat_min, s.minlat * 57.29577951308232);
         EXPECT_GT(r.lat_max, s.maxlat * 57.29577951308232);
         EXPECT_LT(r.lon_min, s.minlon * 57.29577951308232);
@@ -66,14 +65,14 @@ TEST(MapRegion, ShowsARowOfSmallSurfacesWithRoomAcross) {
 
 TEST(ElevationGrid, MarksPixelsOverASurfaceAtHeightZero) {
     // A flat 40 m square on the sphere: the query answers 0 over it, as it does
-    // beside it; the footprint tells them apart.
+    // beside it; its hit tells them apart.
     simfolder sim;
     sim.write("dravost\\Moon\\manifest.qvres", "flat\r\n");
     sim.write("dravost\\Moon\\flat.cfg", "psa = -10\r\npea = 500\r\nSCALE = 40, 0, 40\r\n!pstr(block)\r\n");
     const checked_planet moon = check_planet("Moon", 1737400);
     const double half = 40.0 / 1737400 * 57.29577951308232;  // the square's width in degrees
     const map_region region{-half, half, -half, half};       // the square fills the middle half
-    const elevation_grid g = sample_elevations(moon.tables, moon.settings, 0, region, 40, 40);
+    const elevation_grid g = sample_elevations(moon.loaded, region, 40, 40);
     auto cell = [&](int x, int y) { return static_cast<size_t>(y * 40 + x); };
     EXPECT_EQ(g.heights[cell(20, 20)], 0);
     EXPECT_EQ(g.covered[cell(20, 20)], 1);

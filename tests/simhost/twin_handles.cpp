@@ -6,7 +6,7 @@
 
 #include <math.h>
 
-#include "engine_contract.h"
+#include "dravost/engine_contract.h"
 #include "host_checks.h"
 #include "host_world.h"
 

@@ -3,7 +3,7 @@
 // at 53-bit, like Windows).
 #include <gtest/gtest.h>
 
-#include "math/fpu_control.h"
+#include "dravost/fpu_control.h"
 
 int main(int argc, char** argv) {
     write_x87_control(x87_extended_nearest(read_x87_control()));

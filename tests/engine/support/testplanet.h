@@ -6,7 +6,7 @@
 #include <string>
 
 #include "math/geometry.h"
-#include "records.h"
+#include "dravost/records.h"
 #include "text/settings.h"
 
 using namespace dravost;

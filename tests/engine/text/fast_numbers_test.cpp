@@ -15,8 +15,8 @@
 #include "load/mesh_numbers.h"
 #include "math/sine_cosine.h"
 #include "math/x87_math.h"
-#include "text/numbers.h"
-#include "text/settings_text.h"
+#include "dravost/numbers.h"
+#include "dravost/settings_text.h"
 
 using namespace dravost;
 

@@ -1,7 +1,7 @@
 // The engine's settings file: keys, defaults, and what initqv puts in force.
 #include <gtest/gtest.h>
 
-#include "data_folder/names.h"
+#include "dravost/names.h"
 #include "engine_state.h"
 #include "entries.h"
 #include "simfolder.h"

@@ -5,9 +5,9 @@
 #include <utility>
 #include <vector>
 
-#include "math/fpu_control.h"
-#include "text/numbers.h"
-#include "text/settings_text.h"
+#include "dravost/fpu_control.h"
+#include "dravost/numbers.h"
+#include "dravost/settings_text.h"
 
 using namespace dravost;
 

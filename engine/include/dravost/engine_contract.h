@@ -5,8 +5,8 @@
 // answer. The plug-in, qvsim, other add-ons and the tests include this header and
 // nothing else of the engine.
 #pragma once
-#include "data_folder/names.h"
-#include "records.h"
+#include "dravost/names.h"
+#include "dravost/records.h"
 
 // funcs with this code releases the engine and ends the host process.
 constexpr int32_t funcs_quit_code = 5;

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "math/geometry.h"
+#include "dravost/geometry.h"
 
 namespace dravost {
 

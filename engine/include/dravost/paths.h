@@ -1,11 +1,11 @@
 // The paths of the engine's data folder that take a planet or a surface name: a
 // planet's folder, its manifest, a surface's definition file and a mesh file. The
 // engine, the control panel, qvcheck, qvbase, qvsim and the tests all make them
-// here, so the layout is spelled once (data_folder/names.h holds the fixed ones).
+// here, so the layout is spelled once (dravost/names.h holds the fixed ones).
 #pragma once
 #include <string>
 
-#include "data_folder/names.h"
+#include "dravost/names.h"
 
 namespace dravost {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "math/geometry.h"
+#include "dravost/geometry.h"
 
 namespace dravost {
 

@@ -4,7 +4,7 @@
 // they become '/' where they meet the file system (platform/system_path.h).
 // Plain literals, so that the plug-in built for the simulator, which has no C++
 // library, can use them too; paths that take a planet or a surface name are made
-// by data_folder/paths.h.
+// by dravost/paths.h.
 #pragma once
 #include "library_suffix.h"
 
