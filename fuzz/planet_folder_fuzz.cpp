@@ -101,8 +101,11 @@ void query(double lat, double lon, double alt) {
         elevation_result plain = elevation_scan(eng.tables, eng.settings, 0, mode, alt, lat, lon);
         elevation_result want =
             reference_elevation(eng.tables, eng.settings, 0, static_cast<int32_t>(mode), alt, lat, lon);
-        FUZZ_CHECK(got.tests == plain.tests && same(got.height, plain.height),
+        FUZZ_CHECK(got.tests == plain.tests && same(got.height, plain.height) && got.hit == plain.hit &&
+                       got.surface == plain.surface && got.patch == plain.patch,
                    "the indexed query differs from the engine's plain scan");
+        FUZZ_CHECK(got.hit == (got.patch >= 0) && got.hit == (got.surface >= 0) && (got.hit || got.height == 0),
+                   "the answer's hit, surface and patch disagree");
         FUZZ_CHECK(got.tests == want.tests, "the test count differs from the patches the walk examines");
         FUZZ_CHECK(close(got.height, want.height), "the height differs from the walk's");
         FUZZ_CHECK(got.tests <= patch_count(eng), "more tests than patches");

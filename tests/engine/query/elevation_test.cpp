@@ -1,6 +1,6 @@
-// The elevation query over small planets: the filters in their order, the altitude
-// windows of stacked layers, inclusive bounds, rounding, the test counter, and
-// crossings on the far side of the planet.
+// The elevation query over small planets: what its answer says it hit, the filters
+// in their order, the altitude windows of stacked layers, inclusive bounds,
+// rounding, the test counter, and crossings on the far side of the planet.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -31,6 +31,62 @@ class Elevation : public ::testing::Test {
         return {r.height, r.tests};
     }
 };
+
+// The answer tells a surface at the sphere (height 0) from no surface, and names
+// the surface and patch of the highest crossing; the scan names the same.
+TEST_F(Elevation, AnswerSaysWhichSurfaceAndPatchItHit) {
+    const int32_t level = addpad(planet, padlat, padlon, 0, -100, 100);
+    const int32_t hollow = addpad(planet, padlat + 0.01, padlon, -3.5, -100, 100);
+    const int32_t ground = addpad(planet, padlat + 0.02, padlon, 2, -100, 100);
+    const int32_t deck = addpad(planet, padlat + 0.02, padlon, 5, 30, 200);
+    const location beside = offset(padlat, padlon, 0, 50);
+    struct row {
+        const char* what;
+        location at;
+        int32_t mode;
+        double alt;
+        int32_t surface;  // -1: nothing hit
+        double height;
+    };
+    const row rows[] = {
+        {"a surface at height 0", onpad(), 0, 10, level, 0},
+        {"a surface below the sphere", offset(padlat + 0.01, padlon, 0.3, -0.2), 0, 10, hollow, -3.5},
+        {"the higher of two stacked surfaces", offset(padlat + 0.02, padlon, 0.3, -0.2), 0, 50, deck, 5},
+        {"the lower one below the higher's window", offset(padlat + 0.02, padlon, 0.3, -0.2), 0, 10, ground, 2},
+        {"over all altitudes", onpad(), 1, 500, level, 0},
+        {"beside every surface", beside, 0, 10, -1, 0},
+        {"a surface outside its window", onpad(), 0, 200, -1, 0},
+        {"an unknown mode", onpad(), 2, 10, -1, 0},
+    };
+    for (const row& r : rows) {
+        const elevation_result got =
+            elevation(eng.tables, eng.settings, planet, static_cast<query_mode>(r.mode), r.alt, r.at.lat, r.at.lon);
+        EXPECT_EQ(got.hit, r.surface >= 0) << r.what;
+        EXPECT_EQ(got.surface, r.surface) << r.what;
+        EXPECT_EQ(got.height, r.height) << r.what;
+        if (r.surface >= 0) {
+            const surface_record& s = eng.tables.surfaces[static_cast<size_t>(r.surface)];
+            EXPECT_GE(got.patch, s.first) << r.what;
+            EXPECT_LE(got.patch, s.last) << r.what;
+        } else {
+            EXPECT_EQ(got.patch, -1) << r.what;
+        }
+        const elevation_result scan =
+            elevation_scan(eng.tables, eng.settings, planet, static_cast<query_mode>(r.mode), r.alt, r.at.lat, r.at.lon);
+        EXPECT_EQ(scan.hit, got.hit) << r.what;
+        EXPECT_EQ(scan.surface, got.surface) << r.what;
+        EXPECT_EQ(scan.patch, got.patch) << r.what;
+    }
+    // The pad's two triangles lie on either side of its diagonal: each is named
+    // where it lies.
+    const location across = offset(padlat, padlon, -0.3, 0.2);
+    const int32_t north_west = elevation(eng.tables, eng.settings, planet, query_mode::within_window, 10,
+                                         onpad().lat, onpad().lon).patch;
+    const int32_t south_east = elevation(eng.tables, eng.settings, planet, query_mode::within_window, 10,
+                                         across.lat, across.lon).patch;
+    EXPECT_NE(north_west, south_east);
+    EXPECT_EQ(north_west + south_east, 2 * eng.tables.surfaces[static_cast<size_t>(level)].first + 1);
+}
 
 TEST_F(Elevation, StackedLayersApplyWithinTheirWindows) {
     addpad(planet, padlat, padlon, 12.3, -100, 30);  // ground

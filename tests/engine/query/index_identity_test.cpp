@@ -216,9 +216,12 @@ TEST(IndexedQuery, AnswersWhatThePlainScanAnswersBitForBit) {
                     << "seed " << seed << " planet " << planet << " mode " << mode << " at " << at.lat << ", "
                     << at.lon << ", " << at.alt << ": " << fast.height << " vs " << plain.height;
                 ASSERT_EQ(fast.tests, plain.tests) << "seed " << seed << " planet " << planet << " mode " << mode;
+                ASSERT_EQ(fast.hit, plain.hit) << "seed " << seed << " planet " << planet << " mode " << mode;
+                ASSERT_EQ(fast.surface, plain.surface) << "seed " << seed << " planet " << planet << " mode " << mode;
+                ASSERT_EQ(fast.patch, plain.patch) << "seed " << seed << " planet " << planet << " mode " << mode;
                 ++compared;
                 tested += plain.tests > 0;
-                found += plain.height != 0;
+                found += plain.hit;
             }
         }
     }
