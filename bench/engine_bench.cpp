@@ -16,6 +16,8 @@
 
 #include "bench_worlds.h"
 #include "dravost/engine_contract.h"
+#include "dravost/numbers.h"
+#include "dravost/settings_text.h"
 #include "engine_state.h"
 #include "entries.h"
 #include "export_edge.h"
@@ -24,8 +26,6 @@
 #include "math/sine_cosine.h"
 #include "math/x87_math.h"
 #include "query/elevation.h"
-#include "dravost/numbers.h"
-#include "dravost/settings_text.h"
 #include "vessel_api.h"
 
 namespace {

@@ -4,8 +4,8 @@
 #include <cstring>
 
 #include "contact/contact.h"
-#include "dravost/names.h"
 #include "dravost/engine_contract.h"
+#include "dravost/names.h"
 #include "load/catalogue.h"
 
 namespace dravost {

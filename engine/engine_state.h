@@ -10,8 +10,8 @@
 
 #include "contact/vessels.h"
 #include "dravost/load_problems.h"
-#include "query/surface_tables.h"
 #include "dravost/records.h"
+#include "query/surface_tables.h"
 #include "text/settings.h"
 
 namespace dravost {

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "dravost/settings_text.h"
 #include "fuzz_support.h"
 #include "load/mesh_reader.h"
 #include "load/surface_load.h"
-#include "dravost/settings_text.h"
 
 using namespace dravost;
 

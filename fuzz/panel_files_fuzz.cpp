@@ -12,14 +12,14 @@
 #include <vector>
 
 #include "dravost/paths.h"
+#include "dravost/settings_text.h"
+#include "dravost/text_ops.h"
 #include "file_system.h"
 #include "fuzz_support.h"
 #include "panel_state.h"
 #include "panel_window.h"
 #include "settings_file.h"
 #include "surface_lists.h"
-#include "dravost/settings_text.h"
-#include "dravost/text_ops.h"
 #include "ui/ui_memory.h"
 
 using namespace qvcontrol;

@@ -10,14 +10,14 @@
 #include <string>
 #include <vector>
 
+#include "dravost/file_access.h"
 #include "dravost/paths.h"
+#include "dravost/settings_text.h"
 #include "engine_state.h"
 #include "entries.h"
 #include "fuzz_support.h"
 #include "query/elevation.h"
 #include "reference_elevation.h"
-#include "dravost/file_access.h"
-#include "dravost/settings_text.h"
 #include "vessel_api.h"
 
 using namespace dravost;

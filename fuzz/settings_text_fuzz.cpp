@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <string>
 
+#include "dravost/settings_text.h"
 #include "fuzz_support.h"
 #include "text/settings.h"
-#include "dravost/settings_text.h"
 
 using namespace dravost;
 

@@ -1,15 +1,15 @@
 // Load settings and save settings (see settings_file.h).
 #include "settings_file.h"
 
-#include "error_report.h"
-#include "file_system.h"
 #include "dravost/fpu_control.h"
-#include "number_format.h"
-#include "panel_folder.h"
-#include "dravost/settings_keys.h"
 #include "dravost/numbers.h"
+#include "dravost/settings_keys.h"
 #include "dravost/settings_text.h"
 #include "dravost/text_ops.h"
+#include "error_report.h"
+#include "file_system.h"
+#include "number_format.h"
+#include "panel_folder.h"
 #include "surface_lists.h"
 
 namespace qvcontrol {

@@ -1,13 +1,13 @@
 // Planet list, surface lists, moves and manifests (see surface_lists.h).
 #include "surface_lists.h"
 
+#include "dravost/paths.h"
+#include "dravost/settings_text.h"
+#include "dravost/text_ops.h"
 #include "error_report.h"
 #include "file_system.h"
 #include "panel_folder.h"
 #include "panel_state.h"
-#include "dravost/paths.h"
-#include "dravost/settings_text.h"
-#include "dravost/text_ops.h"
 
 namespace qvcontrol {
 

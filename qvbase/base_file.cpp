@@ -4,8 +4,8 @@
 
 #include <cstdlib>
 
-#include "simulator_text.h"
 #include "dravost/settings_text.h"
+#include "simulator_text.h"
 
 namespace {
 

@@ -3,10 +3,10 @@
 
 #include <algorithm>
 
-#include "file_system.h"
-#include "simulator_text.h"
 #include "dravost/settings_text.h"
 #include "dravost/text_ops.h"
+#include "file_system.h"
+#include "simulator_text.h"
 
 namespace {
 

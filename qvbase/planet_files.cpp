@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "dravost/paths.h"
+#include "dravost/text_ops.h"
 #include "file_system.h"
 #include "io_errors.h"
 #include "manifest_edit.h"
 #include "system_path.h"
-#include "dravost/text_ops.h"
 
 namespace {
 

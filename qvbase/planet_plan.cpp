@@ -4,9 +4,9 @@
 #include <algorithm>
 
 #include "dravost/paths.h"
+#include "dravost/text_ops.h"
 #include "file_system.h"
 #include "manifest_edit.h"
-#include "dravost/text_ops.h"
 
 namespace {
 

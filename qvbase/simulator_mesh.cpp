@@ -2,9 +2,9 @@
 // simulator_mesh.h).
 #include "simulator_mesh.h"
 
+#include "dravost/settings_text.h"
 #include "number_text.h"
 #include "simulator_text.h"
-#include "dravost/settings_text.h"
 
 simulator_mesh read_simulator_mesh(const std::string& text) {
     const std::vector<std::string> lines = dravost::split_lines(text);

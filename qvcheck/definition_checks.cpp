@@ -11,10 +11,10 @@
 #include <cstring>
 #include <vector>
 
-#include "dravost/surface_file_keys.h"
-#include "nearest_key.h"
 #include "dravost/numbers.h"
+#include "dravost/surface_file_keys.h"
 #include "dravost/text_ops.h"
+#include "nearest_key.h"
 
 namespace qvcheck {
 

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <string>
 
-#include "problems.h"
 #include "dravost/settings_text.h"
+#include "problems.h"
 
 namespace qvcheck {
 

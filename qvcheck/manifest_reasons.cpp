@@ -5,10 +5,10 @@
 #include <filesystem>
 #include <system_error>
 
-#include "dravost/paths.h"
-#include "system_path.h"
 #include "dravost/file_access.h"
+#include "dravost/paths.h"
 #include "dravost/text_ops.h"
+#include "system_path.h"
 
 namespace qvcheck {
 

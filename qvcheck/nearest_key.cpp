@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "dravost/surface_file_keys.h"
 #include "dravost/settings_text.h"
+#include "dravost/surface_file_keys.h"
 #include "dravost/text_ops.h"
 
 namespace qvcheck {

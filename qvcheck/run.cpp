@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "arguments.h"
+#include "dravost/file_access.h"
 #include "dravost/paths.h"
 #include "elevation_grid.h"
 #include "map_picture.h"
@@ -15,7 +16,6 @@
 #include "progress_bar.h"
 #include "report_json.h"
 #include "report_text.h"
-#include "dravost/file_access.h"
 #include "working_folder.h"
 
 namespace qvcheck {

@@ -4,8 +4,8 @@
 #include <cstdint>
 
 #include "contact/vessels.h"
-#include "query/surface_tables.h"
 #include "dravost/records.h"
+#include "query/surface_tables.h"
 #include "text/settings.h"
 
 namespace dravost {

@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "math/geometry.h"
 #include "dravost/records.h"
+#include "math/geometry.h"
 
 namespace dravost {
 

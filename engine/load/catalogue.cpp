@@ -3,10 +3,10 @@
 // names a file that normally does not exist and is skipped.
 #include "load/catalogue.h"
 
-#include "dravost/paths.h"
-#include "load/surface_definition.h"
 #include "dravost/file_access.h"
+#include "dravost/paths.h"
 #include "dravost/settings_text.h"
+#include "load/surface_definition.h"
 
 namespace dravost {
 

@@ -12,11 +12,11 @@
 #include <string_view>
 #include <vector>
 
+#include "dravost/file_access.h"
+#include "dravost/numbers.h"
 #include "load/mesh_numbers.h"
 #include "load/patches.h"
-#include "dravost/file_access.h"
 #include "text/line_reader.h"
-#include "dravost/numbers.h"
 
 namespace dravost {
 

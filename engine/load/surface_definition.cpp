@@ -3,10 +3,10 @@
 #include "load/surface_definition.h"
 
 #include "dravost/paths.h"
+#include "dravost/settings_text.h"
 #include "load/mesh_reader.h"
 #include "load/patches.h"
 #include "load/surface_load.h"
-#include "dravost/settings_text.h"
 
 namespace dravost {
 

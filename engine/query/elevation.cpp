@@ -77,6 +77,14 @@ bool looks_at_surfaces(const query& q) {
     return !(q.mode == query_mode::within_window && q.alt >= q.settings.altlimit);
 }
 
+// The highest crossing so far. Out of line: it runs for few of the patches
+// examined, and the loops over them stay as tight as they were.
+__attribute__((noinline)) void note_crossing(query& q, double h, const patch_record& p) {
+    q.best = h;
+    q.best_patch = &p;
+    q.best_surface = q.surface;
+}
+
 // One patch: its altitude window (within windows, whatever checklimit says), its
 // box when checklimit is on, then the triangle test; the highest crossing counts.
 // The line's order of axes is a type (Axes), so the whole test is compiled for each
@@ -94,11 +102,7 @@ template <class Axes> void examine(Axes axes, query& q, const patch_record& p) {
     const double h = vlen(x.point) - q.radius;
     // A tie goes to the patch first in the table, whatever order the patches were
     // visited in: the grid's order is not the scan's.
-    if (h > q.best || (h == q.best && &p < q.best_patch)) {
-        q.best = h;
-        q.best_patch = &p;
-        q.best_surface = q.surface;
-    }
+    if (h > q.best || (h == q.best && &p < q.best_patch)) note_crossing(q, h, p);
 }
 
 // The reciprocal of the accuracy step the answer is rounded with, worked out again

@@ -3,8 +3,8 @@
 
 #include <cstdlib>
 
-#include "math/x87_math.h"
 #include "dravost/text_ops.h"
+#include "math/x87_math.h"
 
 namespace dravost {
 

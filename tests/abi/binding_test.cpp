@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "dynamic_library.h"
-#include "dravost/fpu_control.h"
 #include "dravost/engine_contract.h"
+#include "dravost/fpu_control.h"
+#include "dynamic_library.h"
 #include "simfolder.h"
 
 namespace {

@@ -9,8 +9,8 @@
 #include <utility>
 #include <vector>
 
-#include "dynamic_library.h"  // plain pointers, no platform headers
 #include "dravost/engine_contract.h"
+#include "dynamic_library.h"  // plain pointers, no platform headers
 #include "fake_engine.h"
 #include "simfolder.h"
 #include "world.h"

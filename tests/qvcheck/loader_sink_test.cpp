@@ -5,10 +5,10 @@
 
 #include <cstring>
 
-#include "load/catalogue.h"
 #include "dravost/load_problems.h"
-#include "simfolder.h"
 #include "dravost/settings_text.h"
+#include "load/catalogue.h"
+#include "simfolder.h"
 
 using namespace dravost;
 

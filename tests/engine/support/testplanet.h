@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <string>
 
-#include "math/geometry.h"
 #include "dravost/records.h"
+#include "math/geometry.h"
 #include "text/settings.h"
 
 using namespace dravost;

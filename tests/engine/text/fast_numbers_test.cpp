@@ -12,11 +12,11 @@
 #include <string>
 #include <vector>
 
+#include "dravost/numbers.h"
+#include "dravost/settings_text.h"
 #include "load/mesh_numbers.h"
 #include "math/sine_cosine.h"
 #include "math/x87_math.h"
-#include "dravost/numbers.h"
-#include "dravost/settings_text.h"
 
 using namespace dravost;
 
