@@ -1,22 +1,18 @@
-// Entering a folder and going back (see working_folder.h).
+// Entering a folder and going back (see working_folder.h), through the platform's
+// file access.
 #include "working_folder.h"
 
-#include <system_error>
+#include "file_system.h"
 
-namespace fs = std::filesystem;
-
-bool working_folder::enter(const fs::path& folder) {
-    std::error_code ec;
-    previous = fs::current_path(ec);
-    if (ec) return false;
-    fs::current_path(folder, ec);
-    entered = !ec;
+bool working_folder::enter(const std::string& folder) {
+    previous = current_folder();
+    if (previous.empty()) return false;
+    entered = change_folder(folder);
     return entered;
 }
 
 bool working_folder::enter_root(const std::string& root, const char* tool, std::ostream& err) {
-    std::error_code ec;
-    if (!fs::is_directory(root, ec)) {
+    if (!is_folder(root)) {
         err << tool << ": no folder " << root << "\n";
         return false;
     }
@@ -28,6 +24,5 @@ bool working_folder::enter_root(const std::string& root, const char* tool, std::
 }
 
 working_folder::~working_folder() {
-    std::error_code ec;
-    if (entered) fs::current_path(previous, ec);
+    if (entered) change_folder(previous);
 }

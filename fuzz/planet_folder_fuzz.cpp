@@ -10,12 +10,13 @@
 #include <string>
 #include <vector>
 
-#include "dravost/file_access.h"
 #include "dravost/paths.h"
 #include "dravost/settings_text.h"
 #include "engine_state.h"
 #include "entries.h"
+#include "file_system.h"
 #include "fuzz_support.h"
+#include "io_errors.h"
 #include "query/elevation.h"
 #include "reference_elevation.h"
 #include "vessel_api.h"
@@ -31,7 +32,7 @@ const char* const file_paths[] = {"dravost/quarvel.cfg", "dravost/Fz/manifest.qv
 
 size_t lines_of_file(const std::string& path) {
     std::string text;
-    if (!file_exists(path) || !read_file(path, text)) return 0;
+    if (!is_file(path) || read_whole_file(path, text) != io_ok) return 0;
     return split_lines(text).size();
 }
 
@@ -43,7 +44,7 @@ size_t patch_bound(const std::string& manifest) {
     for (const std::string& line : split_lines(manifest)) {
         std::string path = definition_path(planet_folder(planet_name), line);
         std::string text;
-        if (!file_exists(path) || !read_file(path, text)) continue;
+        if (!is_file(path) || read_whole_file(path, text) != io_ok) continue;
         for (const parsed_line& r : parse_text(text)) {
             bound += 2;
             if (r.key == "mesh") bound += lines_of_file(mesh_path(r.value));

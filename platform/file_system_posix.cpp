@@ -1,5 +1,6 @@
 // File access on Linux and other POSIX systems (see file_system.h): dirent
-// listings, open/write/fsync into a temporary file, rename over the old one.
+// listings, open/write/fsync into a temporary file, rename over the old one; the
+// system's backslashes become '/'.
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -100,6 +101,11 @@ bool is_file(const std::string& path) {
     return nameable(path) && stat(system_path(path).c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
+bool is_folder(const std::string& path) {
+    struct stat st {};
+    return nameable(path) && stat(system_path(path).c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
 int read_whole_file(const std::string& path, std::string& out) {
     out.clear();
     if (!nameable(path)) return io_path_not_found;
@@ -119,6 +125,10 @@ int read_whole_file(const std::string& path, std::string& out) {
     }
     close(fd);
     return io_ok;
+}
+
+std::FILE* open_for_reading(const std::string& path) {
+    return nameable(path) ? std::fopen(system_path(path).c_str(), "rb") : nullptr;
 }
 
 static int write_all_synced(int fd, const std::string& bytes) {
@@ -146,4 +156,38 @@ int replace_file(const std::string& path, const std::string& bytes) {
     if (err == 0 && rename(temp.c_str(), target.c_str()) != 0) err = error_number(errno, false);
     if (err != 0) unlink(temp.c_str());
     return err;
+}
+
+bool make_folders(const std::string& path) {
+    if (!nameable(path)) return false;
+    const std::string p = system_path(path);
+    // Each folder of the path from the top, then the path itself.
+    for (size_t at = p.find('/', 1); at != std::string::npos; at = p.find('/', at + 1))
+        if (p[at - 1] != '/') mkdir(p.substr(0, at).c_str(), 0777);
+    if (!p.empty()) mkdir(p.c_str(), 0777);
+    return is_folder(path);
+}
+
+bool remove_file(const std::string& path) { return nameable(path) && unlink(system_path(path).c_str()) == 0; }
+
+bool remove_empty_folder(const std::string& path) { return nameable(path) && rmdir(system_path(path).c_str()) == 0; }
+
+std::string current_folder() {
+    std::string out(256, '\0');
+    for (;;) {
+        if (getcwd(&out[0], out.size())) return out.substr(0, out.find('\0'));
+        if (errno != ERANGE) return {};
+        out.resize(out.size() * 2);
+    }
+}
+
+bool change_folder(const std::string& path) { return nameable(path) && chdir(system_path(path).c_str()) == 0; }
+
+std::string absolute_path(const std::string& path) {
+    if (!nameable(path)) return {};
+    const std::string p = system_path(path);
+    if (!p.empty() && p[0] == '/') return p;
+    const std::string here = current_folder();
+    if (here.empty()) return {};
+    return here.back() == '/' ? here + p : here + "/" + p;
 }

@@ -1,5 +1,6 @@
 // File access on Windows (see file_system.h): FindFirstFile listings,
-// CreateFile/WriteFile into a temporary file, MoveFileEx over the old one.
+// CreateFile/WriteFile into a temporary file, MoveFileEx over the old one; the
+// system's paths are Windows paths as they are.
 #include <windows.h>
 
 #include "file_system.h"
@@ -43,10 +44,18 @@ bool is_file(const std::string& path) {
     return a != INVALID_FILE_ATTRIBUTES && (a & FILE_ATTRIBUTE_DIRECTORY) == 0;
 }
 
+bool is_folder(const std::string& path) {
+    if (!nameable(path)) return false;
+    DWORD a = GetFileAttributesA(path.c_str());
+    return a != INVALID_FILE_ATTRIBUTES && (a & FILE_ATTRIBUTE_DIRECTORY) != 0;
+}
+
 int read_whole_file(const std::string& path, std::string& out) {
     out.clear();
     if (!nameable(path)) return io_path_not_found;
-    HANDLE h = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+    // Shared as the C library's fopen shares a file it reads: a file another program
+    // holds open for writing is still read.
+    HANDLE h = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
                            FILE_ATTRIBUTE_NORMAL, nullptr);
     if (h == INVALID_HANDLE_VALUE) return error_number(GetLastError());
     char buf[65536];
@@ -63,6 +72,10 @@ int read_whole_file(const std::string& path, std::string& out) {
     CloseHandle(h);
     if (err != 0) out.clear();
     return err;
+}
+
+std::FILE* open_for_reading(const std::string& path) {
+    return nameable(path) ? std::fopen(path.c_str(), "rb") : nullptr;
 }
 
 static int write_all_synced(HANDLE h, const std::string& bytes) {
@@ -93,4 +106,41 @@ int replace_file(const std::string& path, const std::string& bytes) {
         err = error_number(GetLastError());
     if (err != 0) DeleteFileA(temp.c_str());
     return err;
+}
+
+bool make_folders(const std::string& path) {
+    if (!nameable(path)) return false;
+    // Each folder of the path from the top (a drive or share name fails, and is
+    // there), then the path itself.
+    for (size_t at = path.find_first_of("\\/", 1); at != std::string::npos; at = path.find_first_of("\\/", at + 1))
+        if (path[at - 1] != '\\' && path[at - 1] != '/') CreateDirectoryA(path.substr(0, at).c_str(), nullptr);
+    if (!path.empty()) CreateDirectoryA(path.c_str(), nullptr);
+    return is_folder(path);
+}
+
+bool remove_file(const std::string& path) { return nameable(path) && DeleteFileA(path.c_str()); }
+
+bool remove_empty_folder(const std::string& path) { return nameable(path) && RemoveDirectoryA(path.c_str()); }
+
+std::string current_folder() {
+    DWORD n = GetCurrentDirectoryA(0, nullptr);
+    if (n == 0) return {};
+    std::string out(n, '\0');
+    DWORD got = GetCurrentDirectoryA(n, &out[0]);
+    if (got == 0 || got >= n) return {};
+    out.resize(got);
+    return out;
+}
+
+bool change_folder(const std::string& path) { return nameable(path) && SetCurrentDirectoryA(path.c_str()); }
+
+std::string absolute_path(const std::string& path) {
+    if (!nameable(path) || path.empty()) return {};
+    DWORD n = GetFullPathNameA(path.c_str(), 0, nullptr, nullptr);
+    if (n == 0) return {};
+    std::string out(n, '\0');
+    DWORD got = GetFullPathNameA(path.c_str(), n, &out[0], nullptr);
+    if (got == 0 || got >= n) return {};
+    out.resize(got);
+    return out;
 }

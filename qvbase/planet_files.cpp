@@ -1,9 +1,6 @@
 // A planet's files of qvbase written and removed (see planet_files.h).
 #include "planet_files.h"
 
-#include <cstdio>
-#include <filesystem>
-#include <system_error>
 #include <vector>
 
 #include "dravost/paths.h"
@@ -11,11 +8,8 @@
 #include "file_system.h"
 #include "io_errors.h"
 #include "manifest_edit.h"
-#include "system_path.h"
 
 namespace {
-
-namespace fs = std::filesystem;
 
 // What one run does to the files, said as it is done or as it would be.
 struct file_actions {
@@ -34,9 +28,8 @@ struct file_actions {
         out << "  " << (dry_run ? "would write " : "wrote ") << path << what << "\n";
         ++changed;
         if (dry_run) return true;
-        std::error_code ec;
         const size_t cut = path.rfind('\\');
-        if (cut != std::string::npos) fs::create_directories(system_path(path.substr(0, cut)), ec);
+        if (cut != std::string::npos) make_folders(path.substr(0, cut));
         if (const int e = replace_file(path, text)) {
             error = "cannot write " + path + ": " + io_error_message(e);
             return false;
@@ -47,7 +40,7 @@ struct file_actions {
     bool remove(const std::string& path) {
         out << "  " << (dry_run ? "would remove " : "removed ") << path << "\n";
         ++changed;
-        if (dry_run || std::remove(system_path(path).c_str()) == 0) return true;
+        if (dry_run || remove_file(path)) return true;
         error = "cannot remove " + path;
         return false;
     }
@@ -123,10 +116,6 @@ bool remove_planet_files(const std::string& planet, bool dry_run, std::ostream& 
         !act.remove_unkept(MESH_FOLDER, mesh_prefix_of(planet) + "*" MESH_FILE_ENDING, {}))
         return false;
     if (act.changed == 0) out << "  nothing of qvbase here\n";
-    std::error_code ec;
-    if (!dry_run && fs::is_directory(system_path(folder), ec) && fs::is_empty(system_path(folder), ec)) {
-        fs::remove(system_path(folder), ec);
-        if (!ec) out << "  removed the empty folder " << folder << "\n";
-    }
+    if (!dry_run && remove_empty_folder(folder)) out << "  removed the empty folder " << folder << "\n";
     return true;
 }

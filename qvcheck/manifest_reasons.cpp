@@ -2,17 +2,11 @@
 // capitals small and adds ".cfg", nothing else; so does the file name quoted here.
 #include "manifest_reasons.h"
 
-#include <filesystem>
-#include <system_error>
-
-#include "dravost/file_access.h"
 #include "dravost/paths.h"
 #include "dravost/text_ops.h"
-#include "system_path.h"
+#include "file_system.h"
 
 namespace qvcheck {
-
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -21,9 +15,8 @@ bool is_blank(char c) { return c == ' ' || c == '\t'; }
 // The name of a file in the folder that equals the wanted one but for letter case;
 // empty when there is none (always on Windows, where the engine would have found it).
 std::string case_twin(const std::string& folder, const std::string& wanted) {
-    std::error_code ec;
-    for (fs::directory_iterator it(system_path(folder), ec), end; !ec && it != end; it.increment(ec)) {
-        const std::string name = it->path().filename().string();
+    for (const folder_entry& e : list_folder(folder + "\\*")) {
+        const std::string& name = e.name;
         if (name != wanted && dravost::lower_ascii(name) == dravost::lower_ascii(wanted)) return name;
     }
     return {};
@@ -43,7 +36,7 @@ std::string manifest_reason(const std::string& folder, const std::string& line) 
         const std::string trimmed = dravost::definition_file_name(line.substr(b, e - b));
         const char* where = leading && trailing ? "leading and trailing blanks" : leading ? "a leading blank" : "a trailing blank";
         std::string message = "the line has " + std::string(where) + ": " + named + ", which does not exist";
-        if (dravost::file_exists(dravost::definition_path(folder, line.substr(b, e - b)))) message += " (" + trimmed + " does)";
+        if (is_file(dravost::definition_path(folder, line.substr(b, e - b)))) message += " (" + trimmed + " does)";
         return message + "; the line is skipped";
     }
     const std::string twin = case_twin(folder, file);

@@ -1,8 +1,10 @@
 // PNG files (see png_file.h) through stb's image writer, encoded in memory and
-// written with the C library, so a full disc is a failure and not a short file.
+// written whole through the platform's file access, so a full disc is a failure and
+// not a short file.
 #include "png_file.h"
 
-#include <cstdio>
+#include "file_system.h"
+#include "io_errors.h"
 
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #define STB_IMAGE_WRITE_STATIC
@@ -24,10 +26,7 @@ bool write_png(const rgba_image& image, const std::string& path) {
     std::string bytes;
     if (!stbi_write_png_to_func(append, &bytes, image.width, image.height, 4, image.pixels.data(), image.width * 4))
         return false;
-    std::FILE* f = std::fopen(path.c_str(), "wb");
-    if (!f) return false;
-    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
-    return std::fclose(f) == 0 && written;
+    return replace_file(path, bytes) == io_ok;
 }
 
 }  // namespace qvcheck

@@ -2,13 +2,10 @@
 // check the planet, print the report, draw the map.
 #include "run.h"
 
-#include <filesystem>
-#include <system_error>
-
 #include "arguments.h"
-#include "dravost/file_access.h"
 #include "dravost/paths.h"
 #include "elevation_grid.h"
+#include "file_system.h"
 #include "map_picture.h"
 #include "planet_check.h"
 #include "planet_radii.h"
@@ -19,8 +16,6 @@
 #include "working_folder.h"
 
 namespace qvcheck {
-
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -36,7 +31,7 @@ std::string degrees_text(double v) {
 }
 
 // Draws and writes the map; false with a message when it cannot.
-bool draw_planet_map(const check_options& options, const checked_planet& checked, const fs::path& file,
+bool draw_planet_map(const check_options& options, const checked_planet& checked, const std::string& file,
                      std::ostream& err) {
     const planet_report& report = checked.report;
     map_region region;
@@ -73,8 +68,8 @@ bool draw_planet_map(const check_options& options, const checked_planet& checked
     const std::string title = report.planet + ": lat " + degrees_text(region.lat_min) + " to " +
                               degrees_text(region.lat_max) + ", lon " + degrees_text(region.lon_min) + " to " +
                               degrees_text(region.lon_max) + " deg";
-    if (!write_png(draw_map(grid, labels, title), file.string())) {
-        err << "qvcheck: cannot write the map " << file.string() << "\n";
+    if (!write_png(draw_map(grid, labels, title), file)) {
+        err << "qvcheck: cannot write the map " << file << "\n";
         return false;
     }
     return true;
@@ -96,12 +91,11 @@ int run_qvcheck(const std::vector<std::string>& args, std::ostream& out, std::os
         return 2;
     }
     // The map's path as given from the working directory, before --root's folder is entered.
-    std::error_code ec;
-    const fs::path map_file = options.map.empty() ? fs::path() : fs::absolute(options.map, ec);
+    const std::string map_file = options.map.empty() ? std::string() : absolute_path(options.map);
     working_folder folder;
     if (!folder.enter_root(options.root, "qvcheck", err)) return 2;
     const std::string manifest = planet_manifest_path(options.planet);
-    if (!dravost::file_exists(manifest)) {
+    if (!is_file(manifest)) {
         err << "qvcheck: no manifest " << manifest << " in " << options.root << "\n";
         return 2;
     }

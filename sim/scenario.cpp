@@ -4,8 +4,10 @@
 
 #include <cmath>
 #include <cstring>
-#include <fstream>
 #include <sstream>
+
+#include "file_system.h"
+#include "io_errors.h"
 
 namespace qvsim {
 
@@ -212,14 +214,12 @@ bool parse_scenario(const std::string& text, scenario& out, std::string& error) 
 }
 
 bool load_scenario(const std::string& path, scenario& out, std::string& error) {
-    std::ifstream f(path, std::ios::binary);
-    if (!f) {
+    std::string text;
+    if (read_whole_file(path, text) != io_ok) {
         error = "cannot read " + path;
         return false;
     }
-    std::ostringstream s;
-    s << f.rdbuf();
-    return parse_scenario(s.str(), out, error);
+    return parse_scenario(text, out, error);
 }
 
 }  // namespace qvsim

@@ -7,10 +7,10 @@
 #include <cstdio>
 #include <filesystem>
 #include <string>
-#include <system_error>
 
 #include "dravost/paths.h"
-#include "system_path.h"
+#include "file_system.h"
+#include "io_errors.h"
 
 namespace fs = std::filesystem;
 
@@ -30,12 +30,11 @@ double height(double x, double y) {
     return 6 + 2.5 * std::sin(x / 37) * std::cos(y / 29) + 1.2 * std::sin((x + 2 * y) / 13);
 }
 
-bool write(const fs::path& path, const std::string& text) {
-    fs::create_directories(path.parent_path());
-    FILE* f = std::fopen(path.string().c_str(), "wb");
-    if (!f) return false;
-    bool ok = std::fwrite(text.data(), 1, text.size(), f) == text.size();
-    return std::fclose(f) == 0 && ok;
+// Writes the file at the system path under the folder, making its folders first.
+bool write(const std::string& root, const std::string& path, const std::string& text) {
+    const std::string full = root + "\\" + path;
+    make_folders(full.substr(0, full.rfind('\\')));
+    return replace_file(full, text) == io_ok;
 }
 
 std::string mesh() {
@@ -88,24 +87,25 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: qvterrain FOLDER\nWrites the terrain world into a simulator main folder.\n");
         return 2;
     }
-    const fs::path root = argv[1];
+    const std::string root = argv[1];
     const std::string planet_folder = dravost::planet_folder(planet);
-    const bool ok = write(root / system_path(dravost::mesh_path(mesh_name)), mesh()) &&
-                    write(root / system_path(dravost::manifest_path(planet_folder)), std::string(surface) + "\r\n") &&
-                    write(root / system_path(dravost::definition_path(planet_folder, surface)),
+    const bool ok = write(root, dravost::mesh_path(mesh_name), mesh()) &&
+                    write(root, dravost::manifest_path(planet_folder), std::string(surface) + "\r\n") &&
+                    write(root, dravost::definition_path(planet_folder, surface),
                           "; Rolling terrain at 0 N 0 E: 448 m square, 100352 triangles (qvterrain).\r\n"
                           "base-lon = 0\r\nbase-lat = 0\r\npsa = -100\r\npea = 1000\r\nmesh = " +
                               std::string(mesh_name) + "\r\n") &&
-                    write(root / "scenarios" / "terrain.scn", scenario());
+                    write(root, "scenarios\\terrain.scn", scenario());
     if (!ok) {
-        std::fprintf(stderr, "qvterrain: cannot write into %s\n", root.string().c_str());
+        std::fprintf(stderr, "qvterrain: cannot write into %s\n", root.c_str());
         return 1;
     }
-    // The folder named in full: "into ." says nothing to someone reading a log.
-    std::error_code ec;
-    fs::path shown = fs::absolute(root, ec).lexically_normal();
+    // The folder named in full: "into ." says nothing to someone reading a log. The
+    // path is only tidied here (no file access): "x/." gives "x".
+    const std::string full = absolute_path(root);
+    fs::path shown = fs::path(full).lexically_normal();
     if (shown.has_relative_path() && !shown.has_filename()) shown = shown.parent_path();  // "x/." gave "x/"
     std::printf("qvterrain: wrote the Mars terrain world (100352 triangles) into %s\n",
-                (ec ? root : shown).string().c_str());
+                (full.empty() ? root : shown.string()).c_str());
     return 0;
 }

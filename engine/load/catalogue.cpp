@@ -3,9 +3,10 @@
 // names a file that normally does not exist and is skipped.
 #include "load/catalogue.h"
 
-#include "dravost/file_access.h"
 #include "dravost/paths.h"
 #include "dravost/settings_text.h"
+#include "file_system.h"
+#include "io_errors.h"
 #include "load/surface_definition.h"
 
 namespace dravost {
@@ -14,14 +15,14 @@ std::vector<std::string> listed_surface_files(const std::string& name, const loa
     const std::string folder = planet_folder(name);
     const std::string manifest = manifest_path(folder);
     std::vector<std::string> files;
-    if (!file_exists(manifest)) return files;
+    if (!is_file(manifest)) return files;
     std::string text;
-    if (!read_file(manifest, text)) return files;
+    if (read_whole_file(manifest, text) != io_ok) return files;
     int32_t number = 0;
     for (const std::string& line : split_lines(text)) {
         ++number;
         std::string path = definition_path(folder, line);
-        if (file_exists(path)) files.push_back(std::move(path));
+        if (is_file(path)) files.push_back(std::move(path));
         else if (wants_problems(sink))
             report_problem(sink, load_problem{load_problem_kind::manifest_entry, manifest, number, line,
                                               "names no file (" + path + "): the line is skipped"});

@@ -12,8 +12,8 @@
 #include <string_view>
 #include <vector>
 
-#include "dravost/file_access.h"
 #include "dravost/numbers.h"
+#include "file_system.h"
 #include "load/mesh_numbers.h"
 #include "load/patches.h"
 #include "text/line_reader.h"
@@ -223,7 +223,7 @@ void read_mesh(surface_load& load, const std::string& path) {
                            load_problem{load_problem_kind::missing_mesh, load.file ? *load.file : std::string(),
                                         load.line, path, path + ": " + why + ": the line adds no triangles"});
     };
-    if (!file_exists(path)) return skipped("no such file");
+    if (!is_file(path)) return skipped("no such file");
     line_reader lines;
     if (!lines.open(path)) return skipped("the file cannot be opened");
     // A file that cannot be read to its end adds nothing, as one that cannot be

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "system_path.h"
+#include "file_system.h"
 
 namespace dravost {
 
@@ -13,7 +13,7 @@ constexpr size_t block_size = 1 << 20;
 }
 
 bool line_reader::open(const std::string& path) {
-    file_ = std::fopen(system_path(path).c_str(), "rb");
+    file_ = open_for_reading(path);
     if (!file_) return false;
     if (std::fseek(file_, 0, SEEK_END) == 0) {
         long size = std::ftell(file_);

@@ -1,9 +1,9 @@
 // Reading the engine's settings file (see settings.h).
 #include "text/settings.h"
 
-#include "dravost/file_access.h"
 #include "dravost/settings_keys.h"
 #include "dravost/settings_text.h"
+#include "file_system.h"
 
 namespace dravost {
 
@@ -25,7 +25,7 @@ void apply_settings(engine_settings& s, const parsed_lines& lines) {
 
 engine_settings read_settings_file(const std::string& path) {
     engine_settings s;
-    if (file_exists(path)) apply_settings(s, parse_file(path));
+    if (is_file(path)) apply_settings(s, parse_file(path));
     s.vtilt = false;
     return s;
 }

@@ -1,8 +1,9 @@
 // Line grammar of the engine's plain-text files (see settings_text.h).
 #include "dravost/settings_text.h"
 
-#include "dravost/file_access.h"
 #include "dravost/numbers.h"
+#include "file_system.h"
+#include "io_errors.h"
 
 namespace dravost {
 
@@ -113,7 +114,7 @@ parsed_lines parse_text(const std::string& text) {
 
 parsed_lines parse_file(const std::string& path) {
     std::string text;
-    if (!read_file(path, text)) return {};
+    if (read_whole_file(path, text) != io_ok) return {};
     return parse_text(text);
 }
 

@@ -2,14 +2,14 @@
 // place, else to the platform's box.
 #include "message_box.h"
 
-#include "platform_box.h"
+#include "system_message_box.h"
 #include "world_state.h"
 
 namespace qvhost {
 
 int message_box(const char* text, const char* caption) {
     world.messages.push_back(shown_message{text ? text : "", caption ? caption : ""});
-    message_box_handler h = world.box_handler ? world.box_handler : platform_message_box;
+    message_box_handler h = world.box_handler ? world.box_handler : system_message_box;
     return h(text ? text : "", caption ? caption : "");
 }
 

@@ -17,7 +17,7 @@
 #include <stdio.h>
 #include <string.h>
 
-#include "drawn_text.h"
+#include "metafile_texts.h"
 #include "function_table.h"
 #include "ground.h"
 #include "host_checks.h"

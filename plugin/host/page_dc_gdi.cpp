@@ -1,5 +1,7 @@
-// The stand-in's device context on Windows (see page_dc.h): an enhanced metafile
-// records the page's GDI calls, and its text records are read back.
+// The stand-in's device context where the system draws through GDI, on Windows (see
+// page_dc.h): an enhanced metafile records the page's GDI calls, and its text
+// records are read back.
+#include "metafile_texts.h"
 #include "page_dc.h"
 
 void qvhost::paint_page(MFD* page, std::vector<hosttext>& drawn) {

@@ -1,5 +1,6 @@
-// The stand-in's device context on Linux (see page_dc.h): TextOutA appends to the
-// repaint's list of texts.
+// The stand-in's own device context, where the system has no GDI (Linux; see
+// page_dc.h): the stand-in supplies TextOutA, declared with the other Windows names
+// in sim_platform.h, and it appends to the repaint's list of texts.
 #include "page_dc.h"
 
 #include <string.h>

@@ -1,6 +1,6 @@
-// Reading texts back from a metafile (see drawn_text.h). GDI records TextOutA as
+// Reading texts back from a metafile (see metafile_texts.h). GDI records TextOutA as
 // an EXTTEXTOUT record with the reference point and the characters.
-#include "drawn_text.h"
+#include "metafile_texts.h"
 
 #include <stdlib.h>
 #include <string.h>

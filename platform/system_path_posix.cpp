@@ -1,13 +1,10 @@
-// Path conversion (see system_path.h).
+// Path conversion on Linux and other POSIX systems (see system_path.h): the
+// system's backslashes become '/'.
 #include "system_path.h"
 
 std::string system_path(const std::string& path) {
-#if defined(_WIN32)
-    return path;
-#else
     std::string p = path;
     for (char& c : p)
         if (c == '\\') c = '/';
     return p;
-#endif
 }
