@@ -82,7 +82,16 @@ void add(problem_list& out, const char* kind, const std::string& path, const par
     out.push_back(problem{kind, path, line.line, std::move(message)});
 }
 
-void check_numbers(const std::string& path, const parsed_line& line, dravost::value_kind kind, problem_list& out) {
+// The value checked against the kind the key takes: numbers where numbers are
+// read, nothing after a key that takes no value.
+void check_value(const std::string& path, const parsed_line& line, dravost::value_kind kind, problem_list& out) {
+    if (kind == dravost::value_kind::none) {
+        const std::string text = dravost::trim_controls(line.value);
+        if (!text.empty())
+            add(out, "ignored-value", path, line,
+                line.key + " takes no value: the engine ignores \"" + text + "\"");
+        return;
+    }
     if (kind == dravost::value_kind::number) {
         const std::string text = dravost::trim_controls(line.value);
         if (text.empty())
@@ -149,7 +158,7 @@ definition_lines_facts check_definition_lines(const std::string& path, const dra
                     ": the engine ignores the line" + (near.empty() ? "" : meaning_of(near)));
             continue;
         }
-        check_numbers(path, line, e->kind, out);
+        check_value(path, line, e->kind, out);
     }
     if (!last_maker) return facts;
     for (const parsed_line& line : lines)

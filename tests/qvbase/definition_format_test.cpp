@@ -1,7 +1,8 @@
 // The definition file format's table drives the loader, qvcheck and qvbase: each
 // entry's key, written by the table's own writer, loads with the effect its kind,
-// role and place say; qvcheck knows every key and singles out late placement by
-// role; and every line qvbase writes is a key of the table in the table's form.
+// role and place say; qvcheck knows every key, checks its value by kind and
+// singles out late placement by role; and every line qvbase writes is a key of the
+// table in the table's form.
 #include <gtest/gtest.h>
 
 #include "base_file.h"
@@ -180,6 +181,17 @@ TEST(DefinitionFormat, QvcheckKnowsEveryKeyAndSinglesOutLatePlacementByRole) {
         ASSERT_EQ(out.size(), late ? 1u : 0u) << name << (out.empty() ? "" : ": " + out[0].message);
         if (late) {
             EXPECT_EQ(out[0].kind, std::string("late-placement")) << name;
+        }
+        // A value the kind does not take is told: text for a number, any for none.
+        const std::string wrong = name + " = ten";
+        out.clear();
+        qvcheck::check_definition_lines("t.cfg", parse_text(wrong + "\n"), out);
+        const std::string want = e.kind == value_kind::none ? "ignored-value"
+                                 : e.kind == value_kind::text ? ""
+                                                              : "not-a-number";
+        ASSERT_EQ(out.size(), want.empty() ? 0u : 1u) << wrong;
+        if (!want.empty()) {
+            EXPECT_EQ(out[0].kind, want) << wrong;
         }
         // A typo of the key is told, with the key it was meant to be and what it does.
         const std::string typo = "_" + name;
