@@ -1,9 +1,11 @@
 // The definition file format's table drives the loader, qvcheck and qvbase: each
 // entry's key, written by the table's own writer, loads with the effect its kind,
 // role and place say; qvcheck knows every key, checks its value by kind and
-// singles out late placement by role; and every line qvbase writes is a key of the
-// table in the table's form.
+// singles out late placement by role; every line qvbase writes is a key of the
+// table in the table's form; and the fuzz dictionary names every key.
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 #include "base_file.h"
 #include "base_surface.h"
@@ -202,6 +204,14 @@ TEST(DefinitionFormat, QvcheckKnowsEveryKeyAndSinglesOutLatePlacementByRole) {
         EXPECT_EQ(qvcheck::nearest_key(typo), name);
         EXPECT_NE(out[0].message.find(e.meaning), std::string::npos) << out[0].message;
     }
+}
+
+// The fuzz targets' dictionary names every key, so the fuzzer builds lines of each.
+TEST(DefinitionFormat, TheFuzzDictionaryHoldsEveryKey) {
+    const std::string dict = slurp(std::filesystem::path(QV_EXAMPLES) / ".." / "fuzz" / "quarvel.dict");
+    ASSERT_NE(dict, "");
+    for (const definition_key_entry& e : definition_keys)
+        EXPECT_NE(dict.find("=\"" + std::string(e.name) + "\"\n"), std::string::npos) << e.name;
 }
 
 TEST(DefinitionFormat, EveryLineQvbaseWritesIsAKeyInTheTablesForm) {
