@@ -3,7 +3,7 @@
 // its triangles, which the engine places with the values in force at each line.
 #include "base_surface.h"
 
-#include "number_text.h"
+#include "dravost/definition_format.h"
 
 namespace {
 
@@ -17,27 +17,25 @@ std::string comment_text(const std::string& s) {
     return out;
 }
 
-std::string triple(double a, double b, double c) {
-    return metres_text(a) + ", " + metres_text(b) + ", " + metres_text(c);
-}
+using dravost::definition_key;
+using dravost::definition_line;
 
 void write_object(std::string& out, const base_object& o, const object_solid& s, const std::string& mesh_name) {
     out += std::string("; line ") + std::to_string(o.line) + ": " + object_type_word(o.type) + eol;
-    out += "POS = " + triple(s.pos.x, s.pos.y, s.pos.z) + eol;
-    out += "ROT = " + metres_text(s.rot) + eol;
-    out += "psa = " + metres_text(s.top - window_below_top) + eol;
-    out += "pea = " + metres_text(s.top + window_above_top) + eol;
+    out += definition_line(definition_key::pos, s.pos.x, s.pos.y, s.pos.z) + eol;
+    out += definition_line(definition_key::rot, s.rot) + eol;
+    out += definition_line(definition_key::psa, s.top - window_below_top) + eol;
+    out += definition_line(definition_key::pea, s.top + window_above_top) + eol;
     if (!mesh_name.empty()) {
-        out += "mesh = " + mesh_name + eol;
+        out += definition_line(definition_key::mesh, mesh_name) + eol;
         return;
     }
+    static const definition_key corners[3] = {definition_key::corner0, definition_key::corner1,
+                                              definition_key::corner2};
     for (const frame_triangle& t : s.triangles) {
-        out += std::string("!pstr") + eol;
-        for (int k = 0; k < 3; ++k) {
-            const dravost::vec3& v = t[static_cast<size_t>(k)];
-            out += "p" + std::to_string(k) + " = " + triple(v.x, v.y, v.z) + eol;
-        }
-        out += std::string("!pend") + eol;
+        out += definition_line(definition_key::triangle_start) + eol;
+        for (size_t k = 0; k < 3; ++k) out += definition_line(corners[k], t[k].x, t[k].y, t[k].z) + eol;
+        out += definition_line(definition_key::triangle_end) + eol;
     }
 }
 
@@ -49,8 +47,8 @@ base_conversion convert_base(const base_file& base, double radius, const std::st
     std::string& out = result.definition;
     out += "; Made by qvbase from " + comment_text(source) + " (base \"" + comment_text(base.name) + "\"): the solid" +
            eol + "; tops of its objects. qvbase replaces this file on every run; qvbase --remove removes it." + eol;
-    out += "base-lon = " + degrees_text(base.lon) + eol;
-    out += "base-lat = " + degrees_text(base.lat) + eol;
+    out += definition_line(definition_key::base_lon, base.lon) + eol;
+    out += definition_line(definition_key::base_lat, base.lat) + eol;
     const base_frame frame{radius, base.map_to_sphere};
     for (const base_object& o : base.objects) {
         object_conversion c = convert_object(o, frame, meshes);

@@ -11,36 +11,29 @@
 #include <cstring>
 #include <vector>
 
+#include "dravost/definition_format.h"
 #include "dravost/numbers.h"
-#include "dravost/surface_file_keys.h"
 #include "dravost/text_ops.h"
 #include "nearest_key.h"
 
 namespace qvcheck {
 
+using dravost::key_role;
 using dravost::parsed_line;
 
 namespace {
 
-bool is_one_of(const std::string& key, std::initializer_list<const char*> keys) {
-    for (const char* k : keys)
-        if (key == k) return true;
-    return false;
+// The format's entry of a line's key; null for a key the format lacks.
+const dravost::definition_key_entry* entry_of(const parsed_line& line) {
+    return dravost::find_definition_key(line.key);
 }
 
-bool is_placement_key(const std::string& key) {
-    return is_one_of(key, {"base-lon", "base-lat", "x-off", "y-off", "palt", "POS", "SCALE", "ROT", "psa", "pea",
-                           "!surface", "!planet"});
-}
-bool is_number_key(const std::string& key) {
-    return is_one_of(key, {"base-lon", "base-lat", "x-off", "y-off", "palt", "ROT", "psa", "pea"});
-}
-bool is_vector_key(const std::string& key) { return is_one_of(key, {"POS", "SCALE", "p0", "p1", "p2"}); }
+bool has_role(const dravost::definition_key_entry* e, key_role role) { return e && e->role == role; }
 
-bool is_known(const std::string& key) {
-    for (const char* k : dravost::surface_file_keys)
-        if (key == k) return true;
-    return false;
+// What a known key does, to follow a suggestion of it.
+std::string meaning_of(const std::string& key) {
+    const dravost::definition_key_entry* e = dravost::find_definition_key(key);
+    return e ? "; \"" + key + "\": " + e->meaning : std::string();
 }
 
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
@@ -89,8 +82,17 @@ void add(problem_list& out, const char* kind, const std::string& path, const par
     out.push_back(problem{kind, path, line.line, std::move(message)});
 }
 
-void check_numbers(const std::string& path, const parsed_line& line, problem_list& out) {
-    if (is_number_key(line.key)) {
+// The value checked against the kind the key takes: numbers where numbers are
+// read, nothing after a key that takes no value.
+void check_value(const std::string& path, const parsed_line& line, dravost::value_kind kind, problem_list& out) {
+    if (kind == dravost::value_kind::none) {
+        const std::string text = dravost::trim_controls(line.value);
+        if (!text.empty())
+            add(out, "ignored-value", path, line,
+                line.key + " takes no value: the engine ignores \"" + text + "\"");
+        return;
+    }
+    if (kind == dravost::value_kind::number) {
         const std::string text = dravost::trim_controls(line.value);
         if (text.empty())
             add(out, "not-a-number", path, line, line.key + " has no value: the engine reads 0");
@@ -99,7 +101,7 @@ void check_numbers(const std::string& path, const parsed_line& line, problem_lis
                 line.key + " = \"" + text + "\" is not a number: the engine reads " + shown(line.fval));
         return;
     }
-    if (!is_vector_key(line.key)) return;
+    if (kind != dravost::value_kind::vector) return;
     // Each part that does not read as written: what the engine takes from it.
     const std::vector<std::string> pieces = vector_pieces(line.value);
     const double read[3] = {line.vec.x, line.vec.y, line.vec.z};
@@ -140,26 +142,27 @@ definition_lines_facts check_definition_lines(const std::string& path, const dra
     const parsed_line* last_maker = nullptr;
     bool open = false;  // a hand-made triangle is open: "!pend" will make it
     for (const parsed_line& line : lines) {
-        const bool makes = line.key == "mesh" || line.key == "!pstr(block)" || (line.key == "!pend" && open);
-        if (line.key == "!pstr") open = true;
+        const dravost::definition_key_entry* e = entry_of(line);
+        const bool makes = has_role(e, key_role::makes_triangles) || (has_role(e, key_role::closes_triangle) && open);
+        if (has_role(e, key_role::opens_triangle)) open = true;
         else if (makes) open = false;
         if (makes) {
             if (!facts.first_maker_line) facts.first_maker_line = line.line;
             last_maker = &line;
         }
         if (line.key.empty()) continue;  // a line of blanks
-        if (!is_known(line.key)) {
+        if (!e) {
             const std::string near = nearest_key(line.key);
             add(out, "unknown-key", path, line,
                 "unknown key \"" + line.key + "\"" + (near.empty() ? "" : " (did you mean \"" + near + "\"?)") +
-                    ": the engine ignores the line");
+                    ": the engine ignores the line" + (near.empty() ? "" : meaning_of(near)));
             continue;
         }
-        check_numbers(path, line, out);
+        check_value(path, line, e->kind, out);
     }
     if (!last_maker) return facts;
     for (const parsed_line& line : lines)
-        if (line.line > last_maker->line && is_placement_key(line.key))
+        if (line.line > last_maker->line && has_role(entry_of(line), key_role::placement))
             add(out, "late-placement", path, line,
                 line.key + " comes after the last line that makes triangles (line " +
                     std::to_string(last_maker->line) + "): it changes nothing");

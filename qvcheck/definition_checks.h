@@ -1,6 +1,7 @@
-// Checks of a definition file's accepted lines that need no loading: keys the
-// format does not know, values that are not numbers where numbers are read, and
-// placement keys that come too late to place anything.
+// Checks of a definition file's accepted lines that need no loading, by the
+// format's table: keys it does not know, values that are not numbers where numbers
+// are read, values after keys that take none, and placement keys that come too
+// late to place anything.
 #pragma once
 #include <cstdint>
 #include <string>

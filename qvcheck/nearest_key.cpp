@@ -5,8 +5,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "dravost/settings_text.h"
-#include "dravost/surface_file_keys.h"
+#include "dravost/definition_format.h"
 #include "dravost/text_ops.h"
 
 namespace qvcheck {
@@ -34,10 +33,11 @@ std::string nearest_key(const std::string& key) {
     const std::string folded = dravost::lower_ascii(key);
     std::string best;
     size_t best_distance = 0;
-    for (const char* known : dravost::surface_file_keys) {
-        const size_t d = edit_distance(folded, dravost::lower_ascii(known));
+    for (const dravost::definition_key_entry& known : dravost::definition_keys) {
+        const std::string name(known.name);
+        const size_t d = edit_distance(folded, dravost::lower_ascii(name));
         if (best.empty() || d < best_distance) {
-            best = known;
+            best = name;
             best_distance = d;
         }
     }

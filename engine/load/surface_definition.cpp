@@ -2,6 +2,9 @@
 // is read, so placement keys must stand before the lines that make triangles.
 #include "load/surface_definition.h"
 
+#include <iterator>
+
+#include "dravost/definition_format.h"
 #include "dravost/paths.h"
 #include "dravost/settings_text.h"
 #include "load/mesh_reader.h"
@@ -46,53 +49,93 @@ void add_block(surface_load& load) {
     for (const auto& tri : corners) add_written_patch(load, tri, "a triangle of the block");
 }
 
-// Carries out one line of a definition file; other keys are ignored. "mesh" and
-// "!pstr(block)" make patches of their own and close an open hand-made triangle.
-void carry_out(surface_load& load, const parsed_line& line) {
-    const std::string& k = line.key;
-    placement_values& pl = load.place;
-    if (k == "base-lon") pl.baselon = base_degrees_to_radians(line.fval);
-    else if (k == "base-lat") pl.baselat = base_degrees_to_radians(line.fval);
-    else if (k == "x-off") pl.xoff = line.fval;
-    else if (k == "y-off") pl.yoff = line.fval;
-    else if (k == "palt") pl.palt = line.fval;
-    else if (k == "POS") {
-        pl.xoff = line.vec.x;
-        pl.palt = line.vec.y;
-        pl.yoff = line.vec.z;
-    } else if (k == "SCALE") {
-        pl.scalex = line.vec.x;
-        pl.scalez = line.vec.y;
-        pl.scaley = line.vec.z;
-    } else if (k == "ROT") pl.rot = degrees_to_radians(line.fval);
-    else if (k == "psa") pl.psa = line.fval;
-    else if (k == "pea") pl.pea = line.fval;
-    else if (k == "!surface") pl.planetmode = false;
-    else if (k == "!planet") pl.planetmode = true;
-    else if (k == "mesh") {
-        load.triangle_open = false;
-        read_mesh(load, mesh_path(line.value));
-    } else if (k == "!pstr(block)") {
-        load.triangle_open = false;
-        add_block(load);
-    } else if (k == "!pstr") {
-        if (load.triangle_open) return;  // a second "!pstr" changes nothing
-        load.triangle[0] = load.triangle[1] = load.triangle[2] = vec3{};
-        load.triangle_open = true;
-    } else if (k == "p0" || k == "p1" || k == "p2") {
-        if (!load.triangle_open) {  // no triangle open: nothing to set
-            report_stray(load, k);
-            return;
-        }
-        load.triangle[k[1] - '0'] = line.vec;
-    } else if (k == "!pend") {
-        if (!load.triangle_open) {
-            report_stray(load, k);
-            return;
-        }
-        load.triangle_open = false;
-        add_written_patch(load, load.triangle, "the triangle this \"!pend\" closes");
+// The handlers of the keys, one for each entry of the format's table and in its
+// order; every handler acts when its line is read. "mesh" and "!pstr(block)" make
+// patches of their own and close an open hand-made triangle.
+using key_handler = void (*)(surface_load& load, const parsed_line& line);
+
+void set_base_lon(surface_load& load, const parsed_line& line) {
+    load.place.baselon = base_degrees_to_radians(line.fval);
+}
+void set_base_lat(surface_load& load, const parsed_line& line) {
+    load.place.baselat = base_degrees_to_radians(line.fval);
+}
+void set_x_off(surface_load& load, const parsed_line& line) { load.place.xoff = line.fval; }
+void set_y_off(surface_load& load, const parsed_line& line) { load.place.yoff = line.fval; }
+void set_palt(surface_load& load, const parsed_line& line) { load.place.palt = line.fval; }
+void set_pos(surface_load& load, const parsed_line& line) {
+    load.place.xoff = line.vec.x;
+    load.place.palt = line.vec.y;
+    load.place.yoff = line.vec.z;
+}
+void set_scale(surface_load& load, const parsed_line& line) {
+    load.place.scalex = line.vec.x;
+    load.place.scalez = line.vec.y;
+    load.place.scaley = line.vec.z;
+}
+void set_rot(surface_load& load, const parsed_line& line) { load.place.rot = degrees_to_radians(line.fval); }
+void set_psa(surface_load& load, const parsed_line& line) { load.place.psa = line.fval; }
+void set_pea(surface_load& load, const parsed_line& line) { load.place.pea = line.fval; }
+void surface_mode(surface_load& load, const parsed_line&) { load.place.planetmode = false; }
+void planet_mode(surface_load& load, const parsed_line&) { load.place.planetmode = true; }
+void place_mesh(surface_load& load, const parsed_line& line) {
+    load.triangle_open = false;
+    read_mesh(load, mesh_path(line.value));
+}
+void place_block(surface_load& load, const parsed_line&) {
+    load.triangle_open = false;
+    add_block(load);
+}
+void open_triangle(surface_load& load, const parsed_line&) {
+    if (load.triangle_open) return;  // a second "!pstr" changes nothing
+    load.triangle[0] = load.triangle[1] = load.triangle[2] = vec3{};
+    load.triangle_open = true;
+}
+void set_corner(surface_load& load, const parsed_line& line) {
+    if (!load.triangle_open) {  // no triangle open: nothing to set
+        report_stray(load, line.key);
+        return;
     }
+    load.triangle[line.key[1] - '0'] = line.vec;
+}
+void close_triangle(surface_load& load, const parsed_line& line) {
+    if (!load.triangle_open) {
+        report_stray(load, line.key);
+        return;
+    }
+    load.triangle_open = false;
+    add_written_patch(load, load.triangle, "the triangle this \"!pend\" closes");
+}
+
+struct key_action {
+    definition_key key;
+    key_handler handler;
+};
+constexpr key_action actions[] = {
+    {definition_key::base_lon, set_base_lon},     {definition_key::base_lat, set_base_lat},
+    {definition_key::x_off, set_x_off},           {definition_key::y_off, set_y_off},
+    {definition_key::palt, set_palt},             {definition_key::pos, set_pos},
+    {definition_key::scale, set_scale},           {definition_key::rot, set_rot},
+    {definition_key::psa, set_psa},               {definition_key::pea, set_pea},
+    {definition_key::surface_mode, surface_mode}, {definition_key::planet_mode, planet_mode},
+    {definition_key::mesh, place_mesh},           {definition_key::block, place_block},
+    {definition_key::triangle_start, open_triangle}, {definition_key::corner0, set_corner},
+    {definition_key::corner1, set_corner},        {definition_key::corner2, set_corner},
+    {definition_key::triangle_end, close_triangle},
+};
+
+constexpr bool one_action_per_key() {
+    if (std::size(actions) != definition_key_count) return false;
+    for (size_t i = 0; i < definition_key_count; ++i)
+        if (actions[i].key != definition_keys[i].key) return false;
+    return true;
+}
+static_assert(one_action_per_key(), "every key of the format has its handler, in the table's order");
+
+// Carries out one line of a definition file; keys the format lacks are ignored.
+void carry_out(surface_load& load, const parsed_line& line) {
+    if (const definition_key_entry* e = find_definition_key(line.key))
+        actions[static_cast<size_t>(e->key)].handler(load, line);
 }
 
 surface_record load_lines(int32_t planet, double radius, const parsed_lines& lines,

@@ -1,13 +1,12 @@
 // Surface definition files: loading one is a function of the planet and the file's
 // text. It appends the file's triangles to a patch table and answers the surface
-// they make.
+// they make. The keys it acts on are those of dravost/definition_format.h.
 #pragma once
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "dravost/load_problems.h"
-#include "dravost/surface_file_keys.h"
 #include "load/surface_records.h"
 
 namespace dravost {

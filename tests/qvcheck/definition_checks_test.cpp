@@ -54,6 +54,8 @@ TEST(DefinitionLines, SingleOutTheLinesTheEngineMisreadsOrIgnores) {
          {}, 1},
         {"no line makes triangles: nothing is late", "!pstr\npsa = 1\n", {}, 0},
         {"an empty value", "pea =  \n!pstr(block)\n", {{"not-a-number", 1}}, 2},
+        {"a value after a key that takes none", "!planet =\n!pstr = 1\n!pstr(block) = x ; note\n",
+         {{"ignored-value", 2}, {"ignored-value", 3}}, 3},
     };
     for (const lines_case& c : cases) {
         problem_list out;
