@@ -22,9 +22,11 @@ bool is_kind(const seencontrol& c, const std::string& kind) {
     LONG type = c.style & BS_TYPEMASK;
     if (kind == "groupbox") return c.cls == "Button" && type == BS_GROUPBOX;
     if (kind == "checkbox") return c.cls == "Button" && type == BS_AUTOCHECKBOX;
+    if (kind == "radiobutton") return c.cls == "Button" && type == BS_AUTORADIOBUTTON;
     if (kind == "button") return c.cls == "Button" && (type == BS_PUSHBUTTON || type == BS_DEFPUSHBUTTON);
     if (kind == "label") return c.cls == "Static";
-    if (kind == "editbox") return c.cls == "Edit";
+    if (kind == "editbox") return c.cls == "Edit" && (c.style & ES_MULTILINE) == 0;
+    if (kind == "reportbox") return c.cls == "Edit" && (c.style & ES_MULTILINE) && (c.style & ES_READONLY);
     if (kind == "listbox") return c.cls == "ListBox";
     return kind == "raisedpanel" && c.cls == "QuarelRaisedPanel";
 }
@@ -107,8 +109,8 @@ TEST_F(RealWindow, ShowsTheWindowAndSavesZerosWithoutSettingsFile) {
                 EXPECT_NE(c.style & LBS_EXTENDEDSEL, 0);
                 EXPECT_NE(c.style & LBS_NOINTEGRALHEIGHT, 0);
             }
-            if (c.cls == "Edit") {
-                EXPECT_EQ(c.style & ES_MULTILINE, 0);
+            if (std::string(e.kind) == "reportbox") {
+                EXPECT_NE(c.style & WS_VSCROLL, 0);
             }
             if (std::string(e.kind) == "groupbox") {
                 EXPECT_EQ(c.style & WS_TABSTOP, 0);
