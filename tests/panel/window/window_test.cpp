@@ -61,6 +61,7 @@ protected:
     HWND planets() { return find_at(panel.form, "ListBox", 370, 26); }
     HWND inactive() { return find_at(panel.form, "ListBox", 190, 25); }
     HWND active() { return find_at(panel.form, "ListBox", 4, 26); }
+    HWND report() { return find_at(panel.form, "Edit", 8, 62); }
     std::string file(const std::string& rel) const { return slurp(sim.root / rel); }
 
     // The names of a folder's ".cfg" entries in the order the file system lists them.
@@ -204,6 +205,46 @@ TEST_F(RealWindow, ScrollsLongListsAndMovesOnlyTheFocusedName) {
     before.erase(before.begin() + 2);
     EXPECT_EQ(list_items(inactive()), before);
     EXPECT_EQ(file("dravost/vesta/manifest.qvres"), moved + "\r\n");
+    close_window(panel.form);
+    EXPECT_EQ(wait_exit(panel, 10000), 0u);
+}
+
+// The simulator's bases made solid for every planet, then taken out for the planet
+// shown: qvbase's report in the report box, the planet and surface lists read again.
+TEST_F(RealWindow, MakesTheSimulatorsBasesSolidAndRemovesThemAgain) {
+    sim.copyfixture("qvbase");
+    sim.write("dravost/quarvel.cfg", "cfgdir = dravost\\\r\n");
+    sim.write("dravost/moon/manifest.qvres", "pad\r\n");
+    sim.write("dravost/moon/pad.cfg", "");
+    start();
+    EXPECT_EQ(list_items(planets()), names{"moon"});
+    EXPECT_TRUE(is_checked(button("All planets")));
+    EXPECT_FALSE(is_checked(button("The planet shown")));
+
+    click(button("Make bases solid"));
+    std::string said = text_of(report());
+    EXPECT_EQ(said.rfind("qvbase --root ..\r\n", 0), 0u) << said;
+    EXPECT_NE(said.find("Earth, radius 6371010 m: 2 bases in Config\\Earth\\Base\r\n"), std::string::npos) << said;
+    EXPECT_NE(said.find("Total: 2 planets, 3 bases: 21 objects converted"), std::string::npos) << said;
+    EXPECT_EQ(said.substr(said.size() - 7), "Done.\r\n");
+    EXPECT_TRUE(fs::exists(sim.root / "dravost/Earth/qvbase_field_station.cfg"));
+    ASSERT_EQ(sorted(list_items(planets())), (names{"earth", "moon"}));
+    EXPECT_EQ(list_items(active()), (names{"pad", "qvbase_crater_camp"}));  // the Moon stays shown
+
+    // The planet shown only: Earth.
+    choose(planets(), {planet_index("earth")});
+    EXPECT_EQ(list_items(active()), (names{"qvbase_dateline_pad", "qvbase_field_station"}));
+    click(button("The planet shown"));
+    EXPECT_FALSE(is_checked(button("All planets")));
+    click(button("Remove base surfaces"));
+    said = text_of(report());
+    EXPECT_EQ(said.rfind("qvbase --root .. --remove earth\r\nearth:\r\n", 0), 0u) << said;
+    EXPECT_EQ(said.substr(said.size() - 7), "Done.\r\n");
+    EXPECT_FALSE(fs::exists(sim.root / "dravost/Earth"));  // nothing else was in it
+    EXPECT_EQ(list_items(planets()), names{"moon"});
+    EXPECT_EQ(list_items(active()), (names{"pad", "qvbase_crater_camp"}));
+    EXPECT_TRUE(fs::exists(sim.root / "dravost/moon/qvbase_crater_camp.cfg"));
+
     close_window(panel.form);
     EXPECT_EQ(wait_exit(panel, 10000), 0u);
 }
