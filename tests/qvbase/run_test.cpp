@@ -5,6 +5,7 @@
 
 #include <sstream>
 
+#include "program_location.h"
 #include "run.h"
 #include "simfolder.h"
 #include "simulator_root.h"
@@ -132,6 +133,19 @@ TEST(Run, WithoutRootLooksAboveTheProgramsFolder) {
     EXPECT_EQ(root_without_option(tools, "qvbase", note), ".");
     EXPECT_TRUE(is_simulator_folder((sim.root / "qvtools").string()));
     EXPECT_FALSE(is_simulator_folder((sim.root / "Config" / "Earth").string()));
+}
+
+// The program's own folder is the one that holds this test program.
+TEST(Run, ProgramFolderHoldsTheRunningProgram) {
+#if defined(_WIN32)
+    const char* const file = "qvbase_tests.exe";
+#else
+    const char* const file = "qvbase_tests";
+#endif
+    const std::string folder = program_folder();
+    ASSERT_FALSE(folder.empty());
+    EXPECT_TRUE(std::filesystem::path(folder).is_absolute()) << folder;
+    EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::path(folder) / file)) << folder;
 }
 
 }  // namespace
