@@ -33,6 +33,10 @@ struct panel_controls {
     ui::control planet_list = -1, inactive_list = -1, active_list = -1;
     ui::control to_inactive = -1;  // "-->"
     ui::control to_active = -1;    // "<--"
+    // The simulator's bases: the choice of planets, the two actions, qvbase's report.
+    ui::control all_planets = -1, planet_shown = -1;
+    ui::control make_solid = -1, remove_bases = -1;
+    ui::control report = -1;
 };
 
 struct panel_state {

@@ -4,6 +4,7 @@
 
 #include "panel_state.h"
 #include "settings_file.h"
+#include "simulator_bases.h"
 #include "surface_lists.h"
 #include "ui/ui.h"
 
@@ -12,8 +13,8 @@ namespace qvcontrol {
 namespace {
 
 // The controls in creation order; `slot` names where the panel keeps the ones its
-// actions use. Parents refer to the three group boxes by their own slots.
-enum parent_group { main_form, options, controls, meshes };
+// actions use. Parents refer to the four group boxes by their own slots.
+enum parent_group { main_form, options, controls, meshes, bases };
 
 struct control_def {
     ui::control_kind kind;
@@ -25,7 +26,7 @@ struct control_def {
 
 void create_controls() {
     panel_controls& c = panel.controls;
-    ui::control group[4] = {c.form, -1, -1, -1};
+    ui::control group[5] = {c.form, -1, -1, -1, -1};
     const control_def defs[] = {
         {ui::control_kind::group_box, main_form, "Options", {3, 332, 307, 164}, &group[options]},
         {ui::control_kind::label, options, "Implementation", {7, 47, 103, 16}, nullptr},
@@ -54,6 +55,13 @@ void create_controls() {
         {ui::control_kind::list_box, meshes, "", {4, 26, 150, 300}, &c.active_list},
         {ui::control_kind::button, meshes, "-->", {157, 126, 30, 36}, &c.to_inactive},
         {ui::control_kind::button, meshes, "<--", {157, 163, 30, 36}, &c.to_active},
+        // The simulator's own bases, made solid by qvbase's run, a column of its own.
+        {ui::control_kind::group_box, main_form, "Simulator bases", {531, 0, 256, 496}, &group[bases]},
+        {ui::control_kind::radio_button, bases, "All planets", {8, 16, 100, 16}, &c.all_planets},
+        {ui::control_kind::radio_button, bases, "The planet shown", {112, 16, 136, 16}, &c.planet_shown},
+        {ui::control_kind::button, bases, "Make bases solid", {8, 36, 118, 20}, &c.make_solid},
+        {ui::control_kind::button, bases, "Remove base surfaces", {130, 36, 118, 20}, &c.remove_bases},
+        {ui::control_kind::report_box, bases, bases_hint, {8, 62, 240, 426}, &c.report},
     };
     for (const control_def& d : defs) {
         ui::control made = ui::add_control(d.kind, group[d.parent], d.text, d.place);
@@ -75,6 +83,8 @@ void save_clicked() { save_settings(); }
 void planet_chosen() { show_planet(); }
 void to_active_clicked() { move_surface(move_direction::to_active); }
 void to_inactive_clicked() { move_surface(move_direction::to_inactive); }
+void make_solid_clicked() { run_bases(base_action::make_solid); }
+void remove_bases_clicked() { run_bases(base_action::remove); }
 // Ends at once; nothing is saved (each move has already written its manifest).
 void exit_clicked() { ui::exit_program(0); }
 
@@ -84,6 +94,8 @@ void attach_events() {
     ui::set_background(c.planet_list, ui::background::window);
     ui::set_background(c.inactive_list, ui::background::window);
     ui::set_background(c.active_list, ui::background::window);
+    ui::set_background(c.report, ui::background::window);
+    ui::set_checked(c.all_planets, true);
 
     ui::on_click(c.exit_button, exit_clicked);
     ui::on_change(c.edit_boxes[0], ugvspd_changed);
@@ -98,13 +110,15 @@ void attach_events() {
     ui::on_click(c.to_active, to_active_clicked);
     ui::on_click(c.tilting, tilting_clicked);
     ui::on_click(c.sphere_lock, spherelock_clicked);
+    ui::on_click(c.make_solid, make_solid_clicked);
+    ui::on_click(c.remove_bases, remove_bases_clicked);
 }
 
 }  // namespace
 
 void start_panel() {
     reset_panel();
-    panel.controls.form = ui::make_form("Quarel Control", {194, 116, 528, 498}, "Arial", -11);
+    panel.controls.form = ui::make_form("Quarel Control", {194, 116, 790, 498}, "Arial", -11);
     create_controls();
     attach_events();
     load_settings();

@@ -1,7 +1,7 @@
 // qvbase: makes the surface bases of the simulator solid: converts the objects of
 // every base file into surface definition files of the engine and lists them in
 // the planets' manifests.
-//   usage: qvbase [--root DIR] [--dry-run] [--remove] [PLANET...]
+//   usage: qvbase [--root DIR] [--dry-run] [--remove] [PLANET...]   (qvbase --help)
 #include <exception>
 #include <iostream>
 

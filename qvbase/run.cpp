@@ -9,6 +9,7 @@
 #include "planet_plan.h"
 #include "progress_bar.h"
 #include "report.h"
+#include "simulator_root.h"
 #include "working_folder.h"
 
 namespace {
@@ -69,6 +70,11 @@ int run_qvbase(const std::vector<std::string>& args, std::ostream& out, std::ost
         err << "qvbase: " << error << "; usage: " << qvbase_usage << "\n";
         return 2;
     }
+    if (options.help) {
+        out << qvbase_help;
+        return 0;
+    }
+    if (!options.root_given) options.root = default_root("qvbase", err);
     working_folder folder;
     if (!folder.enter_root(options.root, "qvbase", err)) return 2;
     if (options.remove) return remove_everything(options, out, err);

@@ -11,6 +11,22 @@ namespace qvcheck {
 const char* const qvcheck_usage =
     "qvcheck [--root DIR] [--radius R] [--json] [--map FILE.png [--size WxH] [--region LAT1,LON1,LAT2,LON2]] PLANET";
 
+const char* const qvcheck_help =
+    "usage: qvcheck [--root DIR] [--radius R] [--json] [--map FILE.png [--size WxH]\n"
+    "               [--region LAT1,LON1,LAT2,LON2]] PLANET\n"
+    "Loads a planet's surfaces with the engine's own loader, says what it skips and why, and\n"
+    "draws them as an elevation map.\n"
+    "  --root DIR     the simulator's main folder (default: the working folder when it holds\n"
+    "                 Config or dravost, else the folder above qvcheck's own)\n"
+    "  --radius R     the planet's radius in metres (default: Size in Config\\<Planet>.cfg,\n"
+    "                 else qvcheck's table of the default solar system)\n"
+    "  --json         the report as one JSON object\n"
+    "  --map FILE.png draw the elevation map\n"
+    "  --size WxH     the map's size in pixels, legend included (default: 1024 wide)\n"
+    "  --region LAT1,LON1,LAT2,LON2  the map's region in degrees (default: every surface)\n"
+    "  -h, --help     show this help\n"
+    "Exit code: 0 no problem found; 1 problems found; 2 could not run.\n";
+
 namespace {
 
 bool read_double(const std::string& text, double& out) {
@@ -70,6 +86,10 @@ bool parse_arguments(const std::vector<std::string>& args, check_options& option
         if (a == "--root") {
             if (!value(options.root)) return false;
             if (options.root.empty()) return error = "--root needs a folder", false;
+            options.root_given = true;
+        } else if (a == "--help" || a == "-h") {
+            options.help = true;
+            return true;
         } else if (a == "--radius") {
             if (!value(v)) return false;
             if (!read_double(v, options.radius) || !(options.radius > 0))

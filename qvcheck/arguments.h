@@ -8,6 +8,8 @@ namespace qvcheck {
 // The options of one run. Angles in degrees, lengths in metres.
 struct check_options {
     std::string root = ".";    // the simulator's main folder
+    bool root_given = false;
+    bool help = false;         // --help or -h: print the help, do nothing else
     std::string planet;
     double radius = 0;
     bool radius_given = false;
@@ -19,6 +21,8 @@ struct check_options {
 };
 
 extern const char* const qvcheck_usage;
+// The usage, what qvcheck does and its options, as --help prints it.
+extern const char* const qvcheck_help;
 
 // Reads the arguments (without the program's name); false with a one-line reason
 // when they are not a valid command line.

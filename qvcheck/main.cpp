@@ -1,7 +1,7 @@
 // qvcheck: says what the engine skips in a planet's surface files and draws the
 // planet's surfaces as an elevation map.
 //   usage: qvcheck [--root DIR] [--radius R] [--json] [--map FILE.png [--size WxH]
-//                  [--region LAT1,LON1,LAT2,LON2]] PLANET
+//                  [--region LAT1,LON1,LAT2,LON2]] PLANET   (qvcheck --help)
 #include <exception>
 #include <iostream>
 

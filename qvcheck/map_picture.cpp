@@ -85,10 +85,6 @@ std::string tick_text(double v, double step) {
     return text == "-0" ? "0" : text;
 }
 
-namespace {
-
-}  // namespace
-
 const uint8_t no_surface_grey[3] = {150, 150, 150};
 
 void height_colour(double height, double least, double greatest, uint8_t rgb[3]) {
@@ -123,82 +119,120 @@ int legend_rows(int width) {
     return 8 * scale + line + 6 * scale + 4 * scale + line + line + 4 * scale;
 }
 
-rgba_image draw_map(const elevation_grid& g, const std::vector<map_label>& labels, const std::string& title) {
-    const int scale = legend_scale(g.width);
-    const int line = 12 * scale;
-    rgba_image img;
-    img.width = g.width;
-    img.height = g.height + legend_rows(g.width);
-    img.pixels.assign(static_cast<size_t>(img.width) * static_cast<size_t>(img.height) * 4, 0);
+namespace {
 
+// The range of heights a map's colours span: the least and the greatest covered
+// height; `any` is false (and both 0) when no pixel has a surface.
+struct height_range {
     double least = 0, greatest = 0;
     bool any = false;
+};
+
+height_range covered_heights(const elevation_grid& g) {
+    height_range h;
     for (size_t i = 0; i < g.heights.size(); ++i) {
         if (!g.covered[i]) continue;
-        least = any ? std::min(least, g.heights[i]) : g.heights[i];
-        greatest = any ? std::max(greatest, g.heights[i]) : g.heights[i];
-        any = true;
+        h.least = h.any ? std::min(h.least, g.heights[i]) : g.heights[i];
+        h.greatest = h.any ? std::max(h.greatest, g.heights[i]) : g.heights[i];
+        h.any = true;
     }
+    return h;
+}
+
+// The map's own rows: outlines black, covered pixels by their height, the rest grey.
+void draw_heights(rgba_image& img, const elevation_grid& g, const height_range& h) {
     for (int y = 0; y < g.height; ++y)
         for (int x = 0; x < g.width; ++x) {
             const size_t i = static_cast<size_t>(y) * static_cast<size_t>(g.width) + static_cast<size_t>(x);
             uint8_t rgb[3] = {no_surface_grey[0], no_surface_grey[1], no_surface_grey[2]};
             if (g.outline[i]) std::copy(outline_black, outline_black + 3, rgb);
-            else if (g.covered[i]) height_colour(g.heights[i], least, greatest, rgb);
+            else if (g.covered[i]) height_colour(g.heights[i], h.least, h.greatest, rgb);
             put(img, x, y, rgb);
         }
+}
+
+// Each label centred above its place (just inside the top when there is no room
+// above); a label that would not fit inside the map is left out.
+void draw_labels(rgba_image& img, const elevation_grid& g, const std::vector<map_label>& labels, int scale) {
+    const int line = 12 * scale;
     const map_region& r = g.region;
     for (const map_label& l : labels) {
         const int cx = static_cast<int>(std::lround((l.lon - r.lon_min) / (r.lon_max - r.lon_min) * g.width));
         const int cy = static_cast<int>(std::lround((r.lat_max - l.lat) / (r.lat_max - r.lat_min) * g.height));
         const int w = text_width(l.text, scale);
         int y = cy - line;
-        if (y < 2) y = cy + 2 * scale;  // no room above: just inside the top
+        if (y < 2) y = cy + 2 * scale;
         if (cx - w / 2 < 0 || cx + w / 2 >= g.width || y + line > g.height) continue;
         draw_text(img, cx - w / 2, y, l.text, scale, outline_black);
     }
+}
 
-    // The legend: the title, the colour bar from least to greatest, its ticks in metres.
-    fill_rect(img, 0, g.height, img.width, img.height, legend_paper);
-    int y = g.height + 4 * scale;
+// The colour bar's ends in pixels.
+struct colour_bar {
+    int x0, x1;
+};
+
+// The ticks under the colour bar: both ends of the scale, and the round values
+// between them that leave room for their text; the last says "m".
+void draw_ticks(rgba_image& img, const colour_bar& bar, int y, const height_range& h, int scale) {
+    const std::vector<double> round = legend_ticks(h.least, h.greatest);
+    const double step = round.size() > 1 ? round[1] - round[0] : 0.01;
+    auto at_x = [&](double v) {
+        const double t = h.greatest > h.least ? (v - h.least) / (h.greatest - h.least) : 0.5;
+        return bar.x0 + static_cast<int>(std::lround(t * (bar.x1 - bar.x0 - 1)));
+    };
+    std::vector<double> ticks{h.least};
+    const int room = 48 * scale;
+    for (double v : round)
+        if (at_x(v) - at_x(h.least) >= room && at_x(h.greatest) - at_x(v) >= room) ticks.push_back(v);
+    if (h.greatest > h.least) ticks.push_back(h.greatest);
+    for (double v : ticks) {
+        const int x = at_x(v);
+        fill_rect(img, x, y, x + std::max(1, scale / 2 + 1), y + 4 * scale, outline_black);
+        const bool end = v == h.least || v == h.greatest;
+        const std::string text = tick_text(v, end ? 0.01 : step) + (v == ticks.back() ? " m" : "");
+        const int w = text_width(text, scale);
+        const int tx = std::clamp(x - w / 2, 0, std::max(0, img.width - w));
+        draw_text(img, tx, y + 5 * scale, text, scale, outline_black);
+    }
+}
+
+// The legend below the map's rows: the title, the colour bar from least to
+// greatest, its ticks in metres (when any pixel has a surface) and a note.
+void draw_legend(rgba_image& img, int map_rows, const height_range& h, const std::string& title, int scale) {
+    const int line = 12 * scale;
+    fill_rect(img, 0, map_rows, img.width, img.height, legend_paper);
+    int y = map_rows + 4 * scale;
     draw_text(img, 8, y, title, scale, outline_black);
     y += line + 2 * scale;
-    const int bar_x0 = 8 * scale, bar_x1 = std::max(bar_x0 + 1, img.width - 8 * scale);
+    const colour_bar bar{8 * scale, std::max(8 * scale + 1, img.width - 8 * scale)};
     const int bar_h = 6 * scale;
-    for (int x = bar_x0; x < bar_x1; ++x) {
+    for (int x = bar.x0; x < bar.x1; ++x) {
         uint8_t rgb[3];
-        height_colour(least + (greatest - least) * (x - bar_x0) / std::max(1, bar_x1 - bar_x0 - 1), least, greatest, rgb);
+        height_colour(h.least + (h.greatest - h.least) * (x - bar.x0) / std::max(1, bar.x1 - bar.x0 - 1), h.least,
+                      h.greatest, rgb);
         fill_rect(img, x, y, x + 1, y + bar_h, rgb);
     }
     y += bar_h;
-    if (any) {
-        // Both ends of the scale, and the round values between them that leave
-        // room for their text.
-        const std::vector<double> round = legend_ticks(least, greatest);
-        const double step = round.size() > 1 ? round[1] - round[0] : 0.01;
-        auto at_x = [&](double v) {
-            const double t = greatest > least ? (v - least) / (greatest - least) : 0.5;
-            return bar_x0 + static_cast<int>(std::lround(t * (bar_x1 - bar_x0 - 1)));
-        };
-        std::vector<double> ticks{least};
-        const int room = 48 * scale;
-        for (double v : round)
-            if (at_x(v) - at_x(least) >= room && at_x(greatest) - at_x(v) >= room) ticks.push_back(v);
-        if (greatest > least) ticks.push_back(greatest);
-        for (double v : ticks) {
-            const int x = at_x(v);
-            fill_rect(img, x, y, x + std::max(1, scale / 2 + 1), y + 4 * scale, outline_black);
-            const bool end = v == least || v == greatest;
-            const std::string text = tick_text(v, end ? 0.01 : step) + (v == ticks.back() ? " m" : "");
-            const int w = text_width(text, scale);
-            const int tx = std::clamp(x - w / 2, 0, std::max(0, img.width - w));
-            draw_text(img, tx, y + 5 * scale, text, scale, outline_black);
-        }
-    }
+    if (h.any) draw_ticks(img, bar, y, h, scale);
     y += 5 * scale + line;
-    const std::string note = any ? "height of the highest surface above the mean sphere, metres; grey: no surface"
-                                 : "no surface in this region";
+    const std::string note = h.any ? "height of the highest surface above the mean sphere, metres; grey: no surface"
+                                   : "no surface in this region";
     draw_text(img, 8, y, note, scale, outline_black);
+}
+
+}  // namespace
+
+rgba_image draw_map(const elevation_grid& g, const std::vector<map_label>& labels, const std::string& title) {
+    const int scale = legend_scale(g.width);
+    rgba_image img;
+    img.width = g.width;
+    img.height = g.height + legend_rows(g.width);
+    img.pixels.assign(static_cast<size_t>(img.width) * static_cast<size_t>(img.height) * 4, 0);
+    const height_range h = covered_heights(g);
+    draw_heights(img, g, h);
+    draw_labels(img, g, labels, scale);
+    draw_legend(img, g.height, h, title, scale);
     return img;
 }
 

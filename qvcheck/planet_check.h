@@ -23,6 +23,10 @@ struct surface_summary {
 struct planet_report {
     std::string planet;
     double radius = 0;
+    // Where the radius came from: the command line, the simulator's planet file, or
+    // qvcheck's table; the file's path when it is the planet file.
+    enum class radius_source { unsaid, option, planet_file, table } radius_from = radius_source::unsaid;
+    std::string radius_file;
     std::vector<surface_summary> surfaces;  // in loading order, as the engine's surface table
     problem_list problems;                  // by file (the manifest, then each definition file and its meshes) and line
 };

@@ -21,6 +21,17 @@ std::string json_pair(const double v[2], bool present) {
     return "[" + json_number(v[0]) + ", " + json_number(v[1]) + "]";
 }
 
+// Where the radius came from: "--radius", the planet file's path, "table", or
+// null when that is not said.
+std::string json_radius_origin(const planet_report& report) {
+    switch (report.radius_from) {
+    case planet_report::radius_source::option: return json_string("--radius");
+    case planet_report::radius_source::planet_file: return json_string(report.radius_file);
+    case planet_report::radius_source::table: return json_string("table");
+    default: return "null";
+    }
+}
+
 }  // namespace
 
 std::string json_string(const std::string& text) {
@@ -43,7 +54,7 @@ std::string json_string(const std::string& text) {
 
 void write_json_report(const planet_report& report, std::ostream& out) {
     out << "{\"planet\": " << json_string(report.planet) << ", \"radius\": " << json_number(report.radius)
-        << ", \"surfaces\": [";
+        << ", \"radius_from\": " << json_radius_origin(report) << ", \"surfaces\": [";
     for (size_t i = 0; i < report.surfaces.size(); ++i) {
         const surface_summary& s = report.surfaces[i];
         const bool present = s.patches > 0;

@@ -15,10 +15,20 @@ std::string format(const char* pattern, double a, double b) {
     return buf;
 }
 
+// Where the radius came from, in brackets; nothing when that is not said.
+std::string radius_origin(const planet_report& report) {
+    switch (report.radius_from) {
+    case planet_report::radius_source::option: return " (--radius)";
+    case planet_report::radius_source::planet_file: return " (from " + report.radius_file + ")";
+    case planet_report::radius_source::table: return " (qvcheck's table)";
+    default: return "";
+    }
+}
+
 }  // namespace
 
 void write_text_report(const planet_report& report, std::ostream& out) {
-    out << report.planet << ", radius " << format("%.0f m", report.radius, 0) << ": " << report.surfaces.size()
+    out << report.planet << ", radius " << format("%.0f m", report.radius, 0) << radius_origin(report) << ": " << report.surfaces.size()
         << (report.surfaces.size() == 1 ? " surface" : " surfaces") << "\n";
     for (const surface_summary& s : report.surfaces) {
         out << "  " << s.file << ": " << s.patches << (s.patches == 1 ? " patch" : " patches");

@@ -8,11 +8,13 @@
 #include "file_system.h"
 #include "map_picture.h"
 #include "planet_check.h"
+#include "planet_config.h"
 #include "planet_radii.h"
 #include "png_file.h"
 #include "progress_bar.h"
 #include "report_json.h"
 #include "report_text.h"
+#include "simulator_root.h"
 #include "working_folder.h"
 
 namespace qvcheck {
@@ -75,6 +77,27 @@ bool draw_planet_map(const check_options& options, const checked_planet& checked
     return true;
 }
 
+// The planet's radius: --radius, else the Size of the simulator's own planet file
+// (in the working directory, the simulator folder), else qvcheck's table. False when
+// none gives one.
+bool find_radius(const check_options& options, double& radius, planet_report::radius_source& from,
+                 std::string& file) {
+    planet_config config;
+    if (options.radius_given) {
+        radius = options.radius;
+        from = planet_report::radius_source::option;
+    } else if (read_planet_config(options.planet, config) && config.radius > 0) {
+        radius = config.radius;
+        from = planet_report::radius_source::planet_file;
+        file = config.config_path;
+    } else if (known_radius(options.planet, radius)) {
+        from = planet_report::radius_source::table;
+    } else {
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 int run_qvcheck(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
@@ -84,23 +107,32 @@ int run_qvcheck(const std::vector<std::string>& args, std::ostream& out, std::os
         err << "qvcheck: " << error << "; usage: " << qvcheck_usage << "\n";
         return 2;
     }
-    double radius = options.radius;
-    if (!options.radius_given && !known_radius(options.planet, radius)) {
-        err << "qvcheck: \"" << options.planet << "\" is not a body of the default solar system: give its mean "
-            << "radius in metres with --radius\n";
-        return 2;
+    if (options.help) {
+        out << qvcheck_help;
+        return 0;
     }
     // The map's path as given from the working directory, before --root's folder is entered.
     const std::string map_file = options.map.empty() ? std::string() : absolute_path(options.map);
+    if (!options.root_given) options.root = default_root("qvcheck", err);
     working_folder folder;
     if (!folder.enter_root(options.root, "qvcheck", err)) return 2;
+    double radius = 0;
+    planet_report::radius_source radius_from = planet_report::radius_source::unsaid;
+    std::string radius_file;
+    if (!find_radius(options, radius, radius_from, radius_file)) {
+        err << "qvcheck: \"" << options.planet << "\" has no Size in a file Config\\" << options.planet
+            << ".cfg and is not a body of the default solar system: give its mean radius in metres with --radius\n";
+        return 2;
+    }
     const std::string manifest = planet_manifest_path(options.planet);
     if (!is_file(manifest)) {
         err << "qvcheck: no manifest " << manifest << " in " << options.root << "\n";
         return 2;
     }
 
-    const checked_planet checked = check_planet(options.planet, radius);
+    checked_planet checked = check_planet(options.planet, radius);
+    checked.report.radius_from = radius_from;
+    checked.report.radius_file = radius_file;
     const planet_report& report = checked.report;
     if (options.json) write_json_report(report, out);
     else write_text_report(report, out);

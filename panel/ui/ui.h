@@ -12,7 +12,12 @@ using control = int;
 // Events call plain functions: the panel keeps its state at module level.
 using event_handler = void (*)();
 
-enum class control_kind { form, group_box, label, edit_box, check_box, button, list_box, raised_panel };
+// A radio button is one of a choice: clicking it checks it and unchecks the other
+// radio buttons of its parent. A report box is a read-only text of many lines
+// with a scroll bar.
+enum class control_kind {
+    form, group_box, label, edit_box, check_box, button, list_box, raised_panel, radio_button, report_box
+};
 
 // Background colours: the window's own colour, or the system's window background
 // (the one edit boxes and list boxes normally have).
@@ -31,7 +36,8 @@ control make_form(const std::string& caption, rect place, const std::string& fon
 control add_control(control_kind kind, control parent, const std::string& text, rect place);
 
 std::string text(control c);
-// Setting an edit box's text runs its change event, as typing does.
+// Setting an edit box's text runs its change event, as typing does. A report box
+// takes lines ended by "\n".
 void set_text(control c, const std::string& text);
 void set_background(control c, background color);
 bool is_checked(control c);
@@ -51,6 +57,8 @@ void list_clear(control c);
 int list_count(control c);
 std::string list_item(control c, int index);
 int list_current(control c);
+// Makes an item current and the only one selected (no selection event runs).
+void list_set_current(control c, int index);
 
 // Shows the form and runs the message loop until it is closed; the exit code.
 int run_message_loop(control form);

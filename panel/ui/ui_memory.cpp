@@ -114,6 +114,11 @@ int list_current(control c) {
     return m ? m->current : -1;
 }
 
+void list_set_current(control c, int index) {
+    memory_control* m = control_at(c);
+    if (m && index >= 0 && static_cast<size_t>(index) < m->items.size()) m->current = index;
+}
+
 int run_message_loop(control) {
     window.shown = true;
     return 0;
@@ -143,6 +148,11 @@ void click(control c) {
     memory_control* m = control_at(c);
     if (!m || window.ended) return;
     if (m->kind == control_kind::check_box) m->checked = !m->checked;
+    if (m->kind == control_kind::radio_button) {
+        for (memory_control& other : window.controls)
+            if (other.kind == control_kind::radio_button && other.parent == m->parent) other.checked = false;
+        m->checked = true;
+    }
     fire(m->on_click);
 }
 

@@ -48,7 +48,8 @@ void reset_window();
 control find_control(control_kind kind, const std::string& text);
 // The user types a new text into an edit box (its change event runs).
 void type_text(control c, const std::string& text);
-// The user clicks a button or check box (a check box toggles first).
+// The user clicks a button, check box or radio button (a check box toggles first,
+// a radio button is checked and the others of its parent unchecked).
 void click(control c);
 // The user makes an item of a list box current and the only one selected.
 void choose_item(control c, int index);

@@ -53,6 +53,7 @@ bool notify(WPARAM wp, LPARAM lp) {
         break;
     case control_kind::button:
     case control_kind::check_box:
+    case control_kind::radio_button:
         if (code == BN_CLICKED) run_event(c->on_click);
         break;
     case control_kind::list_box:
@@ -146,6 +147,10 @@ window_class_style style_of(control_kind kind) {
     case control_kind::label: return {"STATIC", SS_LEFTNOWORDWRAP, 0};
     case control_kind::edit_box: return {"EDIT", WS_TABSTOP | ES_LEFT | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE};
     case control_kind::check_box: return {"BUTTON", WS_TABSTOP | BS_AUTOCHECKBOX, 0};
+    case control_kind::radio_button: return {"BUTTON", WS_TABSTOP | BS_AUTORADIOBUTTON, 0};
+    case control_kind::report_box:
+        return {"EDIT", WS_TABSTOP | WS_VSCROLL | ES_LEFT | ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL,
+                WS_EX_CLIENTEDGE};
     case control_kind::button: return {"BUTTON", WS_TABSTOP | BS_PUSHBUTTON | BS_CENTER, 0};
     case control_kind::list_box:
         return {"LISTBOX", WS_TABSTOP | WS_VSCROLL | LBS_NOTIFY | LBS_EXTENDEDSEL | LBS_NOINTEGRALHEIGHT,
@@ -201,7 +206,22 @@ std::string text(control c) {
 }
 
 void set_text(control c, const std::string& text) {
-    if (native_control* w = lookup(c)) SetWindowTextA(w->hwnd, text.c_str());
+    native_control* w = lookup(c);
+    if (!w) return;
+    if (w->kind != control_kind::report_box) {
+        SetWindowTextA(w->hwnd, text.c_str());
+        return;
+    }
+    // A multi-line edit box breaks lines at "\r\n"; the report is shown from its end.
+    std::string lines;
+    for (char ch : text) {
+        if (ch == '\n') lines += '\r';
+        lines += ch;
+    }
+    SetWindowTextA(w->hwnd, lines.c_str());
+    const auto end = static_cast<WPARAM>(GetWindowTextLengthA(w->hwnd));
+    SendMessageA(w->hwnd, EM_SETSEL, end, static_cast<LPARAM>(end));
+    SendMessageA(w->hwnd, EM_SCROLLCARET, 0, 0);
 }
 
 void set_background(control c, background color) {
@@ -262,6 +282,14 @@ std::string list_item(control c, int index) {
 int list_current(control c) {
     if (list_count(c) == 0) return -1;
     return static_cast<int>(SendMessageA(lookup(c)->hwnd, LB_GETCARETINDEX, 0, 0));
+}
+
+void list_set_current(control c, int index) {
+    native_control* w = lookup(c);
+    if (!w || index < 0 || index >= list_count(c)) return;
+    SendMessageA(w->hwnd, LB_SETSEL, FALSE, -1);
+    SendMessageA(w->hwnd, LB_SETSEL, TRUE, index);
+    SendMessageA(w->hwnd, LB_SETCARETINDEX, static_cast<WPARAM>(index), FALSE);
 }
 
 int run_message_loop(control form) {

@@ -4,13 +4,20 @@
 #pragma once
 
 struct expectedcontrol {
-    const char* kind;    // "groupbox", "label", "editbox", "checkbox", "button", "listbox", "raisedpanel"
+    const char* kind;    // "groupbox", "label", "editbox", "checkbox", "button", "listbox", "raisedpanel",
+                         // "radiobutton", "reportbox"
     const char* parent;  // "" for the main window, else the caption of a group box
     const char* text;
     int left, top, width, height;
 };
 
-constexpr int panel_left = 194, panel_top = 116, panel_width = 528, panel_height = 498;
+// What the report box says before the first run of qvbase.
+constexpr const char* bases_hint_text =
+    "Make bases solid turns the simulator's own bases (the base files of each planet) into surfaces "
+    "vessels stand on, as qvbase does; Remove base surfaces takes them out again. Other surfaces are "
+    "left alone. Choose all planets or the planet shown in the list. qvbase's report appears here.";
+
+constexpr int panel_left = 194, panel_top = 116, panel_width = 790, panel_height = 498;
 
 constexpr expectedcontrol panel_layout[] = {
     {"groupbox", "", "Options", 3, 332, 307, 164},
@@ -40,4 +47,10 @@ constexpr expectedcontrol panel_layout[] = {
     {"listbox", "Meshes", "", 4, 26, 150, 300},    // active
     {"button", "Meshes", "-->", 157, 126, 30, 36},
     {"button", "Meshes", "<--", 157, 163, 30, 36},
+    {"groupbox", "", "Simulator bases", 531, 0, 256, 496},
+    {"radiobutton", "Simulator bases", "All planets", 8, 16, 100, 16},
+    {"radiobutton", "Simulator bases", "The planet shown", 112, 16, 136, 16},
+    {"button", "Simulator bases", "Make bases solid", 8, 36, 118, 20},
+    {"button", "Simulator bases", "Remove base surfaces", 130, 36, 118, 20},
+    {"reportbox", "Simulator bases", bases_hint_text, 8, 62, 240, 426},
 };

@@ -21,6 +21,8 @@ const char* kindname(ui::control_kind k) {
     case ui::control_kind::button: return "button";
     case ui::control_kind::list_box: return "listbox";
     case ui::control_kind::raised_panel: return "raisedpanel";
+    case ui::control_kind::radio_button: return "radiobutton";
+    case ui::control_kind::report_box: return "reportbox";
     }
     return "?";
 }
@@ -54,7 +56,8 @@ TEST_F(PanelTest, WindowHoldsEveryControlInCreationOrder) {
         EXPECT_EQ(c.place.top, e.top);
         EXPECT_EQ(c.place.width, e.width);
         EXPECT_EQ(c.place.height, e.height);
-        bool windowcolour = c.kind == ui::control_kind::edit_box || c.kind == ui::control_kind::list_box;
+        bool windowcolour = c.kind == ui::control_kind::edit_box || c.kind == ui::control_kind::list_box ||
+                            c.kind == ui::control_kind::report_box;
         EXPECT_EQ(c.color == ui::background::window, windowcolour);
     }
     // The panel's own handles name the right controls.
@@ -75,7 +78,7 @@ TEST_F(PanelTest, StartUpAttachesEventsThenLoadsThenRunsTheLoop) {
         {c.edit_boxes[1], "change"}, {c.edit_boxes[2], "change"}, {c.edit_boxes[3], "change"},
         {c.edit_boxes[4], "change"}, {c.to_inactive, "click"},   {c.save, "click"},
         {c.check_limit, "click"},   {c.to_active, "click"},      {c.tilting, "click"},
-        {c.sphere_lock, "click"},
+        {c.sphere_lock, "click"},   {c.make_solid, "click"},     {c.remove_bases, "click"},
     };
     ASSERT_EQ(ui::window.attached.size(), std::size(order));
     for (size_t i = 0; i < std::size(order); ++i) {

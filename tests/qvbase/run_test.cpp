@@ -3,8 +3,12 @@
 // with exit code 1, and exit code 2 with one line when it cannot run.
 #include <gtest/gtest.h>
 
+#include <sstream>
+
+#include "program_location.h"
 #include "run.h"
 #include "simfolder.h"
+#include "simulator_root.h"
 #include "tool_run.h"
 
 namespace {
@@ -84,6 +88,64 @@ TEST(Run, CannotRun) {
         EXPECT_EQ(r.err.rfind(c.message, 0), 0u) << r.err;
         EXPECT_EQ(r.out, "");
     }
+}
+
+// --help and -h anywhere on the line print the help on standard output and do
+// nothing else, even beside an option qvbase does not know.
+TEST(Run, HelpPrintsTheUsageAndExitsZero) {
+    simfolder sim;
+    sim.copyfixture("qvbase");
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"--help"}, {"-h"}, {"Earth", "--help"}, {"-h", "--frobnicate"}}) {
+        const tool_run r = run(args);
+        EXPECT_EQ(r.code, 0) << args[0];
+        EXPECT_EQ(r.err, "");
+        EXPECT_EQ(r.out.rfind("usage: qvbase [--root DIR] [--dry-run] [--remove] [PLANET...]\n", 0), 0u) << r.out;
+        EXPECT_NE(r.out.find("  -h, --help"), std::string::npos);
+    }
+    EXPECT_FALSE(std::filesystem::exists(sim.root / "dravost"));  // nothing was converted
+}
+
+// Without --root: the working folder when it is a simulator folder; else the one
+// above the program's own folder (as in the release's qvtools\), said on one line;
+// else the working folder all the same.
+TEST(Run, WithoutRootLooksAboveTheProgramsFolder) {
+    simfolder sim;
+    sim.copyfixture("qvbase");
+    const std::string tools = (sim.root / "qvtools").string();
+    std::filesystem::create_directories(tools);
+    std::ostringstream note;
+    EXPECT_EQ(root_without_option(tools, "qvbase", note), ".");  // the main folder itself
+    EXPECT_EQ(note.str(), "");
+
+    std::filesystem::current_path(tools);
+    EXPECT_EQ(root_without_option(tools, "qvbase", note), sim.root.string());
+    EXPECT_EQ(note.str(), "qvbase: no simulator folder here (no Config, no dravost); working in " + sim.root.string() +
+                              ", the folder above qvbase's own\n");
+
+    // A program folder whose parent is no simulator folder either.
+    note.str("");
+    const std::string elsewhere = (sim.root / "Config" / "Earth" / "qvtools").string();
+    EXPECT_EQ(root_without_option(elsewhere, "qvbase", note), ".");
+    EXPECT_EQ(note.str(), "");
+    // A data folder alone makes a simulator folder, in any letter case.
+    std::filesystem::create_directories(sim.root / "qvtools" / "DRAVOST");
+    EXPECT_EQ(root_without_option(tools, "qvbase", note), ".");
+    EXPECT_TRUE(is_simulator_folder((sim.root / "qvtools").string()));
+    EXPECT_FALSE(is_simulator_folder((sim.root / "Config" / "Earth").string()));
+}
+
+// The program's own folder is the one that holds this test program.
+TEST(Run, ProgramFolderHoldsTheRunningProgram) {
+#if defined(_WIN32)
+    const char* const file = "qvbase_tests.exe";
+#else
+    const char* const file = "qvbase_tests";
+#endif
+    const std::string folder = program_folder();
+    ASSERT_FALSE(folder.empty());
+    EXPECT_TRUE(std::filesystem::path(folder).is_absolute()) << folder;
+    EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::path(folder) / file)) << folder;
 }
 
 }  // namespace

@@ -15,6 +15,8 @@ planet_report small_report() {
     planet_report r;
     r.planet = "Moon";
     r.radius = 1737400;
+    r.radius_from = planet_report::radius_source::planet_file;
+    r.radius_file = "Config\\Moon.cfg";
     surface_summary pad;
     pad.file = "dravost\\Moon\\pad.cfg";
     pad.patches = 2;
@@ -38,7 +40,7 @@ TEST(TextReport, ListsSurfacesThenOneLinePerProblem) {
     std::ostringstream out;
     write_text_report(small_report(), out);
     EXPECT_EQ(out.str(),
-              "Moon, radius 1737400 m: 2 surfaces\n"
+              "Moon, radius 1737400 m (from Config\\Moon.cfg): 2 surfaces\n"
               "  dravost\\Moon\\pad.cfg: 2 patches, lat -0.5000000 to 0.2500000 deg, lon 1.0000000 to 2.0000000 deg, "
               "alt 3.00 to 3.50 m, window -10 to 500 m\n"
               "  dravost\\Moon\\empty.cfg: 0 patches\n"
@@ -51,7 +53,7 @@ TEST(JsonReport, IsOneObjectWithEscapedTextsAndNullRangesForEmptySurfaces) {
     std::ostringstream out;
     write_json_report(small_report(), out);
     EXPECT_EQ(out.str(),
-              "{\"planet\": \"Moon\", \"radius\": 1737400, \"surfaces\": ["
+              "{\"planet\": \"Moon\", \"radius\": 1737400, \"radius_from\": \"Config\\\\Moon.cfg\", \"surfaces\": ["
               "{\"file\": \"dravost\\\\Moon\\\\pad.cfg\", \"patches\": 2, \"lat\": [-0.5, 0.25], \"lon\": [1, 2], "
               "\"alt\": [3, 3.5], \"window\": [-10, 500]}, "
               "{\"file\": \"dravost\\\\Moon\\\\empty.cfg\", \"patches\": 0, \"lat\": null, \"lon\": null, "
@@ -61,6 +63,33 @@ TEST(JsonReport, IsOneObjectWithEscapedTextsAndNullRangesForEmptySurfaces) {
               "{\"file\": \"dravost\\\\Moon\\\\empty.cfg\", \"line\": 0, \"kind\": \"empty-surface\", "
               "\"message\": \"no triangle\"}]}\n");
     EXPECT_EQ(json_string(std::string("tab\there\x01\xe9")), "\"tab\\u0009here\\u0001\\u00e9\"");
+}
+
+// Each source of the radius, as the text's first line and the JSON's field say it.
+TEST(Reports, SayWhereTheRadiusCameFrom) {
+    using source = planet_report::radius_source;
+    const struct {
+        source from;
+        const char* text;
+        const char* json;
+    } cases[] = {
+        {source::option, "Moon, radius 1737400 m (--radius): 0 surfaces\n", "\"radius_from\": \"--radius\""},
+        {source::planet_file, "Moon, radius 1737400 m (from Config\\Moon.cfg): 0 surfaces\n",
+         "\"radius_from\": \"Config\\\\Moon.cfg\""},
+        {source::table, "Moon, radius 1737400 m (qvcheck's table): 0 surfaces\n", "\"radius_from\": \"table\""},
+    };
+    for (const auto& c : cases) {
+        planet_report r;
+        r.planet = "Moon";
+        r.radius = 1737400;
+        r.radius_from = c.from;
+        r.radius_file = "Config\\Moon.cfg";
+        std::ostringstream text, json;
+        write_text_report(r, text);
+        write_json_report(r, json);
+        EXPECT_EQ(text.str().substr(0, text.str().find('\n') + 1), c.text);
+        EXPECT_NE(json.str().find(c.json), std::string::npos) << json.str();
+    }
 }
 
 }  // namespace

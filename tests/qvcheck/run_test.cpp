@@ -26,7 +26,7 @@ TEST(Run, FindsNothingInTheSampleFolder) {
     const tool_run r = run({"Moon"});
     EXPECT_EQ(r.code, 0) << r.out << r.err;
     EXPECT_EQ(r.err, "");
-    EXPECT_NE(r.out.find("Moon, radius 1737400 m: 3 surfaces\n"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("Moon, radius 1737400 m (qvcheck's table): 3 surfaces\n"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("  dravost\\Moon\\deck.cfg: 2 patches, lat -0.0006595 to 0.0006595 deg, lon 0.0193405 to "
                          "0.0206595 deg, alt 30.00 to 30.00 m, window 20 to 1000 m\n"),
               std::string::npos)
@@ -106,6 +106,48 @@ TEST(Run, ManifestReasonsNameTheBlankOrTheLetterCase) {
                                               "exist (pad.cfg does)"),
               std::string::npos)
         << report.problems[0].message;
+}
+
+// The radius: the Size of the simulator's own planet file when the root holds one,
+// found in any letter case (the simulator's Moon is 1738 km, qvcheck's table says
+// 1737.4 km); --radius over it; the table when the file has no Size or there is none.
+TEST(Run, TakesTheRadiusFromThePlanetFileThenTheTable) {
+    simfolder sim;
+    sim.write("dravost\\Moon\\manifest.qvres", "");
+    sim.write("dravost\\Mars\\manifest.qvres", "");
+    sim.write("dravost\\Vesta\\manifest.qvres", "");
+    sim.write("Config\\moon.cfg", "; the Moon\r\nSize = 1.738e6 ; metres\r\n");
+    sim.write("Config\\Mars.cfg", "Mass = 6.4185e23\r\n");
+    sim.write("Config\\Vesta.cfg", "Size = 262700\r\n");
+    const struct {
+        std::vector<std::string> args;
+        const char* says;
+    } cases[] = {
+        {{"Moon"}, "Moon, radius 1738000 m (from Config\\moon.cfg): 0 surfaces\n"},
+        {{"--radius", "1737000", "Moon"}, "Moon, radius 1737000 m (--radius): 0 surfaces\n"},
+        {{"Mars"}, "Mars, radius 3389500 m (qvcheck's table): 0 surfaces\n"},
+        {{"Vesta"}, "Vesta, radius 262700 m (from Config\\Vesta.cfg): 0 surfaces\n"},
+        {{"--json", "Moon"}, "\"radius\": 1738000, \"radius_from\": \"Config\\\\moon.cfg\""},
+        {{"--json", "Mars"}, "\"radius\": 3389500, \"radius_from\": \"table\""},
+    };
+    for (const auto& c : cases) {
+        const tool_run r = run(c.args);
+        EXPECT_EQ(r.code, 0) << r.err;
+        EXPECT_NE(r.out.find(c.says), std::string::npos) << r.out;
+    }
+}
+
+// --help and -h print the help on standard output and exit 0, whatever else the
+// line holds.
+TEST(Run, HelpPrintsTheUsageAndExitsZero) {
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"--help"}, {"-h"}, {"Moon", "-h"}, {"--help", "--frobnicate"}}) {
+        const tool_run r = run(args);
+        EXPECT_EQ(r.code, 0) << args[0];
+        EXPECT_EQ(r.err, "");
+        EXPECT_EQ(r.out.rfind("usage: qvcheck [--root DIR] [--radius R]", 0), 0u) << r.out;
+        EXPECT_NE(r.out.find("  -h, --help"), std::string::npos);
+    }
 }
 
 struct refusal {

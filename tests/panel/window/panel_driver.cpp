@@ -90,9 +90,10 @@ HWND find_at(HWND form, const char* cls, int left, int top) {
 }
 
 std::string text_of(HWND h) {
-    wchar_t buf[1024] = {0};
-    SendMessageW(h, WM_GETTEXT, 1024, reinterpret_cast<LPARAM>(buf));
-    return narrow(buf);
+    const LRESULT n = SendMessageW(h, WM_GETTEXTLENGTH, 0, 0);
+    std::vector<wchar_t> buf(static_cast<size_t>(n > 0 ? n : 0) + 1, L'\0');
+    SendMessageW(h, WM_GETTEXT, buf.size(), reinterpret_cast<LPARAM>(buf.data()));
+    return narrow(buf.data());
 }
 
 std::vector<std::string> list_items(HWND list) {

@@ -22,9 +22,11 @@ bool is_kind(const seencontrol& c, const std::string& kind) {
     LONG type = c.style & BS_TYPEMASK;
     if (kind == "groupbox") return c.cls == "Button" && type == BS_GROUPBOX;
     if (kind == "checkbox") return c.cls == "Button" && type == BS_AUTOCHECKBOX;
+    if (kind == "radiobutton") return c.cls == "Button" && type == BS_AUTORADIOBUTTON;
     if (kind == "button") return c.cls == "Button" && (type == BS_PUSHBUTTON || type == BS_DEFPUSHBUTTON);
     if (kind == "label") return c.cls == "Static";
-    if (kind == "editbox") return c.cls == "Edit";
+    if (kind == "editbox") return c.cls == "Edit" && (c.style & ES_MULTILINE) == 0;
+    if (kind == "reportbox") return c.cls == "Edit" && (c.style & ES_MULTILINE) && (c.style & ES_READONLY);
     if (kind == "listbox") return c.cls == "ListBox";
     return kind == "raisedpanel" && c.cls == "QuarelRaisedPanel";
 }
@@ -59,6 +61,7 @@ protected:
     HWND planets() { return find_at(panel.form, "ListBox", 370, 26); }
     HWND inactive() { return find_at(panel.form, "ListBox", 190, 25); }
     HWND active() { return find_at(panel.form, "ListBox", 4, 26); }
+    HWND report() { return find_at(panel.form, "Edit", 8, 62); }
     std::string file(const std::string& rel) const { return slurp(sim.root / rel); }
 
     // The names of a folder's ".cfg" entries in the order the file system lists them.
@@ -107,8 +110,8 @@ TEST_F(RealWindow, ShowsTheWindowAndSavesZerosWithoutSettingsFile) {
                 EXPECT_NE(c.style & LBS_EXTENDEDSEL, 0);
                 EXPECT_NE(c.style & LBS_NOINTEGRALHEIGHT, 0);
             }
-            if (c.cls == "Edit") {
-                EXPECT_EQ(c.style & ES_MULTILINE, 0);
+            if (std::string(e.kind) == "reportbox") {
+                EXPECT_NE(c.style & WS_VSCROLL, 0);
             }
             if (std::string(e.kind) == "groupbox") {
                 EXPECT_EQ(c.style & WS_TABSTOP, 0);
@@ -202,6 +205,46 @@ TEST_F(RealWindow, ScrollsLongListsAndMovesOnlyTheFocusedName) {
     before.erase(before.begin() + 2);
     EXPECT_EQ(list_items(inactive()), before);
     EXPECT_EQ(file("dravost/vesta/manifest.qvres"), moved + "\r\n");
+    close_window(panel.form);
+    EXPECT_EQ(wait_exit(panel, 10000), 0u);
+}
+
+// The simulator's bases made solid for every planet, then taken out for the planet
+// shown: qvbase's report in the report box, the planet and surface lists read again.
+TEST_F(RealWindow, MakesTheSimulatorsBasesSolidAndRemovesThemAgain) {
+    sim.copyfixture("qvbase");
+    sim.write("dravost/quarvel.cfg", "cfgdir = dravost\\\r\n");
+    sim.write("dravost/moon/manifest.qvres", "pad\r\n");
+    sim.write("dravost/moon/pad.cfg", "");
+    start();
+    EXPECT_EQ(list_items(planets()), names{"moon"});
+    EXPECT_TRUE(is_checked(button("All planets")));
+    EXPECT_FALSE(is_checked(button("The planet shown")));
+
+    click(button("Make bases solid"));
+    std::string said = text_of(report());
+    EXPECT_EQ(said.rfind("qvbase --root ..\r\n", 0), 0u) << said;
+    EXPECT_NE(said.find("Earth, radius 6371010 m: 2 bases in Config\\Earth\\Base\r\n"), std::string::npos) << said;
+    EXPECT_NE(said.find("Total: 2 planets, 3 bases: 21 objects converted"), std::string::npos) << said;
+    EXPECT_EQ(said.substr(said.size() - 7), "Done.\r\n");
+    EXPECT_TRUE(fs::exists(sim.root / "dravost/Earth/qvbase_field_station.cfg"));
+    ASSERT_EQ(sorted(list_items(planets())), (names{"earth", "moon"}));
+    EXPECT_EQ(list_items(active()), (names{"pad", "qvbase_crater_camp"}));  // the Moon stays shown
+
+    // The planet shown only: Earth.
+    choose(planets(), {planet_index("earth")});
+    EXPECT_EQ(list_items(active()), (names{"qvbase_dateline_pad", "qvbase_field_station"}));
+    click(button("The planet shown"));
+    EXPECT_FALSE(is_checked(button("All planets")));
+    click(button("Remove base surfaces"));
+    said = text_of(report());
+    EXPECT_EQ(said.rfind("qvbase --root .. --remove earth\r\nearth:\r\n", 0), 0u) << said;
+    EXPECT_EQ(said.substr(said.size() - 7), "Done.\r\n");
+    EXPECT_FALSE(fs::exists(sim.root / "dravost/Earth"));  // nothing else was in it
+    EXPECT_EQ(list_items(planets()), names{"moon"});
+    EXPECT_EQ(list_items(active()), (names{"pad", "qvbase_crater_camp"}));
+    EXPECT_TRUE(fs::exists(sim.root / "dravost/moon/qvbase_crater_camp.cfg"));
+
     close_window(panel.form);
     EXPECT_EQ(wait_exit(panel, 10000), 0u);
 }
