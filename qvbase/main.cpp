@@ -6,8 +6,11 @@
 #include <iostream>
 
 #include "run.h"
+#include "tool_exit.h"
 
-int main(int argc, char** argv) {
+namespace {
+
+int run_tool(int argc, char** argv) {
     try {
         return run_qvbase(std::vector<std::string>(argv + 1, argv + argc), std::cout, std::cerr);
     } catch (const std::exception& e) {
@@ -17,3 +20,7 @@ int main(int argc, char** argv) {
     }
     return 2;
 }
+
+}  // namespace
+
+int main(int argc, char** argv) { return finish_tool(run_tool(argc, argv), std::cout, std::cin); }

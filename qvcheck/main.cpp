@@ -7,8 +7,11 @@
 
 #include "dravost/fpu_control.h"
 #include "run.h"
+#include "tool_exit.h"
 
-int main(int argc, char** argv) {
+namespace {
+
+int run_tool(int argc, char** argv) {
     // The engine computes in extended precision, as its exports set it up.
     write_x87_control(x87_extended_nearest(read_x87_control()));
     try {
@@ -20,3 +23,7 @@ int main(int argc, char** argv) {
     }
     return 2;
 }
+
+}  // namespace
+
+int main(int argc, char** argv) { return finish_tool(run_tool(argc, argv), std::cout, std::cin); }
