@@ -90,14 +90,19 @@ void BM_Query(benchmark::State& state) {
     use_world(shape, triangles);
     const auto at = locations(path, triangles);
     size_t k = 0;
-    int64_t found = 0;
     for (auto _ : state) {
         const auto& [lat, lon] = at[k++ & (at.size() - 1)];
         double e = indexed ? VSGetAbsElvLoc("Bench", 10, lat, lon) : scan_query("Bench", 10, lat, lon);
-        found += e != 0;
         benchmark::DoNotOptimize(e);
     }
-    state.counters["found"] = static_cast<double>(found) / static_cast<double>(state.iterations());
+    // The share of the locations over a surface, asked apart from the timed calls:
+    // the export answers only a height, and 0 is also a surface at the sphere.
+    const int32_t planet = dravost::find_planet(dravost::eng.tables, "Bench");
+    int64_t over = 0;
+    for (const auto& [lat, lon] : at)
+        over += dravost::elevation(dravost::eng.tables, dravost::eng.settings, planet, query_mode::within_window, 10,
+                                   lat, lon).hit;
+    state.counters["found"] = static_cast<double>(over) / static_cast<double>(at.size());
     state.counters["patches"] = static_cast<double>(dravost::eng.tables.patches.size());
 }
 
