@@ -7,6 +7,8 @@ namespace dravost {
 
 std::string planet_folder(const std::string& planet) { return DRAVOST_FOLDER "\\" + planet; }
 
+std::string vessels_folder() { return planet_folder(VESSELS_FOLDER_NAME); }
+
 std::string planet_folder_below(const std::string& root, const std::string& planet) { return root + planet; }
 
 std::string manifest_path(const std::string& folder) { return folder + "\\" MANIFEST_FILE_NAME; }

@@ -53,3 +53,12 @@ using VSGetAbsElvLoc_fn = double(DRAVOST_CALL*)(const char* planet, double alt, 
 using VSGetAbsMaxElvLoc_fn = double(DRAVOST_CALL*)(const char* planet, double lat, double lon);
 using VSDisableCollisions_fn = int32_t(DRAVOST_CALL*)(vhandletyp handle);
 using VSEnableCollisions_fn = int32_t(DRAVOST_CALL*)(vhandletyp handle);
+
+// The ground's elevation above a planet's mean sphere at a place (radians), in
+// metres; 0 where the planet has no elevation data. The plug-in hands the engine the
+// simulator's own through VSSetGround, so that the engine can stand surfaces that do
+// not follow the ground under each vessel (those carried by vessels, and planet
+// surfaces kept on the mean sphere) where the simulator draws them. None (null): the
+// ground is the mean sphere everywhere.
+using ground_elevation_fn = double(DRAVOST_CALL*)(const char* planet, double lon, double lat);
+using VSSetGround_fn = void(DRAVOST_CALL*)(ground_elevation_fn ground);

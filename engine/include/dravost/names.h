@@ -15,6 +15,9 @@
 #define DRAVOST_LIBRARY_FILE "dravost" QV_LIBRARY_SUFFIX
 // The engine library as the plug-in's messages name it, on every platform.
 #define DRAVOST_LIBRARY_WINDOWS_PATH DRAVOST_FOLDER "\\dravost.dll"
+// The folder below the engine's folder that holds the surfaces vessels carry, laid
+// out like a planet's folder.
+#define VESSELS_FOLDER_NAME "Vessels"
 // The engine's settings file.
 #define DRAVOST_SETTINGS_PATH DRAVOST_FOLDER "\\quarvel.cfg"
 // The plug-in, where the simulator loads modules from.

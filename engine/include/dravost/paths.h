@@ -14,6 +14,9 @@ std::string planet_folder(const std::string& planet);
 // A planet's folder below a surface root that ends in a backslash (the control
 // panel's is "..\" + its cfgdir setting, "..\dravost\" by default).
 std::string planet_folder_below(const std::string& root, const std::string& planet);
+// "dravost\Vessels": the folder of the surfaces vessels carry, laid out like a
+// planet's folder.
+std::string vessels_folder();
 // "<folder>\manifest.qvres".
 std::string manifest_path(const std::string& folder);
 // The definition file a manifest line or a surface name stands for: the name with
