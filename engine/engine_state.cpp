@@ -1,8 +1,11 @@
 // The engine state and what the entries do with it (see engine_state.h).
 #include "engine_state.h"
 
+#include <cmath>
 #include <cstring>
 
+#include "carried/carriers.h"
+#include "carried/vessel_folder.h"
 #include "contact/contact.h"
 #include "dravost/engine_contract.h"
 #include "dravost/names.h"
@@ -34,6 +37,7 @@ void init_engine(engine_state& engine) {
     engine.settings = engine_settings{};
     engine.marker = engine_marker;
     engine.settings = read_settings_file(DRAVOST_SETTINGS_PATH);
+    load_vessel_folder(engine.carried);
 }
 
 template <class T, class A> static void release(std::vector<T, A>& v) { std::vector<T, A>().swap(v); }
@@ -49,6 +53,8 @@ void release_engine(engine_state& engine) {
     release(engine.tables.surfaces);
     release(engine.tables.patches);
     release(engine.tables.grids);
+    engine.carried = carried_tables{};
+    engine.ground = nullptr;
 }
 
 int32_t add_planet(engine_state& engine, std::string_view name, double radius, const load_sink& sink) {
@@ -63,8 +69,10 @@ int32_t add_planet(engine_state& engine, std::string_view name, double radius, c
 void describe_vessel(engine_state& engine, const setfortyp& in) {
     const std::string_view pname = name_field(in.pname);
     if (find_planet(engine.tables, pname) < 0) add_planet(engine, pname, in.pradius);
+    const size_t known = engine.vessels.classes.size();
     const int32_t c = ensure_class(engine.vessels, engine.settings.acceps, name_field(in.cname), in.cogelev, in.vsize);
-    const class_record& cls = engine.vessels.classes[static_cast<size_t>(c)];
+    class_record& cls = engine.vessels.classes[static_cast<size_t>(c)];
+    if (engine.vessels.classes.size() != known) cls.carried = find_carried_class(engine.carried, cls.name);
     for (int k = 0; k < 3; ++k) engine.setfor_result.td[k] = vto3(cls.td[k]);
 }
 
@@ -76,9 +84,25 @@ void step_vessel(engine_state& engine, const maincalltyp* in) {
     if (!in) return;
     const int32_t planet = find_planet(engine.tables, name_field(in->pname));
     const int32_t cls = find_class(engine.vessels, name_field(in->cname));
+    // Carriers are followed from step to step only where some class carries surfaces.
+    if (!engine.carried.classes.empty()) {
+        note_described(engine.carried, in->vhandle);
+        const int32_t carried = planet >= 0 && cls >= 0 ? engine.vessels.classes[static_cast<size_t>(cls)].carried : -1;
+        double ground = 0;
+        if (carried >= 0 && engine.ground) {
+            ground = engine.ground(engine.tables.planets[static_cast<size_t>(planet)].name.c_str(), in->lon, in->lat);
+            if (!std::isfinite(ground)) ground = 0;
+        }
+        const double radius = planet >= 0 ? engine.tables.planets[static_cast<size_t>(planet)].radius : 0;
+        place_carrier(engine.carried, *in, planet, radius, carried, ground);
+    }
     if (planet < 0 || cls < 0) return;
     res.status = contact_status::unchanged;
-    contact_step(engine.tables, engine.settings, engine.vessels, planet, cls, *in, res);
+    contact_step(world_of(engine), engine.vessels, planet, cls, *in, res);
+}
+
+elevation_world world_of(const engine_state& engine) {
+    return elevation_world{engine.tables, engine.carried, engine.settings, engine.ground};
 }
 
 int32_t patch_count(const engine_state& engine) { return static_cast<int32_t>(engine.tables.patches.size()); }

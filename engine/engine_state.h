@@ -8,9 +8,11 @@
 #include <string>
 #include <string_view>
 
+#include "carried/carried_tables.h"
 #include "contact/vessels.h"
 #include "dravost/load_problems.h"
 #include "dravost/records.h"
+#include "query/full_elevation.h"
 #include "query/surface_tables.h"
 #include "text/settings.h"
 
@@ -21,6 +23,10 @@ struct engine_state {
     engine_settings settings;
     surface_tables tables;
     vessel_tables vessels;        // initqv leaves the registrations
+    carried_tables carried;       // the Vessels folder and where its carriers stand
+    // The simulator's ground elevation, handed over by the plug-in (VSSetGround);
+    // none: the ground is the mean sphere. initqv leaves it.
+    ground_elevation_fn ground = nullptr;
     tdsettyp setfor_result{};     // setfor's result area
     mainrestyp maincall_result{}; // maincall's result area
 };
@@ -38,7 +44,7 @@ bool engine_ready(const engine_state& engine);
 std::string_view name_field(const char* field);
 
 // initqv: empties the planet, surface, patch and class tables, puts the defaults in
-// force, sets the marker and reads the settings file.
+// force, sets the marker, reads the settings file and loads the Vessels folder.
 void init_engine(engine_state& engine);
 // Releases every table and text the engine holds (unload, funcs 5).
 void release_engine(engine_state& engine);
@@ -54,6 +60,9 @@ void describe_vessel(engine_state& engine, const setfortyp& in);
 // with a record (in may be none) whose planet and class are known, the contact
 // step runs.
 void step_vessel(engine_state& engine, const maincalltyp* in);
+
+// What the elevation query reads of the state.
+elevation_world world_of(const engine_state& engine);
 
 // The patch count as the exchange records carry it.
 int32_t patch_count(const engine_state& engine);

@@ -7,7 +7,7 @@
 
 #include "engine_state.h"
 #include "export_edge.h"
-#include "query/elevation.h"
+#include "query/full_elevation.h"
 
 using namespace dravost;
 
@@ -33,7 +33,7 @@ double elevation_near_vessel(vhandletyp handle, double alt, double lat, double l
     const registered_vessel* v = registered(handle);
     if (!v || !v->collide || !v->tested) return no_answer;
     if (v->planet < 0 || static_cast<size_t>(v->planet) >= eng.tables.planets.size()) return no_answer;
-    return elevation(eng.tables, eng.settings, v->planet, query_mode::within_window, alt, lat, lon).height;
+    return full_elevation(world_of(eng), v->planet, query_mode::within_window, alt, lat, lon, &handle).height;
 }
 
 // The elevation on a planet named by the caller, in the given query mode.
@@ -41,7 +41,7 @@ double elevation_on_planet(const char* name, query_mode mode, double alt, double
     if (!engine_ready(eng) || !name) return no_answer;
     int32_t planet = find_planet(eng.tables, std::string_view(name));
     if (planet < 0) return no_answer;
-    return elevation(eng.tables, eng.settings, planet, mode, alt, lat, lon).height;
+    return full_elevation(world_of(eng), planet, mode, alt, lat, lon).height;
 }
 
 int32_t set_collide(vhandletyp handle, bool on) {
@@ -103,4 +103,8 @@ DRAVOST_API int32_t DRAVOST_CALL VSEnableCollisions(vhandletyp handle) {
     return at_edge(-1, [&] {
         return set_collide(handle, true);
     });
+}
+
+DRAVOST_API void DRAVOST_CALL VSSetGround(ground_elevation_fn ground) {
+    at_edge([&] { eng.ground = ground; });
 }

@@ -18,3 +18,8 @@ DRAVOST_API double DRAVOST_CALL VSGetAbsElvLoc(const char* planet, double alt, d
 DRAVOST_API double DRAVOST_CALL VSGetAbsMaxElvLoc(const char* planet, double lat, double lon);
 DRAVOST_API int32_t DRAVOST_CALL VSDisableCollisions(vhandletyp handle);
 DRAVOST_API int32_t DRAVOST_CALL VSEnableCollisions(vhandletyp handle);
+// The ground's elevation as the simulator knows it, handed over by the plug-in (none:
+// the mean sphere everywhere). The engine asks it where surfaces that do not follow
+// the ground under each vessel meet a vessel: those vessels carry and planet
+// surfaces kept on the mean sphere.
+DRAVOST_API void DRAVOST_CALL VSSetGround(ground_elevation_fn ground);

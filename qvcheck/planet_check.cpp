@@ -28,6 +28,9 @@ const char* kind_name(load_problem_kind kind) {
         case load_problem_kind::degenerate_triangle: return "degenerate-triangle";
         case load_problem_kind::truncated_mesh: return "truncated-mesh";
         case load_problem_kind::stray_corner: return "stray-corner";
+        case load_problem_kind::no_class: return "no-class";
+        case load_problem_kind::repeated_class: return "repeated-class";
+        case load_problem_kind::not_for_here: return "not-for-here";
     }
     return "unknown";
 }

@@ -36,7 +36,7 @@ planet_surfaces load_planet(const std::string& planet, double radius, const std:
     for (size_t i = 0; i < surfaces.size(); ++i) {
         const surface_record& s = surfaces[i];
         out.surfaces.push_back(surface_info{i < files.size() ? files[i] : std::string(), s.minlat, s.maxlat,
-                                            s.minlon, s.maxlon, s.minalt, s.maxalt, s.first, s.last});
+                                            s.minlon, s.maxlon, s.minalt, s.maxalt, s.first, s.last, s.on_sphere});
     }
     out.engine = std::move(engine);
     return out;

@@ -7,7 +7,6 @@
 
 #include "dravost/engine_contract.h"
 #include "math/geometry.h"
-#include "query/elevation.h"
 
 namespace dravost {
 
@@ -59,8 +58,9 @@ double clamp_elevation(const engine_settings& settings, double e, double h, doub
 
 }  // namespace
 
-void contact_step(const surface_tables& tables, const engine_settings& settings, vessel_tables& vessels,
-                  int32_t planet, int32_t cls, const maincalltyp& in, mainrestyp& res) {
+void contact_step(const elevation_world& world, vessel_tables& vessels, int32_t planet, int32_t cls,
+                  const maincalltyp& in, mainrestyp& res) {
+    const engine_settings& settings = world.settings;
     const class_record& vclass = vessels.classes[static_cast<size_t>(cls)];
     const int32_t ri = find_vessel(vessels, in.vhandle);
     registered_vessel* reg = ri >= 0 ? &vessels.registered[static_cast<size_t>(ri)] : nullptr;
@@ -82,7 +82,7 @@ void contact_step(const surface_tables& tables, const engine_settings& settings,
     for (int k = 0; k < 3; ++k) pts[k] = reg ? reg->td[k] : vclass.td[k];
 
     const elevation_result found =
-        elevation(tables, settings, planet, query_mode::within_window, in.alt, in.lat, in.lon);
+        full_elevation(world, planet, query_mode::within_window, in.alt, in.lat, in.lon, &in.vhandle);
     double e = found.height;
     res.tests = found.tests;
     res.restalt = e + h;

@@ -18,6 +18,7 @@ struct class_record {
     double vsize = 0;
     vec3 td[3];       // default touchdown points, not rounded
     bool collide = true;
+    int32_t carried = -1;  // its index among the classes that carry surfaces, or -1
 };
 
 // The class cache, index-parallel to the class table: the last rounded points

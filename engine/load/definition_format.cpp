@@ -14,7 +14,7 @@ constexpr bool in_key_order() {
     return true;
 }
 static_assert(in_key_order(), "the table follows the order of definition_key");
-static_assert(definition_key_count == static_cast<size_t>(definition_key::triangle_end) + 1,
+static_assert(definition_key_count == static_cast<size_t>(definition_key::sphere_heights) + 1,
               "every key has its entry");
 
 // "key = value" for a key of the given kind; empty when the key takes another.

@@ -170,6 +170,12 @@ placed_corner locate_corner(const corner_placement& p, vec3 c) {
     c.z += pl.palt;
     c.x += pl.xoff;
     c.y += pl.yoff;
+    if (pl.carried) {
+        // The surface frame's up (z) is the vessel's y, its second axis the vessel's
+        // forward z: the order of the vessel's own mesh files.
+        const vec3 vessel = mkvec(c.x, c.z, c.y);
+        return placed_corner{vessel, vessel};
+    }
     if (!pl.planetmode) {
         c.z += p.radius;
         long double x = c.x, z = c.z;
@@ -192,6 +198,7 @@ bool make_patch(const placed_corner corners[3], const placement_values& values, 
     out.p1 = corners[1].at;
     out.p2 = corners[2].at;
     if (!finite3(out.p0) || !finite3(out.p1) || !finite3(out.p2) || !std::isfinite(radius)) return false;
+    if (values.carried) return true;  // placed on the planet each step, boxed by its class's index
     const vec3 spherical[3] = {corners[0].spherical, corners[1].spherical, corners[2].spherical};
     set_box(out, spherical, radius);
     return true;
@@ -209,7 +216,7 @@ bool add_patch(surface_load& load, const vec3 corners[3]) {
     patch_record p;
     if (!place_triangle(corners, load.place, load.radius, p)) return false;
     load.patches->push_back(p);
-    fold_box(load.surface, p);
+    if (!load.place.carried) fold_box(load.surface, p);
     return true;
 }
 
@@ -218,7 +225,7 @@ bool add_placed_patch(surface_load& load, const placed_corner corners[3]) {
     patch_record p;
     if (!make_patch(corners, load.place, load.radius, p)) return false;
     load.patches->push_back(p);
-    fold_box(load.surface, p);
+    if (!load.place.carried) fold_box(load.surface, p);
     return true;
 }
 

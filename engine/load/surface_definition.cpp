@@ -107,6 +107,14 @@ void close_triangle(surface_load& load, const parsed_line& line) {
     add_written_patch(load, load.triangle, "the triangle this \"!pend\" closes");
 }
 
+void set_class(surface_load& load, const parsed_line& line) {
+    if (++load.class_lines > 1 && wants_problems(load.sink))
+        report_line(load, load_problem_kind::repeated_class,
+                    "a second \"class\" line: the last one counts (\"" + line.value + "\")");
+    load.class_name = line.value;
+}
+void set_sphere_heights(surface_load& load, const parsed_line&) { load.surface.on_sphere = true; }
+
 struct key_action {
     definition_key key;
     key_handler handler;
@@ -122,6 +130,7 @@ constexpr key_action actions[] = {
     {definition_key::triangle_start, open_triangle}, {definition_key::corner0, set_corner},
     {definition_key::corner1, set_corner},        {definition_key::corner2, set_corner},
     {definition_key::triangle_end, close_triangle},
+    {definition_key::carrier_class, set_class},   {definition_key::sphere_heights, set_sphere_heights},
 };
 
 constexpr bool one_action_per_key() {
@@ -132,15 +141,33 @@ constexpr bool one_action_per_key() {
 }
 static_assert(one_action_per_key(), "every key of the format has its handler, in the table's order");
 
-// Carries out one line of a definition file; keys the format lacks are ignored.
-void carry_out(surface_load& load, const parsed_line& line) {
-    if (const definition_key_entry* e = find_definition_key(line.key))
-        actions[static_cast<size_t>(e->key)].handler(load, line);
+// Whether a key means something in the folder being loaded.
+bool counts_here(const definition_key_entry& e, const surface_load& load) {
+    if (e.folders == key_folders::planets_only) return !load.place.carried;
+    if (e.folders == key_folders::vessels_only) return load.place.carried;
+    return true;
 }
 
-surface_record load_lines(int32_t planet, double radius, const parsed_lines& lines,
-                          patch_table& patches, const load_sink& sink, const std::string* file) {
+// Carries out one line of a definition file; keys the format lacks are ignored, and
+// so are keys that mean nothing in the file's folder (a sink hears of those).
+void carry_out(surface_load& load, const parsed_line& line) {
+    const definition_key_entry* e = find_definition_key(line.key);
+    if (!e) return;
+    if (!counts_here(*e, load)) {
+        if (wants_problems(load.sink))
+            report_line(load, load_problem_kind::not_for_here,
+                        "\"" + line.key + "\" means nothing " +
+                            (load.place.carried ? "on a surface a vessel carries" : "on a planet's surface") +
+                            ": the engine ignores the line");
+        return;
+    }
+    actions[static_cast<size_t>(e->key)].handler(load, line);
+}
+
+surface_load load_lines(int32_t planet, double radius, const parsed_lines& lines, patch_table& patches,
+                        const load_sink& sink, const std::string* file, bool carried) {
     surface_load load;
+    load.place.carried = carried;
     load.planet = planet;
     load.radius = radius;
     load.patches = &patches;
@@ -153,19 +180,41 @@ surface_record load_lines(int32_t planet, double radius, const parsed_lines& lin
         carry_out(load, line);
     }
     load.surface.last = static_cast<int32_t>(patches.size()) - 1;
-    return load.surface;
+    return load;
+}
+
+carried_definition carried_of(const surface_load& load) {
+    carried_definition d;
+    d.class_name = load.class_name;
+    d.class_lines = load.class_lines;
+    d.first = load.surface.first;
+    d.last = load.surface.last;
+    return d;
 }
 
 }  // namespace
 
 surface_record load_surface_text(int32_t planet, double radius, const std::string& text,
                                  patch_table& patches) {
-    return load_lines(planet, radius, parse_text(text), patches, load_sink{}, nullptr);
+    return load_lines(planet, radius, parse_text(text), patches, load_sink{}, nullptr, false).surface;
 }
 
 surface_record load_surface_file(int32_t planet, double radius, const std::string& path,
                                  patch_table& patches, const load_sink& sink) {
-    return load_lines(planet, radius, parse_file(path), patches, sink, &path);
+    return load_lines(planet, radius, parse_file(path), patches, sink, &path, false).surface;
+}
+
+carried_definition load_carried_text(const std::string& text, patch_table& patches) {
+    return carried_of(load_lines(0, 0, parse_text(text), patches, load_sink{}, nullptr, true));
+}
+
+carried_definition load_carried_file(const std::string& path, patch_table& patches, const load_sink& sink) {
+    carried_definition d = carried_of(load_lines(0, 0, parse_file(path), patches, sink, &path, true));
+    d.file = path;
+    if (d.class_lines == 0 && wants_problems(sink))
+        report_problem(sink, load_problem{load_problem_kind::no_class, path, 0, {},
+                                          "has no \"class\" line: no vessel carries its triangles"});
+    return d;
 }
 
 }  // namespace dravost

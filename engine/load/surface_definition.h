@@ -20,4 +20,20 @@ surface_record load_surface_text(int32_t planet, double radius, const std::strin
 surface_record load_surface_file(int32_t planet, double radius, const std::string& path,
                                  patch_table& patches, const load_sink& sink = {});
 
+// One definition of the Vessels folder: the class that carries it (its last
+// "class" line; empty when it has none), how many class lines it has, and its
+// patches, first to last, with corners in the vessel's own frame.
+struct carried_definition {
+    std::string file;
+    std::string class_name;
+    int32_t class_lines = 0;
+    int32_t first = 0;
+    int32_t last = -1;
+};
+
+// Loads a definition of the Vessels folder from its text, or from its file (a sink
+// then also hears that it names no class).
+carried_definition load_carried_text(const std::string& text, patch_table& patches);
+carried_definition load_carried_file(const std::string& path, patch_table& patches, const load_sink& sink = {});
+
 }  // namespace dravost

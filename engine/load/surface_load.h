@@ -25,6 +25,9 @@ struct placement_values {
     double scalex = 1, scalez = 1, scaley = 1;
     double psa = 0, pea = 0;  // the patches' vessel-altitude window
     bool planetmode = false;  // corners are planet-centred directions in radii
+    // Corners stay in a vessel's own frame (x right, y up, z forward): the surface is
+    // carried by a vessel and placed on the planet each step, not at load.
+    bool carried = false;
 };
 
 // A surface definition file being processed.
@@ -39,6 +42,10 @@ struct surface_load {
     load_sink sink;              // where skipped lines and triangles are told; none in the simulator
     const std::string* file = nullptr;  // the definition file's path, for those reports
     int32_t line = 0;            // the line being carried out, for those reports
+    // A definition of the Vessels folder: the class its last "class" line names, and
+    // how many such lines it has.
+    std::string class_name;
+    int32_t class_lines = 0;
 };
 
 }  // namespace dravost

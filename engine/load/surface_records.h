@@ -15,6 +15,7 @@ namespace dravost {
 struct planet_record {
     std::string name;  // as the simulator names it; compared exactly
     double radius = 0; // mean radius of the call that first named it
+    bool sphere_surfaces = false;  // some of its surfaces stand on the mean sphere ("!sphere")
 };
 
 // Bounds of a surface that has no patch yet: no location lies inside them.
@@ -27,11 +28,15 @@ struct surface_record {
     int32_t first = 0;  // index of its first patch
     int32_t last = -1;  // index of its last patch; first - 1 when it has none
     int32_t planet = 0; // index in the planet table
+    // Heights above the planet's mean sphere ("!sphere"), not above the ground under
+    // each vessel.
+    bool on_sphere = false;
 };
 
-// One placed triangle with its vessel-altitude window and bounding box.
+// One placed triangle with its vessel-altitude window and bounding box. A triangle
+// carried by a vessel keeps its corners in the vessel's frame, and has no box.
 struct patch_record {
-    vec3 p0, p1, p2;  // planet-centred corners, metres
+    vec3 p0, p1, p2;  // planet-centred corners, metres (a carried one's: vessel frame)
     double psa = 0, pea = 0;
     double minlat = 0, minlon = 0, minalt = 0;
     double maxlat = 0, maxlon = 0, maxalt = 0;

@@ -22,10 +22,12 @@ constexpr double nohit = -2147483647.0;
 // asked for one line after the other.
 constexpr int cache_line = 64;
 
-// The surface filter: its planet, its box (altitude in mode 0 only), and patches.
-bool surface_qualifies(const surface_record& s, int32_t planet, query_mode mode, double alt, double lat,
-                       double lon) {
+// The surface filter: its planet, which heights it has, its box (altitude in mode 0
+// only), and patches.
+bool surface_qualifies(const surface_record& s, int32_t planet, surface_heights which, query_mode mode, double alt,
+                       double lat, double lon) {
     if (s.planet != planet) return false;
+    if (which != surface_heights::any && s.on_sphere != (which == surface_heights::on_sphere)) return false;
     if (!(s.minlat <= lat && lat <= s.maxlat)) return false;
     if (!(s.minlon <= lon && lon <= s.maxlon)) return false;
     if (mode == query_mode::within_window && !(s.minalt <= alt && alt <= s.maxalt)) return false;
@@ -121,10 +123,11 @@ double acceps_reciprocal(double acceps) {
     return reciprocal;
 }
 
-elevation_result answer(const query& q) {
+elevation_result answer(const query& q, bool rounded) {
     elevation_result r;
     r.tests = q.tests;
-    r.height = round_to_step(q.best_patch ? q.best : 0, acceps_reciprocal(q.settings.acceps));
+    r.height = q.best_patch ? q.best : 0;
+    if (rounded) r.height = round_to_step(r.height, acceps_reciprocal(q.settings.acceps));
     if (q.best_patch) {
         r.hit = true;
         r.surface = q.best_surface;
@@ -191,12 +194,13 @@ void examine_surface(query& q, size_t si, bool scan) {
 
 // Both searches: the surfaces in table order, each that qualifies examined.
 elevation_result search(const surface_tables& tables, const engine_settings& settings, int32_t planet,
-                        query_mode mode, double alt, double lat, double lon, bool scan) {
+                        query_mode mode, double alt, double lat, double lon, bool scan,
+                        surface_heights which = surface_heights::any, bool rounded = true) {
     if (mode != query_mode::within_window && mode != query_mode::all_altitudes) return elevation_result{};
     query q = make_query(tables, settings, planet, mode, alt, lat, lon);
     for (size_t si = 0; looks_at_surfaces(q) && si < tables.surfaces.size(); ++si)
-        if (surface_qualifies(tables.surfaces[si], planet, mode, alt, lat, lon)) examine_surface(q, si, scan);
-    return answer(q);
+        if (surface_qualifies(tables.surfaces[si], planet, which, mode, alt, lat, lon)) examine_surface(q, si, scan);
+    return answer(q, rounded);
 }
 
 }  // namespace
@@ -216,6 +220,15 @@ vec3 point_at(double rho, double lat, double lon) {
 elevation_result elevation_scan(const surface_tables& tables, const engine_settings& settings, int32_t planet,
                                 query_mode mode, double alt, double lat, double lon) {
     return search(tables, settings, planet, mode, alt, lat, lon, true);
+}
+
+elevation_result unrounded_elevation(const surface_tables& tables, const engine_settings& settings, int32_t planet,
+                                    query_mode mode, double alt, double lat, double lon, surface_heights which) {
+    return search(tables, settings, planet, mode, alt, lat, lon, !settings.checklimit, which, false);
+}
+
+double round_height(double height, const engine_settings& settings) {
+    return round_to_step(height, acceps_reciprocal(settings.acceps));
 }
 
 elevation_result elevation(const surface_tables& tables, const engine_settings& settings, int32_t planet,

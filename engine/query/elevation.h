@@ -28,6 +28,17 @@ elevation_result elevation(const surface_tables& tables, const engine_settings& 
 elevation_result elevation_scan(const surface_tables& tables, const engine_settings& settings, int32_t planet,
                                 query_mode mode, double alt, double lat, double lon);
 
+// Which surfaces a query looks at by where their heights stand: all, those above
+// the ground under the vessel (the default), or those on the mean sphere ("!sphere").
+enum class surface_heights { any, above_ground, on_sphere };
+
+// The query of `elevation` over some of the surfaces, its height not rounded (0
+// when nothing is hit): for answers put together from several.
+elevation_result unrounded_elevation(const surface_tables& tables, const engine_settings& settings, int32_t planet,
+                                    query_mode mode, double alt, double lat, double lon, surface_heights which);
+// A height rounded to the accuracy step, as every answer is.
+double round_height(double height, const engine_settings& settings);
+
 // The planet-centred point at a distance from the centre, a latitude and a
 // longitude that every query's line starts from.
 vec3 point_at(double rho, double lat, double lon);

@@ -10,6 +10,10 @@ void index_surfaces(surface_tables& tables) {
         surface_grid& g = tables.grids[i];
         if (g.first != s.first || g.last != s.last) g = build_surface_grid(s, tables.patches.data());
     }
+    for (planet_record& p : tables.planets) p.sphere_surfaces = false;
+    for (const surface_record& s : tables.surfaces)
+        if (s.on_sphere && s.planet >= 0 && static_cast<size_t>(s.planet) < tables.planets.size())
+            tables.planets[static_cast<size_t>(s.planet)].sphere_surfaces = true;
 }
 
 int32_t find_planet(const surface_tables& tables, std::string_view name) {

@@ -69,7 +69,8 @@ std::string written(const definition_key_entry& e, int variant) {
 std::vector<std::string> using_key(const definition_key_entry& e, const std::string& line) {
     const std::string block(definition_line(definition_key::block));
     switch (e.role) {
-        case key_role::placement: return {line, block};
+        case key_role::placement:
+        case key_role::whole_surface: return {line, block};
         case key_role::makes_triangles: return {line};
         case key_role::opens_triangle:
         case key_role::sets_corner:
@@ -108,6 +109,9 @@ TEST(DefinitionFormat, EveryKeyLoadsWithTheEffectOfItsKindRoleAndPlace) {
     const std::string block(definition_line(definition_key::block));
     const patch_table plain = load(sim, {block}).patches;
     for (const definition_key_entry& e : definition_keys) {
+        // These files are a planet's: the keys of the Vessels folder alone are ignored
+        // there (the carried surfaces' tests load them).
+        if (e.folders == key_folders::vessels_only) continue;
         const std::string name(e.name);
         const loaded base = load(sim, using_key(e, written(e, 0)));
         EXPECT_FALSE(base.patches.empty()) << name;

@@ -32,6 +32,8 @@ enum class definition_key : uint8_t {
     corner1,
     corner2,
     triangle_end,
+    carrier_class,
+    sphere_heights,
 };
 
 // What the text after "=" is read as. Every line's value is read in each view; the
@@ -50,6 +52,7 @@ enum class key_role : uint8_t {
     opens_triangle,   // opens a hand-made triangle ("!pstr")
     sets_corner,      // sets a corner of the open hand-made triangle
     closes_triangle,  // closes the open hand-made triangle and makes it
+    whole_surface,    // says something of the whole surface, wherever it stands in the file
 };
 
 // Where the key counts. Keys compare exactly (letter case included); a key the table
@@ -57,6 +60,15 @@ enum class key_role : uint8_t {
 enum class key_place : uint8_t {
     anywhere,
     in_open_triangle,  // only between "!pstr" and "!pend"; the loader ignores it elsewhere
+};
+
+// Which folders the key means something in: a planet's, the Vessels folder (surfaces
+// carried by vessels, in the vessel's own frame), or both. Elsewhere the loader
+// ignores it.
+enum class key_folders : uint8_t {
+    both,
+    planets_only,
+    vessels_only,
 };
 
 struct definition_key_entry {
@@ -67,6 +79,7 @@ struct definition_key_entry {
     key_place place;
     int32_t write_decimals;  // decimals a writer keeps for each number (0 where no number)
     const char* meaning;     // one line, fit for a message of the checking tool
+    key_folders folders = key_folders::both;
 };
 
 // The table, in the order of definition_key. Base angles are written to 1e-10
@@ -74,9 +87,9 @@ struct definition_key_entry {
 // a millionth.
 inline constexpr definition_key_entry definition_keys[] = {
     {definition_key::base_lon, "base-lon", value_kind::number, key_role::placement, key_place::anywhere, 10,
-     "longitude of the surface frame's origin, degrees east"},
+     "longitude of the surface frame's origin, degrees east", key_folders::planets_only},
     {definition_key::base_lat, "base-lat", value_kind::number, key_role::placement, key_place::anywhere, 10,
-     "latitude of the surface frame's origin, degrees north"},
+     "latitude of the surface frame's origin, degrees north", key_folders::planets_only},
     {definition_key::x_off, "x-off", value_kind::number, key_role::placement, key_place::anywhere, 6,
      "shift along the frame's x axis (toward decreasing latitude), metres"},
     {definition_key::y_off, "y-off", value_kind::number, key_role::placement, key_place::anywhere, 6,
@@ -96,7 +109,8 @@ inline constexpr definition_key_entry definition_keys[] = {
     {definition_key::surface_mode, "!surface", value_kind::none, key_role::placement, key_place::anywhere, 0,
      "corners are metres in the surface frame (the default)"},
     {definition_key::planet_mode, "!planet", value_kind::none, key_role::placement, key_place::anywhere, 0,
-     "corners are planet-centred, in planet radii; the other placement keys stop counting"},
+     "corners are planet-centred, in planet radii; the other placement keys stop counting",
+     key_folders::planets_only},
     {definition_key::mesh, "mesh", value_kind::text, key_role::makes_triangles, key_place::anywhere, 0,
      "places the triangles of the mesh file meshes\\<name>.msh"},
     {definition_key::block, "!pstr(block)", value_kind::none, key_role::makes_triangles, key_place::anywhere, 0,
@@ -111,6 +125,11 @@ inline constexpr definition_key_entry definition_keys[] = {
      "third corner of the open triangle: \"x, y, height\" in the surface frame"},
     {definition_key::triangle_end, "!pend", value_kind::none, key_role::closes_triangle, key_place::in_open_triangle,
      0, "closes the open triangle and places it"},
+    {definition_key::carrier_class, "class", value_kind::text, key_role::whole_surface, key_place::anywhere, 0,
+     "the vessel class that carries the surface (the last such line counts)", key_folders::vessels_only},
+    {definition_key::sphere_heights, "!sphere", value_kind::none, key_role::whole_surface, key_place::anywhere, 0,
+     "heights are above the planet's mean sphere, not above the ground under each vessel",
+     key_folders::planets_only},
 };
 inline constexpr size_t definition_key_count = std::size(definition_keys);
 

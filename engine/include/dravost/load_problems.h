@@ -15,6 +15,9 @@ enum class load_problem_kind : uint8_t {
     degenerate_triangle,  // a triangle of zero area, or one not placed (a corner not finite)
     truncated_mesh,       // a mesh file that ends before its counts say
     stray_corner,         // "p0", "p1", "p2" or "!pend" with no triangle open
+    no_class,             // a definition of the Vessels folder without a "class" line: no vessel carries it
+    repeated_class,       // a second "class" line: the last counts
+    not_for_here,         // a key that means nothing in this folder (planet or Vessels): ignored
 };
 
 // One problem: where it is (a system path relative to the simulator's main folder,

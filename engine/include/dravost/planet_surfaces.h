@@ -23,6 +23,7 @@ struct surface_info {
     std::string file;
     double minlat = 0, maxlat = 0, minlon = 0, maxlon = 0, minalt = 0, maxalt = 0;
     int32_t first_patch = 0, last_patch = -1;
+    bool on_sphere = false;  // its heights stand above the mean sphere ("!sphere"), not the ground
 };
 
 // One patch (a placed triangle): planet-centred corners in metres, and the window

@@ -1,0 +1,93 @@
+// Building a carried class's index (see carried_index.h).
+#include "carried/carried_index.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace dravost {
+
+namespace {
+
+double component(const vec3& v, int32_t k) { return k == 0 ? v.x : k == 1 ? v.y : v.z; }
+
+// At most this many cells along a side, and about one cell per triangle in all.
+constexpr int32_t max_cells_per_side = 2048;
+
+void build_grid(axis_grid& g, const carried_index& index, const patch_table& patches,
+                const std::vector<uint32_t>& members, double margin) {
+    const int32_t ku = (g.axis + 1) % 3, kv = (g.axis + 2) % 3;
+    g.u0 = component(index.lo, ku) - margin;
+    g.v0 = component(index.lo, kv) - margin;
+    const double eu = component(index.hi, ku) + margin - g.u0, ev = component(index.hi, kv) + margin - g.v0;
+    const double n = std::max<double>(1, static_cast<double>(members.size()));
+    // Cells about square, about as many as triangles.
+    const double side = std::sqrt(eu * ev / n);
+    auto cells_along = [&](double extent) {
+        if (!(side > 0) || !(extent > 0)) return int32_t{1};
+        return static_cast<int32_t>(std::clamp(std::ceil(extent / side), 1.0, double(max_cells_per_side)));
+    };
+    g.nu = cells_along(eu);
+    g.nv = cells_along(ev);
+    g.cell_u = eu > 0 ? eu / g.nu : 1;
+    g.cell_v = ev > 0 ? ev / g.nv : 1;
+    const size_t cells = static_cast<size_t>(g.nu) * static_cast<size_t>(g.nv);
+
+    // Each triangle goes into every cell its shadow's box (widened) touches: counted,
+    // then placed.
+    struct cell_range {
+        int32_t i0, i1, j0, j1;
+    };
+    std::vector<cell_range> ranges(members.size());
+    for (size_t m = 0; m < members.size(); ++m) {
+        const patch_record& p = patches[members[m]];
+        const double us[3] = {component(p.p0, ku), component(p.p1, ku), component(p.p2, ku)};
+        const double vs[3] = {component(p.p0, kv), component(p.p1, kv), component(p.p2, kv)};
+        ranges[m] = cell_range{index_walk::cell_of(min3(us[0], us[1], us[2]) - margin, g.u0, g.cell_u, g.nu),
+                               index_walk::cell_of(max3(us[0], us[1], us[2]) + margin, g.u0, g.cell_u, g.nu),
+                               index_walk::cell_of(min3(vs[0], vs[1], vs[2]) - margin, g.v0, g.cell_v, g.nv),
+                               index_walk::cell_of(max3(vs[0], vs[1], vs[2]) + margin, g.v0, g.cell_v, g.nv)};
+    }
+    g.start.assign(cells + 1, 0);
+    for (const cell_range& r : ranges)
+        for (int32_t i = r.i0; i <= r.i1; ++i)
+            for (int32_t j = r.j0; j <= r.j1; ++j) ++g.start[static_cast<size_t>(i) * g.nv + j + 1];
+    for (size_t c = 0; c < cells; ++c) g.start[c + 1] += g.start[c];
+    g.entries.resize(g.start[cells]);
+    std::vector<uint32_t> fill(g.start.begin(), g.start.end() - 1);
+    for (size_t m = 0; m < members.size(); ++m) {
+        const cell_range& r = ranges[m];
+        for (int32_t i = r.i0; i <= r.i1; ++i)
+            for (int32_t j = r.j0; j <= r.j1; ++j) g.entries[fill[static_cast<size_t>(i) * g.nv + j]++] = members[m];
+    }
+}
+
+}  // namespace
+
+double index_margin(const carried_index& index) {
+    // A tenth of a millimetre, and more for a very large class: the line comes into
+    // the vessel frame from planet-centred coordinates, rounded at a few nanometres.
+    return 1e-4 + 1e-9 * index.reach;
+}
+
+void build_carried_index(carried_index& index, const patch_table& patches, const std::vector<uint32_t>& members) {
+    index = carried_index{};
+    index.triangles = static_cast<uint32_t>(members.size());
+    if (members.empty()) return;
+    const patch_record& first = patches[members.front()];
+    index.lo = index.hi = first.p0;
+    for (uint32_t m : members) {
+        const patch_record& p = patches[m];
+        for (const vec3* c : {&p.p0, &p.p1, &p.p2}) {
+            index.lo = mkvec(min2(index.lo.x, c->x), min2(index.lo.y, c->y), min2(index.lo.z, c->z));
+            index.hi = mkvec(max2(index.hi.x, c->x), max2(index.hi.y, c->y), max2(index.hi.z, c->z));
+            index.reach = max2(index.reach, vlen(*c));
+        }
+    }
+    const double margin = index_margin(index);
+    for (int32_t axis = 0; axis < 3; ++axis) {
+        index.grids[axis].axis = axis;
+        build_grid(index.grids[axis], index, patches, members, margin);
+    }
+}
+
+}  // namespace dravost

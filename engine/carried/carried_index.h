@@ -1,0 +1,49 @@
+// The index of one carrying class's triangles, in the vessel's own frame and shared
+// by every vessel of the class: three grids, each looking along one axis of the
+// frame, so that a line of any direction is walked through the grid it is most
+// nearly parallel to. Only the cells the line passes through are looked at; the
+// candidates are then tested on the planet, where the answer is made.
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "load/surface_records.h"
+#include "math/geometry.h"
+
+namespace dravost {
+
+// A grid over the plane of two axes (u and v, the axes after `axis` in turn),
+// listing in each cell the triangles whose shadow along `axis` may fall in it.
+struct axis_grid {
+    int32_t axis = 1;
+    double u0 = 0, v0 = 0;        // low corner of the grid in the plane
+    double cell_u = 1, cell_v = 1;  // cell sizes, metres
+    int32_t nu = 1, nv = 1;
+    std::vector<uint32_t> start;    // cell c's entries are entries[start[c] .. start[c + 1])
+    std::vector<uint32_t> entries;  // indices in the carried patch table
+};
+
+struct carried_index {
+    vec3 lo, hi;        // box of the class's corners, vessel frame
+    double reach = 0;   // the farthest corner's distance from the vessel's origin
+    uint32_t triangles = 0;
+    axis_grid grids[3];
+};
+
+// Builds the index over the given patches (indices in `patches`, corners in the
+// vessel frame).
+void build_carried_index(carried_index& index, const patch_table& patches, const std::vector<uint32_t>& members);
+
+// Calls visit(patch index) for every triangle whose shadow may hold the line through
+// `start` along `dir` (vessel frame) inside the class's box. A triangle may be
+// visited more than once; none that the line crosses is left out.
+template <class Visit> void for_each_candidate(const carried_index& index, const vec3& start, const vec3& dir,
+                                               Visit&& visit);
+
+// Margin by which boxes and cells are widened: rounding in bringing the line into
+// the vessel frame must not lose a triangle the line crosses on the planet.
+double index_margin(const carried_index& index);
+
+}  // namespace dravost
+
+#include "carried/carried_index_walk.h"

@@ -1,0 +1,30 @@
+// Carriers from step to step: the engine sees a step begin when a vessel is
+// described a second time, places each carrier from its own maincall record, and
+// keeps a pose for one step more at most, so that a vessel listed before its
+// carrier stands on where the carrier was a step ago, and a carrier that is gone
+// (deleted, or of another class now) takes its surfaces with it within a step.
+#pragma once
+#include "carried/carried_tables.h"
+#include "dravost/engine_contract.h"
+
+namespace dravost {
+
+// A vessel is described (maincall): a step begins when it was described in this one
+// already; poses older than the step before go.
+void note_described(carried_tables& carried, vhandletyp handle);
+
+// The vessel's pose in this step, when its class carries surfaces (class_index
+// >= 0) and its record places it; otherwise whatever pose it had goes.
+// `ground` is the ground's elevation above the mean sphere under it.
+void place_carrier(carried_tables& carried, const maincalltyp& in, int32_t planet, double radius,
+                   int32_t class_index, double ground);
+
+// Whether a pose counts in the present step: placed in it or in the one before.
+inline bool pose_is_current(const carried_tables& carried, const carrier_pose& pose) {
+    return pose.step + 1 >= carried.step;
+}
+
+// Whether any carrier of the present step stands on the planet.
+bool carriers_on(const carried_tables& carried, int32_t planet);
+
+}  // namespace dravost
