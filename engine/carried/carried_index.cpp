@@ -26,8 +26,8 @@ void build_grid(axis_grid& g, const carried_index& index, const patch_table& pat
         if (!(side > 0) || !(extent > 0)) return int32_t{1};
         return static_cast<int32_t>(std::clamp(std::ceil(extent / side), 1.0, double(max_cells_per_side)));
     };
-    g.nu = cells_along(eu);
-    g.nv = cells_along(ev);
+    g.nu = std::min(cells_along(eu), static_cast<int32_t>(n));
+    g.nv = std::min(cells_along(ev), std::max(int32_t{1}, static_cast<int32_t>(n / g.nu)));
     g.cell_u = eu > 0 ? eu / g.nu : 1;
     g.cell_v = ev > 0 ? ev / g.nv : 1;
     const size_t cells = static_cast<size_t>(g.nu) * static_cast<size_t>(g.nv);

@@ -92,8 +92,11 @@ void contact_step(const elevation_world& world, vessel_tables& vessels, int32_t 
     }
 
     e = clamp_elevation(settings, e, h, in.alt);
-    if (settings.implement == implement_along_centre) move_along(pts, e, dir);
-    else if (settings.implement == implement_tilt_compensated) move_tilted(pts, e, dir);
+    // A record whose planet centre is not a direction (not a number, or none) gives
+    // no way down: the points stay rather than become NaN.
+    const bool has_down = std::isfinite(dir.x) && std::isfinite(dir.y) && std::isfinite(dir.z);
+    if (has_down && settings.implement == implement_along_centre) move_along(pts, e, dir);
+    else if (has_down && settings.implement == implement_tilt_compensated) move_tilted(pts, e, dir);
 
     for (int k = 0; k < 3; ++k) {
         vround(pts[k], settings.acceps);
