@@ -11,6 +11,7 @@
 #include <cstring>
 #include <map>
 #include <random>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -183,6 +184,161 @@ void BM_Step(benchmark::State& state) {
 }
 BENCHMARK(BM_Step)->Arg(1)->Arg(100)->Arg(1000)->ArgName("vessels")->Unit(benchmark::kMicrosecond);
 
+// ---- Surfaces carried by vessels -------------------------------------------------
+
+// Planet "Ships": 100 vessels of class "Carrier", 10 by 10 and 150 m apart, among
+// 1000 vessels; the class carries a 20 000-triangle deck (a rolling terrain mesh,
+// 100 m square). Against it, the same decks fixed to the planet where the carriers
+// stand (the carriers then carry nothing).
+struct carrier_world {
+    std::unique_ptr<simfolder> folder;
+    bool carried = false;
+    std::vector<maincalltyp> vessels;
+    setfortyp carrier_class{}, rider_class{};
+};
+carrier_world ships;
+
+constexpr int carrier_rows = 10;
+constexpr double carrier_spacing = 150;
+constexpr int64_t deck_triangles = 20000;
+
+// Where carrier k stands: metres north and east of the planet's 0/0.
+std::pair<double, double> carrier_place(int k) {
+    return {(k / carrier_rows - 4.5) * carrier_spacing, (k % carrier_rows - 4.5) * carrier_spacing};
+}
+
+maincalltyp described(const char* cls, vhandletyp handle, double north, double east, double alt) {
+    maincalltyp m{};
+    std::snprintf(m.pname, sizeof m.pname, "Ships");
+    std::snprintf(m.cname, sizeof m.cname, "%s", cls);
+    m.vhandle = handle;
+    m.lat = north / bench_radius;
+    m.lon = east / bench_radius;
+    m.alt = alt;
+    m.pcentre = v3typ{0, -(bench_radius + alt), 0};
+    return m;
+}
+
+void use_ships(bool carried, int carriers, int vessels) {
+    if (ships.folder && ships.carried == carried && static_cast<int>(ships.vessels.size()) == vessels) return;
+    ships = carrier_world{};
+    ships.folder = std::make_unique<simfolder>();
+    ships.carried = carried;
+    const simfolder& folder = *ships.folder;
+    folder.write("meshes\\deck.msh", make_mesh(world_shape::terrain, deck_triangles));
+    if (carried) {
+        folder.write("dravost\\Vessels\\manifest.qvres", "deck\n");
+        folder.write("dravost\\Vessels\\deck.cfg", "class = Carrier\npsa = -1000\npea = 1000\nmesh = deck\n");
+    } else {
+        std::string names;
+        for (int k = 0; k < carriers; ++k) {
+            const auto [north, east] = carrier_place(k);
+            std::ostringstream cfg;
+            cfg.precision(17);
+            cfg << "base-lat = " << north / bench_radius * 180 / M_PI << "\nbase-lon = " << east / bench_radius * 180 / M_PI
+                << "\npsa = -1000\npea = 100000\nmesh = deck\n";
+            folder.write("dravost\\Ships\\deck" + std::to_string(k) + ".cfg", cfg.str());
+            names += "deck" + std::to_string(k) + "\n";
+        }
+        write_manifest(folder, "Ships", names);
+    }
+    load_planet("Ships");
+    for (setfortyp* s : {&ships.carrier_class, &ships.rider_class}) {
+        std::snprintf(s->pname, sizeof s->pname, "Ships");
+        std::snprintf(s->cname, sizeof s->cname, s == &ships.carrier_class ? "Carrier" : "Rider");
+        s->cogelev = 2, s->vsize = 10, s->pradius = bench_radius;
+        setfor(s);
+    }
+    // Every tenth vessel a carrier; the riders anywhere over the carriers' square.
+    std::mt19937_64 rng(5);
+    std::uniform_real_distribution<double> unit(-1, 1);
+    const double half = carrier_rows / 2.0 * carrier_spacing;
+    int placed = 0;
+    for (int k = 0; k < vessels; ++k) {
+        const vhandletyp handle = static_cast<vhandletyp>(0x50000 + 16 * k);
+        if (k % 10 == 0 && placed < carriers) {
+            const auto [north, east] = carrier_place(placed++);
+            ships.vessels.push_back(described("Carrier", handle, north, east, 0));
+        } else {
+            ships.vessels.push_back(described("Rider", handle, half * unit(rng), half * unit(rng), 7));
+        }
+    }
+}
+
+void step_ships() {
+    for (const maincalltyp& m : ships.vessels) {
+        benchmark::DoNotOptimize(setfor(m.cname[0] == 'C' ? &ships.carrier_class : &ships.rider_class));
+        benchmark::DoNotOptimize(maincall(&m));
+    }
+}
+
+// state.range(0): the decks carried (1) or fixed (0).
+void BM_CarriedStep(benchmark::State& state) {
+    use_ships(state.range(0) != 0, 100, 1000);
+    step_ships();
+    for (auto _ : state) step_ships();
+    state.counters["vessels"] = static_cast<double>(ships.vessels.size());
+}
+BENCHMARK(BM_CarriedStep)->Arg(0)->Arg(1)->ArgName("carried")->Unit(benchmark::kMicrosecond);
+
+// One carrier at the planet's 0/0 (or its deck fixed there), asked at random places
+// over the deck through the export.
+void BM_CarriedQuery(benchmark::State& state) {
+    const bool carried = state.range(0) != 0;
+    use_ships(carried, 1, 1);
+    ships.vessels[0] = described("Carrier", 0x50000, 0, 0, 0);
+    if (!carried) {
+        // The fixed deck at 0/0, where the one carrier stands.
+        ships.folder->write("dravost\\Ships\\deck0.cfg", "base-lat = 0\nbase-lon = 0\npsa = -1000\npea = 100000\nmesh = deck\n");
+        load_planet("Ships");
+        setfor(&ships.carrier_class);
+    }
+    step_ships();
+    const double half = half_width(deck_triangles) * 0.95;
+    std::mt19937_64 rng(9);
+    std::uniform_real_distribution<double> unit(-1, 1);
+    std::vector<std::pair<double, double>> at;
+    for (int k = 0; k < 4096; ++k) at.push_back({half * unit(rng) / bench_radius, half * unit(rng) / bench_radius});
+    size_t k = 0;
+    for (auto _ : state) {
+        const auto& [lat, lon] = at[k++ & 4095];
+        benchmark::DoNotOptimize(VSGetAbsElvLoc("Ships", 7, lat, lon));
+    }
+    int64_t over = 0;
+    for (const auto& [lat, lon] : at) over += VSGetAbsElvLoc("Ships", 7, lat, lon) > 1;
+    state.counters["found"] = static_cast<double>(over) / static_cast<double>(at.size());
+}
+BENCHMARK(BM_CarriedQuery)->Arg(0)->Arg(1)->ArgName("carried")->Unit(benchmark::kNanosecond);
+
+// The memory each further carrier of a loaded class takes: 1000 more carriers
+// described once they and the others are known, the heap before and after.
+void BM_CarrierMemory(benchmark::State& state) {
+    double per_carrier = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        ships = carrier_world{};
+        use_ships(true, 100, 1000);
+        step_ships();
+        const size_t before = heap.now;
+        std::vector<maincalltyp> more;
+        for (int k = 0; k < 1000; ++k) {
+            const auto [north, east] = carrier_place(k % 100);
+            more.push_back(described("Carrier", static_cast<vhandletyp>(0x900000 + 16 * k), north + 1, east + 1, 0));
+        }
+        state.ResumeTiming();
+        for (const maincalltyp& m : more) {
+            setfor(&ships.carrier_class);
+            maincall(&m);
+        }
+        state.PauseTiming();
+        per_carrier = static_cast<double>(heap.now - before) / 1000;
+        ships = carrier_world{};
+        state.ResumeTiming();
+    }
+    state.counters["bytes_per_carrier"] = per_carrier;
+}
+BENCHMARK(BM_CarrierMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
+
 // ---- Loading ----------------------------------------------------------------------
 
 void BM_Load(benchmark::State& state) {
@@ -335,6 +491,15 @@ void print_summary(const summary_reporter& r) {
     check("loading a 1e6-triangle mesh", r.ns("BM_Load/triangles:1000000/iterations:3") / 1e6, "ms", 500, true);
     check("peak memory per patch while loading it, index included",
           r.counter("BM_Load/triangles:1000000/iterations:3", "peak_bytes_per_patch"), "B", 250, true);
+    const double fixed_step = r.ns("BM_CarriedStep/carried:0"), carried_step = r.ns("BM_CarriedStep/carried:1");
+    std::printf("  a step of 1000 vessels with 100 decks of 2e4 triangles: fixed %.0f us, carried %.0f us\n",
+                fixed_step / 1e3, carried_step / 1e3);
+    check("carried step against the same decks fixed", carried_step / fixed_step, "x", 2, true);
+    const double fixed_query = r.ns("BM_CarriedQuery/carried:0"), carried_query = r.ns("BM_CarriedQuery/carried:1");
+    std::printf("  a query over a 2e4-triangle deck: fixed %.0f ns, carried %.0f ns\n", fixed_query, carried_query);
+    check("carried query against the same deck fixed", carried_query / fixed_query, "x", 1.5, true);
+    check("memory of each further carrier of a loaded class",
+          r.counter("BM_CarrierMemory/iterations:1", "bytes_per_carrier"), "B", 1024, true);
     std::printf("  mesh number reader %.1f ns, general reader %.1f ns: %.1f times faster\n", r.ns("BM_NumberMesh"),
                 r.ns("BM_NumberGeneral"), r.ns("BM_NumberGeneral") / r.ns("BM_NumberMesh"));
     std::printf("  the query's start point: portable sines and cosines %.1f ns, the x87's %.1f ns\n",
@@ -360,6 +525,7 @@ int main(int argc, char** argv) {
     print_summary(reporter);
     current.folder.reset();
     base.folder.reset();
+    ships = carrier_world{};
     benchmark::Shutdown();
     return 0;
 }
