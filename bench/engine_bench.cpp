@@ -319,12 +319,12 @@ void BM_CarrierMemory(benchmark::State& state) {
         ships = carrier_world{};
         use_ships(true, 100, 1000);
         step_ships();
-        const size_t before = heap.now;
         std::vector<maincalltyp> more;
         for (int k = 0; k < 1000; ++k) {
             const auto [north, east] = carrier_place(k % 100);
             more.push_back(described("Carrier", static_cast<vhandletyp>(0x900000 + 16 * k), north + 1, east + 1, 0));
         }
+        const size_t before = heap.now;
         state.ResumeTiming();
         for (const maincalltyp& m : more) {
             setfor(&ships.carrier_class);

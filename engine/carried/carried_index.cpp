@@ -69,6 +69,22 @@ double index_margin(const carried_index& index) {
     return 1e-4 + 1e-9 * index.reach;
 }
 
+local_line make_local_line(const carried_index& index, const vec3& start, const vec3& dir) {
+    local_line l;
+    const double ax = std::fabs(dir.x), ay = std::fabs(dir.y), az = std::fabs(dir.z);
+    l.a = ax >= ay && ax >= az ? 0 : ay >= az ? 1 : 2;
+    l.u = (l.a + 1) % 3;
+    l.v = (l.a + 2) % 3;
+    l.start[0] = start.x;
+    l.start[1] = start.y;
+    l.start[2] = start.z;
+    const double da = component(dir, l.a);
+    l.slope_u = component(dir, l.u) / da;
+    l.slope_v = component(dir, l.v) / da;
+    l.margin = index_margin(index);
+    return l;
+}
+
 void build_carried_index(carried_index& index, const patch_table& patches, const std::vector<uint32_t>& members) {
     index = carried_index{};
     index.triangles = static_cast<uint32_t>(members.size());

@@ -30,15 +30,27 @@ struct carried_index {
     axis_grid grids[3];
 };
 
+// A line in the vessel frame as the index walks it: along the axis it is most
+// nearly parallel to (a), its other two coordinates (u and v, the axes after a in
+// turn) change by slope_u and slope_v per metre of a.
+struct local_line {
+    int32_t a = 1, u = 2, v = 0;
+    double start[3] = {0, 0, 0};
+    double slope_u = 0, slope_v = 0;
+    double margin = 0;  // the index's
+};
+
+// The line through `start` along `dir` (which must not be zero) for the index.
+local_line make_local_line(const carried_index& index, const vec3& start, const vec3& dir);
+
 // Builds the index over the given patches (indices in `patches`, corners in the
 // vessel frame).
 void build_carried_index(carried_index& index, const patch_table& patches, const std::vector<uint32_t>& members);
 
-// Calls visit(patch index) for every triangle whose shadow may hold the line through
-// `start` along `dir` (vessel frame) inside the class's box. A triangle may be
-// visited more than once; none that the line crosses is left out.
-template <class Visit> void for_each_candidate(const carried_index& index, const vec3& start, const vec3& dir,
-                                               Visit&& visit);
+// Calls visit(patch index) for every triangle whose shadow may hold the line inside
+// the class's box. A triangle may be visited more than once; none that the line
+// crosses is left out.
+template <class Visit> void for_each_candidate(const carried_index& index, const local_line& line, Visit&& visit);
 
 // Margin by which boxes and cells are widened: rounding in bringing the line into
 // the vessel frame must not lose a triangle the line crosses on the planet.

@@ -21,48 +21,33 @@ inline int32_t cell_of(double x, double origin, double size, int32_t count) {
 
 }  // namespace index_walk
 
-template <class Visit> void for_each_candidate(const carried_index& index, const vec3& start, const vec3& dir,
-                                               Visit&& visit) {
+template <class Visit> void for_each_candidate(const carried_index& index, const local_line& line, Visit&& visit) {
     using index_walk::component;
     if (index.triangles == 0) return;
-    const double margin = index_margin(index);
-    // The stretch of the line inside the widened box: t from t0 to t1.
-    double t0 = -HUGE_VAL, t1 = HUGE_VAL;
-    for (int32_t k = 0; k < 3; ++k) {
-        const double s = component(start, k), d = component(dir, k);
-        const double lo = component(index.lo, k) - margin, hi = component(index.hi, k) + margin;
-        if (d == 0) {
-            if (!(s >= lo && s <= hi)) return;
-            continue;
-        }
-        double a = (lo - s) / d, b = (hi - s) / d;
-        if (a > b) std::swap(a, b);
-        t0 = std::max(t0, a);
-        t1 = std::min(t1, b);
-    }
-    if (!(t0 <= t1)) return;
-    // The grid the line is most nearly parallel to.
-    const double ax = std::fabs(dir.x), ay = std::fabs(dir.y), az = std::fabs(dir.z);
-    const int32_t axis = ax >= ay && ax >= az ? 0 : ay >= az ? 1 : 2;
-    const axis_grid& g = index.grids[axis];
-    const int32_t ku = (axis + 1) % 3, kv = (axis + 2) % 3;
-    const double su = component(start, ku), du = component(dir, ku);
-    const double sv = component(start, kv), dv = component(dir, kv);
-    // The shadow: from (ua, va) at t0 to (ub, vb) at t1, in the plane of u and v.
-    const double ua = su + t0 * du, ub = su + t1 * du;
-    const double va = sv + t0 * dv, vb = sv + t1 * dv;
+    const double margin = line.margin;
+    const axis_grid& g = index.grids[line.a];
+    // The shadow of the line over the box's stretch along a: from (ua, va) to (ub, vb).
+    const double sa = line.start[line.a], su = line.start[line.u], sv = line.start[line.v];
+    const double a0 = component(index.lo, line.a) - margin - sa, a1 = component(index.hi, line.a) + margin - sa;
+    const double ua = su + a0 * line.slope_u, ub = su + a1 * line.slope_u;
+    const double va = sv + a0 * line.slope_v, vb = sv + a1 * line.slope_v;
     const double umin = std::min(ua, ub) - margin, umax = std::max(ua, ub) + margin;
     const double vmin_all = std::min(va, vb) - margin, vmax_all = std::max(va, vb) + margin;
+    // Outside the box's shadow: nothing.
+    if (umax < component(index.lo, line.u) - margin || umin > component(index.hi, line.u) + margin ||
+        vmax_all < component(index.lo, line.v) - margin || vmin_all > component(index.hi, line.v) + margin)
+        return;
     const int32_t i0 = index_walk::cell_of(umin, g.u0, g.cell_u, g.nu);
     const int32_t i1 = index_walk::cell_of(umax, g.u0, g.cell_u, g.nu);
     for (int32_t i = i0; i <= i1; ++i) {
         // The shadow's v over this column's u (the whole v range where the shadow
         // runs along v alone).
         double vlo = vmin_all, vhi = vmax_all;
-        if (i0 != i1 && du != 0) {
+        if (i0 != i1 && line.slope_u != 0) {
             const double cu0 = std::max(umin, g.u0 + i * g.cell_u - margin);
             const double cu1 = std::min(umax, g.u0 + (i + 1) * g.cell_u + margin);
-            const double w0 = sv + ((cu0 - su) / du) * dv, w1 = sv + ((cu1 - su) / du) * dv;
+            const double w0 = sv + ((cu0 - su) / line.slope_u) * line.slope_v;
+            const double w1 = sv + ((cu1 - su) / line.slope_u) * line.slope_v;
             vlo = std::max(vmin_all, std::min(w0, w1) - margin);
             vhi = std::min(vmax_all, std::max(w0, w1) + margin);
             if (!(vlo <= vhi)) vlo = vmin_all, vhi = vmax_all;  // rounding: take the column whole

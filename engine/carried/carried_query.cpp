@@ -32,53 +32,25 @@ struct carried_search {
     int32_t tests = 0;
 };
 
-double component(const vec3& v, int k) { return k == 0 ? v.x : k == 1 ? v.y : v.z; }
-
-// The line in a carrier's frame, for a first look at a candidate there: along the
-// axis it is most nearly parallel to (a), its other two coordinates (u, v) change
-// by `slope_u` and `slope_v` per metre of a.
-struct local_line {
-    int a = 1, u = 2, v = 0;
-    vec3 start;
-    double slope_u = 0, slope_v = 0;
-    double margin = 0;
-};
-
-local_line make_local_line(const vec3& start, const vec3& dir, double margin) {
-    local_line l;
-    const double ax = std::fabs(dir.x), ay = std::fabs(dir.y), az = std::fabs(dir.z);
-    l.a = ax >= ay && ax >= az ? 0 : ay >= az ? 1 : 2;
-    l.u = (l.a + 1) % 3;
-    l.v = (l.a + 2) % 3;
-    l.start = start;
-    const double da = component(dir, l.a);
-    l.slope_u = component(dir, l.u) / da;
-    l.slope_v = component(dir, l.v) / da;
-    l.margin = margin;
-    return l;
-}
-
-// Whether the line, over the stretch of a where the triangle lies, passes within
-// its box in u and v (widened by the margin): no triangle it crosses fails this.
-bool may_cross(const local_line& l, const patch_record& p) {
-    const double a0 = min3(component(p.p0, l.a), component(p.p1, l.a), component(p.p2, l.a)) - component(l.start, l.a);
-    const double a1 = max3(component(p.p0, l.a), component(p.p1, l.a), component(p.p2, l.a)) - component(l.start, l.a);
-    auto overlaps = [&](int k, double slope) {
-        const double at0 = component(l.start, k) + a0 * slope, at1 = component(l.start, k) + a1 * slope;
-        const double lo = min3(component(p.p0, k), component(p.p1, k), component(p.p2, k)) - l.margin;
-        const double hi = max3(component(p.p0, k), component(p.p1, k), component(p.p2, k)) + l.margin;
-        return !(max2(at0, at1) < lo || min2(at0, at1) > hi);
-    };
-    return overlaps(l.u, l.slope_u) && overlaps(l.v, l.slope_v);
+// Whether the line, over the stretch of a where the triangle's box lies, passes
+// within the box in u and v (widened by the margin): no triangle it crosses fails
+// this.
+inline bool may_cross(const local_line& l, const carried_box& b) {
+    const double sa = l.start[l.a];
+    const double a0 = b.lo[l.a] - sa, a1 = b.hi[l.a] - sa;
+    const double u0 = l.start[l.u] + a0 * l.slope_u, u1 = l.start[l.u] + a1 * l.slope_u;
+    if (max2(u0, u1) < b.lo[l.u] - l.margin || min2(u0, u1) > b.hi[l.u] + l.margin) return false;
+    const double v0 = l.start[l.v] + a0 * l.slope_v, v1 = l.start[l.v] + a1 * l.slope_v;
+    return !(max2(v0, v1) < b.lo[l.v] - l.margin || min2(v0, v1) > b.hi[l.v] + l.margin);
 }
 
 void examine(carried_search& s, const carrier_pose& pose, const local_line& local, uint32_t index) {
+    if (!may_cross(local, s.carried.boxes[index])) return;
     const patch_record& p = s.carried.patches[index];
     if (s.mode == query_mode::within_window) {
         const double above_carrier = s.above_sphere - pose.altitude;
         if (above_carrier < p.psa || above_carrier > p.pea) return;
     }
-    if (!may_cross(local, p)) return;
     ++s.tests;
     if (s.line.axes < 0) return;
     const vec3 c0 = place_on_carrier(pose, p.p0), c1 = place_on_carrier(pose, p.p1),
@@ -115,10 +87,9 @@ elevation_result carried_elevation(const carried_tables& carried, const engine_s
         if (!carrier_may_be_under(pose, lat, lon)) continue;
         const carried_index& index = carried.classes[static_cast<size_t>(pose.carried_class)].index;
         const vec3 local_start = into_carrier_frame(pose, start);
-        const vec3 local_dir = into_carrier_frame(pose, mkvec(0, 0, 0));
-        const vec3 dir = vsub(local_dir, local_start);
-        const local_line local = make_local_line(local_start, dir, index_margin(index));
-        for_each_candidate(index, local_start, dir, [&](uint32_t i) { examine(s, pose, local, i); });
+        const vec3 dir = vsub(pose.centre, local_start);
+        const local_line local = make_local_line(index, local_start, dir);
+        for_each_candidate(index, local, [&](uint32_t i) { examine(s, pose, local, i); });
     }
     r.tests = s.tests;
     if (s.best_patch >= 0) {

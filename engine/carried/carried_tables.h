@@ -31,6 +31,7 @@ struct carrier_pose {
     uint32_t step = 0;          // the step whose maincall placed it
     vec3 origin;                // planet-centred position of its origin, metres
     vec3 right, up, forward;    // its x, y and z axes, planet-centred unit vectors
+    vec3 centre;                // the planet's centre in its frame
     double altitude = 0;        // of its origin above the planet's mean sphere
     // The region of the sky its triangles can lie under, seen from the planet's
     // centre: within reach_lat of its latitude and reach_lon of its longitude
@@ -38,9 +39,16 @@ struct carrier_pose {
     double lat = 0, lon = 0, reach_lat = 0, reach_lon = 0;
 };
 
+// A carried triangle's box in the vessel frame, in floats rounded outward: what a
+// query looks at before it reads the triangle's corners.
+struct carried_box {
+    float lo[3], hi[3];
+};
+
 struct carried_tables {
     std::vector<carried_definition> definitions;  // in loading order
     patch_table patches;                           // every definition's, vessel frame
+    std::vector<carried_box> boxes;                // one per patch
     std::vector<carried_class> classes;            // in order of first naming
     std::vector<carrier_pose> poses;               // the carriers of the last two steps
     std::unordered_map<vhandletyp, uint32_t> pose_of;    // a carrier's index in poses

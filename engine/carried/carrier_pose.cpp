@@ -69,6 +69,7 @@ bool make_carrier_pose(double lon, double lat, double above_sphere, const v3typ&
     p.up = axis(east.y, up.y, north.y);
     p.forward = axis(east.z, up.z, north.z);
     p.origin = vscale(planet_up, distance);
+    p.centre = mkvec(-vdot(p.origin, p.right), -vdot(p.origin, p.up), -vdot(p.origin, p.forward));
     p.altitude = above_sphere;
     p.lat = lat;
     p.lon = lon;
@@ -92,21 +93,14 @@ bool make_carrier_pose(double lon, double lat, double above_sphere, const v3typ&
     return true;
 }
 
-vec3 place_on_carrier(const carrier_pose& pose, const vec3& c) {
-    const vec3 offset = vadd(vadd(vscale(pose.right, c.x), vscale(pose.up, c.y)), vscale(pose.forward, c.z));
-    return vadd(pose.origin, offset);
-}
-
-vec3 into_carrier_frame(const carrier_pose& pose, const vec3& q) {
-    const vec3 d = vsub(q, pose.origin);
-    return mkvec(vdot(d, pose.right), vdot(d, pose.up), vdot(d, pose.forward));
-}
-
 bool carrier_may_be_under(const carrier_pose& pose, double lat, double lon) {
     if (!(std::fabs(lat - pose.lat) <= pose.reach_lat)) return false;
     if (pose.reach_lon < 0) return true;
-    double dlon = std::fmod(std::fabs(lon - pose.lon), 2 * pi);
-    if (dlon > pi) dlon = 2 * pi - dlon;
+    double dlon = std::fabs(lon - pose.lon);
+    if (dlon > pi) {  // the other way round is shorter (and a longitude may lie beyond a turn)
+        dlon = std::fmod(dlon, 2 * pi);
+        if (dlon > pi) dlon = 2 * pi - dlon;
+    }
     return dlon <= pose.reach_lon;
 }
 

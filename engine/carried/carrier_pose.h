@@ -18,8 +18,14 @@ bool make_carrier_pose(double lon, double lat, double above_sphere, const v3typ&
 // planet-centred point in the vessel's frame. Every carried corner is placed by the
 // first, so that a carried triangle is where the same triangle placed by hand
 // would be.
-vec3 place_on_carrier(const carrier_pose& pose, const vec3& local);
-vec3 into_carrier_frame(const carrier_pose& pose, const vec3& planet_centred);
+inline vec3 place_on_carrier(const carrier_pose& pose, const vec3& c) {
+    const vec3 offset = vadd(vadd(vscale(pose.right, c.x), vscale(pose.up, c.y)), vscale(pose.forward, c.z));
+    return vadd(pose.origin, offset);
+}
+inline vec3 into_carrier_frame(const carrier_pose& pose, const vec3& q) {
+    const vec3 d = vsub(q, pose.origin);
+    return mkvec(vdot(d, pose.right), vdot(d, pose.up), vdot(d, pose.forward));
+}
 
 // Whether a location's vertical line can meet the carrier's triangles at all.
 bool carrier_may_be_under(const carrier_pose& pose, double lat, double lon);

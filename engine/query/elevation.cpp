@@ -197,8 +197,14 @@ elevation_result search(const surface_tables& tables, const engine_settings& set
                         query_mode mode, double alt, double lat, double lon, bool scan,
                         surface_heights which = surface_heights::any, bool rounded = true) {
     if (mode != query_mode::within_window && mode != query_mode::all_altitudes) return elevation_result{};
+    // The line is made once a surface qualifies: a location under no surface costs
+    // no sines and cosines.
+    size_t si = 0;
+    while (si < tables.surfaces.size() && !surface_qualifies(tables.surfaces[si], planet, which, mode, alt, lat, lon))
+        ++si;
+    if (si == tables.surfaces.size()) return elevation_result{};
     query q = make_query(tables, settings, planet, mode, alt, lat, lon);
-    for (size_t si = 0; looks_at_surfaces(q) && si < tables.surfaces.size(); ++si)
+    for (; looks_at_surfaces(q) && si < tables.surfaces.size(); ++si)
         if (surface_qualifies(tables.surfaces[si], planet, which, mode, alt, lat, lon)) examine_surface(q, si, scan);
     return answer(q, rounded);
 }
