@@ -98,4 +98,8 @@ void write_fixed_planet() {
              "base-lon = 0.0001\r\npsa = 20\r\npea = 1000\r\nSCALE = 20, 30, 20\r\n!pstr(block)\r\n");
     put_file("dravost/Vesta/slope.cfg", "base-lat = -0.0001\r\npsa = -1e9\r\npea = 1e9\r\n"
                                         "!pstr\r\np0 = -20, -20, 0\r\np1 = 20, -20, 10\r\np2 = 0, 20, 5\r\n!pend\r\n");
+    // Class "K" carries a deck and a ramp.
+    put_file("dravost/Vessels/manifest.qvres", "deck\r\n");
+    put_file("dravost/Vessels/deck.cfg", "class = K\r\npsa = -50\r\npea = 50\r\nSCALE = 20, 4, 30\r\n!pstr(block)\r\n"
+                                         "SCALE = 1, 1, 1\r\n!pstr\r\np0 = -5, -15, 0\r\np1 = 5, -15, 0\r\np2 = 0, -25, 4\r\n!pend\r\n");
 }

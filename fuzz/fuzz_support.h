@@ -35,6 +35,7 @@ bool finite_all(const double* values, size_t count);
 // in any arithmetic made with them (a COG elevation of 1.8e308 moved by anything).
 bool plausible_all(const double* values, size_t count);
 
-// A small planet folder "dravost/Vesta" (a pad, a raised deck and a sloping triangle)
-// and a settings file with the defaults, for the targets that drive the exports.
+// A small planet folder "dravost/Vesta" (a pad, a raised deck and a sloping triangle),
+// a Vessels folder whose class "K" carries a deck and a ramp, and a settings file
+// with the defaults, for the targets that drive the exports.
 void write_fixed_planet();

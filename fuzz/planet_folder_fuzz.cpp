@@ -1,12 +1,17 @@
-// Fuzz target: a whole planet folder. One input is cut into the settings file, the
-// planet's manifest, two surface definition files ("a", "b") and a mesh ("m"); the
+// Fuzz target: a whole planet folder and the Vessels folder. One input is cut into
+// the settings file, the planet's manifest, two surface definition files ("a", "b"),
+// a mesh ("m"), the Vessels folder's manifest and a definition there ("v"); the
 // planet is loaded through setfor and queried at its patches and at fixed places,
 // in both modes, directly and through the exports. The loaded tables must be well
 // formed and no larger than the files allow, and every answer must agree with the
 // straightforward walk, test count included, and be finite for a vessel's inputs.
+// A carrier of the first carrying class, at a few poses, must answer exactly as its
+// triangles placed there by hand as a fixed surface, and never stand on itself.
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -17,7 +22,10 @@
 #include "file_system.h"
 #include "fuzz_support.h"
 #include "io_errors.h"
+#include "carried/carrier_pose.h"
+#include "load/patches.h"
 #include "query/elevation.h"
+#include "query/full_elevation.h"
 #include "reference_elevation.h"
 #include "vessel_api.h"
 
@@ -26,9 +34,17 @@ using namespace dravost;
 namespace {
 
 const char* const planet_name = "Fz";
+
+// Where a carrier stands in the record the plug-in sends.
+struct carrier_pose_case {
+    double lat, lon, alt;
+    v3typ centre;
+    double heading;
+};
 constexpr double planet_radius = 100000;
 const char* const file_paths[] = {"dravost/quarvel.cfg", "dravost/Fz/manifest.qvres", "dravost/Fz/a.cfg",
-                                  "dravost/Fz/b.cfg", "meshes/m.msh"};
+                                  "dravost/Fz/b.cfg", "meshes/m.msh", "dravost/Vessels/manifest.qvres",
+                                  "dravost/Vessels/v.cfg"};
 
 size_t lines_of_file(const std::string& path) {
     std::string text;
@@ -136,6 +152,101 @@ void query(double lat, double lon, double alt) {
     }
 }
 
+// The carrying class's triangles placed by hand at a pose as one fixed surface of a
+// planet of their own, windows moved up by the carrier's altitude; false when a
+// placed corner is not a finite number (nothing to compare with then).
+bool place_by_hand(const carried_class& cls, const carrier_pose& pose, surface_tables& hand) {
+    hand.planets = {planet_record{planet_name, planet_radius}};
+    surface_record s;
+    s.planet = 0;
+    s.first = 0;
+    for (int32_t d : cls.definitions) {
+        const carried_definition& def = eng.carried.definitions[static_cast<size_t>(d)];
+        for (int32_t i = def.first; i <= def.last; ++i) {
+            const patch_record& p = eng.carried.patches[static_cast<size_t>(i)];
+            placed_corner corners[3];
+            const vec3* local[3] = {&p.p0, &p.p1, &p.p2};
+            for (int k = 0; k < 3; ++k) {
+                corners[k].at = corners[k].spherical = place_on_carrier(pose, *local[k]);
+                to_spherical(corners[k].spherical, planet_radius);
+            }
+            placement_values windows;
+            windows.psa = p.psa + pose.altitude;
+            windows.pea = p.pea + pose.altitude;
+            patch_record placed;
+            if (!make_patch(corners, windows, planet_radius, placed)) return false;
+            hand.patches.push_back(placed);
+            s.minlat = min2(s.minlat, placed.minlat), s.maxlat = max2(s.maxlat, placed.maxlat);
+            s.minlon = min2(s.minlon, placed.minlon), s.maxlon = max2(s.maxlon, placed.maxlon);
+            s.minalt = min2(s.minalt, placed.minalt), s.maxalt = max2(s.maxalt, placed.maxalt);
+        }
+    }
+    s.last = static_cast<int32_t>(hand.patches.size()) - 1;
+    hand.surfaces = {s};
+    index_surfaces(hand);
+    return true;
+}
+
+void check_carrier(const carrier_pose_case& pose_case) {
+    if (eng.carried.classes.empty()) return;
+    const carried_class& cls = eng.carried.classes[0];
+    maincalltyp mc{};
+    std::strcpy(mc.pname, planet_name);
+    std::snprintf(mc.cname, sizeof mc.cname, "%s", cls.name.c_str());
+    if (cls.name.size() >= static_cast<size_t>(qvnamelen)) return;  // the record cannot name it
+    setfortyp sf = describe(2, 10);
+    std::memcpy(sf.cname, mc.cname, sizeof sf.cname);
+    setfor(&sf);
+    mc.vhandle = 9;
+    mc.lat = pose_case.lat;
+    mc.lon = pose_case.lon;
+    mc.alt = pose_case.alt;
+    mc.pcentre = pose_case.centre;
+    mc.heading = pose_case.heading;
+    const mainrestyp* r = maincall(&mc);
+    // Never on its own surfaces: the carrier meets the planet's alone.
+    FUZZ_CHECK(r->tests == reference_elevation(eng.tables, eng.settings, 0, 0, mc.alt, mc.lat, mc.lon).tests,
+               "a carrier was tested against its own surfaces");
+    const auto found = eng.carried.pose_of.find(9);
+    if (found == eng.carried.pose_of.end()) return;  // nothing to carry at this pose
+    const carrier_pose& pose = eng.carried.poses[found->second];
+
+    // A fixed patch's box of altitudes comes from its corners, widened by the planet's
+    // radius: it holds the triangle only when the triangle is smaller than the
+    // planet. A carried surface larger than its planet is compared no further.
+    if (!(cls.index.reach < planet_radius)) return;
+    surface_tables hand;
+    if (!place_by_hand(cls, pose, hand)) return;
+    const surface_tables no_planet_surfaces{{planet_record{planet_name, planet_radius}}, {}, {}, {}};
+    const elevation_world carried_only{no_planet_surfaces, eng.carried, eng.settings};
+    std::vector<uint32_t> members;
+    for (int32_t d : cls.definitions)
+        for (int32_t i = eng.carried.definitions[static_cast<size_t>(d)].first;
+             i <= eng.carried.definitions[static_cast<size_t>(d)].last; ++i)
+            members.push_back(static_cast<uint32_t>(i));
+    const size_t n = hand.patches.size();
+    for (size_t k = 0; k < 4 && k < n; ++k) {
+        const patch_record& p = hand.patches[k * n / 4];
+        vec3 mid = vscale(vadd(vadd(p.p0, p.p1), p.p2), 1.0 / 3);
+        to_spherical(mid, planet_radius);
+        for (double alt : {mid.z, mid.z + 2, pose.altitude})
+            for (query_mode mode : {query_mode::within_window, query_mode::all_altitudes}) {
+                const elevation_result fixed = elevation(hand, eng.settings, 0, mode, alt, mid.x, mid.y);
+                const elevation_result carried = full_elevation(carried_only, 0, mode, alt, mid.x, mid.y);
+                if (fixed.hit != carried.hit || !same(fixed.height, carried.height)) {
+                    const double seen[] = {alt, mid.x, mid.y, static_cast<double>(mode), fixed.height, carried.height,
+                                           static_cast<double>(fixed.hit), static_cast<double>(carried.hit)};
+                    print_values("alt, lat, lon, mode, by hand, carried, hits", seen, 8);
+                    FUZZ_CHECK(false, "a carried surface answers otherwise than its triangles placed by hand");
+                }
+                if (fixed.hit)
+                    FUZZ_CHECK(members[static_cast<size_t>(fixed.patch)] == static_cast<uint32_t>(carried.patch) &&
+                                   carried.carrier == 9,
+                               "a carried surface names another triangle than its placed copy");
+            }
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -144,7 +255,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    const std::vector<std::string> parts = split_input(data, size, 5);
+    const std::vector<std::string> parts = split_input(data, size, std::size(file_paths));
     remove_path("dravost");
     remove_path("meshes");
     for (size_t i = 0; i < parts.size(); ++i) put_file(file_paths[i], parts[i]);
@@ -175,5 +286,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     query(pi / 2, 0, 10);
     query(0, pi, 10);
     query(0, 0, eng.settings.altlimit);
+    // A carrier level, turned, tilted, upside down and standing on its tail.
+    const carrier_pose_case poses[] = {
+        {0, 0, 5, {0, -(planet_radius + 5), 0}, 0},
+        {0.00003, -0.00002, 40, {3, -(planet_radius + 40), 1}, 2.1},
+        {-0.4, 1.2, 12, {0.3, 0.8, -0.5}, 4},
+        {0.2, -2.9, 2, {0, 0, -1}, 1},
+    };
+    for (const carrier_pose_case& c : poses) check_carrier(c);
     return 0;
 }

@@ -1,6 +1,8 @@
 // Fuzz target: sequences of the vessel query interface (register, set points,
 // disable and enable collisions, the three elevation queries, the height above
-// terrain), contact steps of registered vessels, initqv and funcs in between. A
+// terrain), contact steps of registered vessels and of carriers of class "K" at any
+// pose (their records' planet centre and heading drawn like any number), a ground
+// handed over and taken back, initqv and funcs in between. A
 // model of the registrations says which calls must refuse (-1, or the no-answer
 // value) and which must answer; answers for finite inputs of a vessel's magnitudes
 // must be finite.
@@ -81,8 +83,47 @@ void contact_step(FuzzedDataProvider& in, model& m) {
     if (reg && !reg->collide) FUZZ_CHECK(r->tests == 0, "a vessel with collisions off was tested");
 }
 
+// A ground that answers what the last input said, for a planet of any name.
+double ground_answer = 0;
+double DRAVOST_CALL drawn_ground(const char*, double, double) { return ground_answer; }
+
+// A carrier of class "K" described as the plug-in does, at a drawn place, turned by
+// a drawn planet centre and heading. A carrier is a vessel too: its own answer
+// holds what every answer holds.
+void carrier_step(FuzzedDataProvider& in, model& m) {
+    setfortyp sf{};
+    std::strcpy(sf.pname, "Vesta");
+    std::strcpy(sf.cname, "K");
+    sf.cogelev = 3;
+    sf.vsize = 30;
+    sf.pradius = 263000;
+    setfor(&sf);
+    m.planet_known = true;
+    maincalltyp mc{};
+    std::strcpy(mc.pname, "Vesta");
+    std::strcpy(mc.cname, "K");
+    mc.vhandle = draw_handle(in);
+    mc.lon = draw_angle(in);
+    mc.lat = draw_angle(in);
+    mc.alt = draw_double(in);
+    mc.pcentre = in.ConsumeBool() ? draw_point(in) : v3typ{0, -(263000 + mc.alt), 0};
+    mc.heading = draw_double(in);
+    const mainrestyp* r = maincall(&mc);
+    FUZZ_CHECK(r->status == 1 || r->status == 2, "a known carrier got status 0");
+    const double place[] = {mc.lon, mc.lat, mc.alt, mc.pcentre.x, mc.pcentre.y, mc.pcentre.z};
+    if (plausible_all(place, 6)) {
+        const double out[] = {r->td[0].x, r->td[0].y, r->td[0].z, r->td[1].x, r->td[1].y, r->td[1].z,
+                              r->td[2].x, r->td[2].y, r->td[2].z, r->restalt, r->newsize};
+        FUZZ_CHECK(finite_all(out, 11), "a carrier's answer is not finite");
+    }
+    if (registration* reg = m.find(mc.vhandle); reg && reg->collide) {
+        reg->tested = r->tests != 0;
+        reg->atl_plausible = reg->cog_plausible && plausible_all(place, 3);
+    }
+}
+
 void step(FuzzedDataProvider& in, model& m) {
-    switch (in.ConsumeIntegral<uint8_t>() % 11) {
+    switch (in.ConsumeIntegral<uint8_t>() % 13) {
     case 0:
         initqv();
         m.ready = true;
@@ -153,6 +194,16 @@ void step(FuzzedDataProvider& in, model& m) {
     case 9:
         if (m.ready) contact_step(in, m);
         break;
+    case 10:
+        if (m.ready) carrier_step(in, m);
+        break;
+    case 11:
+        // The ground of a body: a number of a vessel's magnitudes (the engine takes a
+        // ground that is not a number as none).
+        ground_answer = draw_double(in);
+        if (!std::isnan(ground_answer) && !plausible_all(&ground_answer, 1)) ground_answer = 0;
+        VSSetGround(in.ConsumeBool() ? drawn_ground : nullptr);
+        break;
     default: {
         int32_t code = in.ConsumeIntegral<int32_t>();
         if (code == funcs_quit_code) code = 0;  // 5 ends the process by design
@@ -171,7 +222,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FuzzedDataProvider in(data, size);
-    release_engine(eng);  // as a freshly loaded library: not initialised, nothing registered
+    release_engine(eng);  // as a freshly loaded library: not initialised, nothing registered, no ground
     model m;
     while (in.remaining_bytes() > 0) step(in, m);
     return 0;

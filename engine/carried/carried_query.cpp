@@ -47,10 +47,11 @@ inline bool may_cross(const local_line& l, const carried_box& b) {
 void examine(carried_search& s, const carrier_pose& pose, const local_line& local, uint32_t index) {
     if (!may_cross(local, s.carried.boxes[index])) return;
     const patch_record& p = s.carried.patches[index];
-    if (s.mode == query_mode::within_window) {
-        const double above_carrier = s.above_sphere - pose.altitude;
-        if (above_carrier < p.psa || above_carrier > p.pea) return;
-    }
+    // The window moved up by the carrier's altitude, as a fixed patch placed there by
+    // hand would have it: the same comparison, to the last bit.
+    if (s.mode == query_mode::within_window &&
+        (s.above_sphere < p.psa + pose.altitude || s.above_sphere > p.pea + pose.altitude))
+        return;
     ++s.tests;
     if (s.line.axes < 0) return;
     const vec3 c0 = place_on_carrier(pose, p.p0), c1 = place_on_carrier(pose, p.p1),
