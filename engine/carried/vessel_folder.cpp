@@ -47,7 +47,9 @@ void index_carried_classes(carried_tables& carried) {
     for (const patch_record& p : carried.patches) carried.boxes.push_back(box_of(p));
     for (size_t d = 0; d < carried.definitions.size(); ++d) {
         const carried_definition& def = carried.definitions[d];
-        if (def.class_lines == 0) continue;  // no vessel carries it
+        // No vessel carries it: a vessel without a class has the empty name, and must
+        // not take up what names no class.
+        if (def.class_name.empty()) continue;
         int32_t c = find_carried_class(carried, def.class_name);
         if (c < 0) {
             carried.classes.push_back(carried_class{def.class_name, {}, {}});

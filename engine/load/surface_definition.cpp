@@ -211,9 +211,10 @@ carried_definition load_carried_text(const std::string& text, patch_table& patch
 carried_definition load_carried_file(const std::string& path, patch_table& patches, const load_sink& sink) {
     carried_definition d = carried_of(load_lines(0, 0, parse_file(path), patches, sink, &path, true));
     d.file = path;
-    if (d.class_lines == 0 && wants_problems(sink))
+    if (d.class_name.empty() && wants_problems(sink))
         report_problem(sink, load_problem{load_problem_kind::no_class, path, 0, {},
-                                          "has no \"class\" line: no vessel carries its triangles"});
+                                          d.class_lines == 0 ? "has no \"class\" line: no vessel carries its triangles"
+                                                             : "its \"class\" line names no class: no vessel carries its triangles"});
     return d;
 }
 

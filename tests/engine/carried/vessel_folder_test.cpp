@@ -80,6 +80,7 @@ TEST(VesselFolder, ClassLinesAndKeysThatMeanNothingOnAVessel) {
         {"a class", "class = Rover\r\n!pstr(block)\r\n", {}, "Rover", 2},
         {"classes compare exactly", "class = rover x\r\n!pstr(block)\r\n", {}, "rover x", 2},
         {"no class", "!pstr(block)\r\n", {load_problem_kind::no_class}, "", 2},
+        {"a class line without a name", "class =\r\n!pstr(block)\r\n", {load_problem_kind::no_class}, "", 2},
         {"the last class counts", "class = A\r\n!pstr(block)\r\nclass = B\r\n", {load_problem_kind::repeated_class}, "B", 2},
         {"a planet's placement is ignored",
          "class = Rover\r\nbase-lon = 10\r\nbase-lat = 5\r\n!planet\r\n!sphere\r\n!pstr(block)\r\n",
