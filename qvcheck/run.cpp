@@ -152,7 +152,7 @@ bool draw_class_map(const check_options& options, const checked_vessels& checked
     const std::string title = "Vessels, class " + name + ": x " + metres_text(region.lon_min) + " to " +
                               metres_text(region.lon_max) + " m (right), z " + metres_text(region.lat_min) + " to " +
                               metres_text(region.lat_max) + " m (forward, up)";
-    const std::string note = "height (y) of the highest surface above the vessel's centre of gravity, metres; grey: no surface";
+    const std::string note = "height (y) above the vessel's centre of gravity, metres; grey: no surface";
     if (!write_png(draw_map(grid, labels, title, note), file)) {
         err << "qvcheck: cannot write the map " << file << "\n";
         return false;

@@ -85,6 +85,30 @@ std::vector<class_facts> classes_of(const std::vector<carried_summary>& surfaces
     return classes;
 }
 
+bool is_blank(char c) { return c == ' ' || c == '\t'; }
+
+// A class line that names no class, or a name with blanks at an end (a blank before a
+// comment stays in the value): the engine compares names exactly, so no vessel of
+// the class meant carries the surface.
+void check_class_name(const carried_surface_info& s, int32_t line, problem_list& out) {
+    const std::string& name = s.class_name;
+    if (s.class_lines == 0) return;  // the loader tells a file without a class line
+    if (name.empty()) {
+        out.push_back(problem{"no-class", s.file, line, "the \"class\" line names no class: no vessel carries its triangles"});
+        return;
+    }
+    const bool leading = is_blank(name.front()), trailing = is_blank(name.back());
+    if (!leading && !trailing) return;
+    size_t b = 0, e = name.size();
+    while (b < e && is_blank(name[b])) ++b;
+    while (e > b && is_blank(name[e - 1])) --e;
+    const char* where = leading && trailing ? "blanks at both ends" : leading ? "a leading blank" : "a trailing blank";
+    out.push_back(problem{"class-blank", s.file, line,
+                          "the class name \"" + name + "\" has " + where +
+                              " (a blank before a comment stays in it): names are compared exactly, so vessels of class \"" +
+                              name.substr(b, e - b) + "\" do not carry the surface"});
+}
+
 std::string file_list(const std::vector<carried_summary>& surfaces, const std::vector<size_t>& which) {
     std::string out;
     for (size_t i : which) out += (out.empty() ? "" : ", ") + surfaces[i].file;
@@ -113,6 +137,7 @@ checked_vessels check_vessels() {
         const definition_lines_facts facts = check_definition_lines(s.file, lines, problems);
         class_lines.push_back(class_line(lines));
         report.surfaces.push_back(summarize(loaded, s));
+        check_class_name(s, class_lines.back(), problems);
         if (report.surfaces.back().patches > 0)
             check_windows(s.file, facts.first_maker_line, windows_of(loaded, s), window_frame::carried, problems);
     }
