@@ -141,7 +141,8 @@ bool parse_arguments(const std::vector<std::string>& args, check_options& option
         return error = std::string(size_given ? "--size" : options.region_given ? "--region" : "--class") + " needs --map",
                false;
     if (checks_vessels(options)) {
-        if (options.radius_given) return error = "--radius means nothing for Vessels: carried surfaces are in the vessel's frame", false;
+        if (options.radius_given)
+            return error = "--radius means nothing for Vessels: carried surfaces are in the vessel's frame", false;
         if (options.region_given)
             return error = "--region is for a planet's map: the map of Vessels covers the class's surfaces", false;
     } else if (class_given) {

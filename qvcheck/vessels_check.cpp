@@ -161,8 +161,7 @@ checked_vessels check_vessels() {
                                                "\" the class name as the vessels give it? It is compared exactly, "
                                                "letter case included"});
     }
-    // A definition that makes no triangle, when its class (or the lack of one) does
-    // not already say so.
+    // A definition that makes no triangle, unless its class's problem says so.
     for (size_t i = 0; i < report.surfaces.size(); ++i) {
         const carried_summary& s = report.surfaces[i];
         if (s.patches > 0) continue;
