@@ -30,6 +30,7 @@ struct panel_controls {
     ui::control edit_boxes[5] = {-1, -1, -1, -1, -1};  // EditBox1 .. EditBox5
     ui::control save = -1, check_limit = -1, tilting = -1, sphere_lock = -1;
     ui::control exit_button = -1;
+    ui::control meshes_group = -1;  // its caption says whose surfaces the lists hold
     ui::control planet_list = -1, inactive_list = -1, active_list = -1;
     ui::control to_inactive = -1;  // "-->"
     ui::control to_active = -1;    // "<--"
@@ -41,7 +42,8 @@ struct panel_controls {
 
 struct panel_state {
     panel_settings settings;
-    name_list planets;   // the surface root's subfolders, lower-cased, as scanned at start-up
+    name_list planets;   // the surface root's subfolders, lower-cased, as scanned at start-up;
+                         // the Vessels folder last, spelt "Vessels"
     name_list manifest;  // the current planet's manifest lines whose definition file exists
     name_list active;
     name_list inactive;

@@ -45,7 +45,7 @@ void create_controls() {
         {ui::control_kind::check_box, options, "Sphere Lock", {6, 140, 83, 16}, &c.sphere_lock},
         {ui::control_kind::group_box, main_form, "Controls", {314, 332, 213, 164}, &group[controls]},
         {ui::control_kind::button, controls, "Exit", {6, 142, 201, 16}, &c.exit_button},
-        {ui::control_kind::group_box, main_form, "Meshes", {3, 0, 524, 331}, &group[meshes]},
+        {ui::control_kind::group_box, main_form, planet_surfaces_caption, {3, 0, 524, 331}, &group[meshes]},
         {ui::control_kind::label, meshes, "Active", {47, 11, 35, 16}, nullptr},
         {ui::control_kind::label, meshes, "Inactive", {239, 12, 43, 14}, nullptr},
         {ui::control_kind::label, meshes, "Planet (Asteroid (Whatever) )", {372, 11, 147, 16}, nullptr},
@@ -67,6 +67,7 @@ void create_controls() {
         ui::control made = ui::add_control(d.kind, group[d.parent], d.text, d.place);
         if (d.slot) *d.slot = made;
     }
+    c.meshes_group = group[meshes];
 }
 
 // Events. The number boxes store their whole text read as a number; the cfgdir box its

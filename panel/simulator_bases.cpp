@@ -86,6 +86,11 @@ void run_bases(base_action action) {
             ui::set_text(c.report, "No planet is shown: choose one in the planet list, or choose all planets.\n");
             return;
         }
+        if (is_vessels_folder(planet)) {
+            ui::set_text(c.report, "Vessels holds the surfaces vessels carry, not a planet's bases: choose a planet "
+                                   "in the planet list, or choose all planets.\n");
+            return;
+        }
     }
     const std::vector<std::string> args = qvbase_arguments(action, planet);
     std::ostringstream out, err;

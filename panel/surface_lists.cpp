@@ -15,6 +15,12 @@ using dravost::lower_ascii;
 
 static std::string cut(const std::string& s) { return s.size() > max_name_length ? s.substr(0, max_name_length) : s; }
 
+const char* const planet_surfaces_caption = "Meshes";
+const char* const carried_surfaces_caption =
+    "Vessels: surfaces carried by vessels, each by the class its \"class\" line names";
+
+bool is_vessels_folder(const std::string& name) { return lower_ascii(name) == lower_ascii(VESSELS_FOLDER_NAME); }
+
 std::string surface_root() { return MAIN_FOLDER_FROM_PANEL + panel.settings.cfgdir; }
 
 static std::string planet_folder(int planet) {
@@ -23,12 +29,23 @@ static std::string planet_folder(int planet) {
 
 void scan_planets() {
     // Folders of the surface root, without hidden and system ones, "." and "..".
+    bool vessels = false;
     for (const folder_entry& e : list_folder(cut(surface_root() + "*.*"))) {
         if (!e.folder || e.hidden || e.system || e.name == "." || e.name == "..") continue;
+        // The Vessels folder is no planet: it comes after them, named as the engine
+        // reads it.
+        if (is_vessels_folder(e.name)) {
+            vessels = true;
+            continue;
+        }
         // Lower-cased into the list and the list box.
         std::string name = cut(lower_ascii(e.name));
         panel.planets.push_back(name);
         ui::list_add(panel.controls.planet_list, name);
+    }
+    if (vessels) {
+        panel.planets.push_back(VESSELS_FOLDER_NAME);
+        ui::list_add(panel.controls.planet_list, VESSELS_FOLDER_NAME);
     }
     // The list box's current item is its first.
     show_planet();
@@ -67,7 +84,10 @@ void show_planet() {
     ui::list_clear(panel.controls.active_list);
     ui::list_clear(panel.controls.inactive_list);
     // No planet to show.
-    if (panel.current_planet < 0 || static_cast<size_t>(panel.current_planet) >= panel.planets.size()) return;
+    const bool shown = panel.current_planet >= 0 && static_cast<size_t>(panel.current_planet) < panel.planets.size();
+    const bool vessels = shown && is_vessels_folder(panel.planets[static_cast<size_t>(panel.current_planet)]);
+    ui::set_text(panel.controls.meshes_group, vessels ? carried_surfaces_caption : planet_surfaces_caption);
+    if (!shown) return;
     std::string folder = planet_folder(panel.current_planet);
     if (!read_manifest(folder)) return;
     // Every "*.cfg" entry, files and folders, hidden ones too, in listing order.

@@ -6,16 +6,21 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "dravost/names.h"
+#include "dravost/text_ops.h"
+
 namespace qvcheck {
 
 const char* const qvcheck_usage =
-    "qvcheck [--root DIR] [--radius R] [--json] [--map FILE.png [--size WxH] [--region LAT1,LON1,LAT2,LON2]] PLANET";
+    "qvcheck [--root DIR] [--radius R] [--json] [--map FILE.png [--size WxH] [--region LAT1,LON1,LAT2,LON2]] PLANET"
+    " | qvcheck [--root DIR] [--json] [--map FILE.png [--size WxH] [--class NAME]] Vessels";
 
 const char* const qvcheck_help =
     "usage: qvcheck [--root DIR] [--radius R] [--json] [--map FILE.png [--size WxH]\n"
     "               [--region LAT1,LON1,LAT2,LON2]] PLANET\n"
-    "Loads a planet's surfaces with the engine's own loader, says what it skips and why, and\n"
-    "draws them as an elevation map.\n"
+    "       qvcheck [--root DIR] [--json] [--map FILE.png [--size WxH] [--class NAME]] Vessels\n"
+    "Loads a planet's surfaces, or those vessels carry (the folder dravost\\Vessels), with the\n"
+    "engine's own loader, says what it skips and why, and draws them as an elevation map.\n"
     "  --root DIR     the simulator's main folder (default: the working folder when it holds\n"
     "                 Config or dravost, else the folder above qvcheck's own)\n"
     "  --radius R     the planet's radius in metres (default: Size in Config\\<Planet>.cfg,\n"
@@ -24,6 +29,9 @@ const char* const qvcheck_help =
     "  --map FILE.png draw the elevation map\n"
     "  --size WxH     the map's size in pixels, legend included (default: 1024 wide)\n"
     "  --region LAT1,LON1,LAT2,LON2  the map's region in degrees (default: every surface)\n"
+    "  --class NAME   Vessels: the vessel class whose surfaces the map shows, seen from above in\n"
+    "                 the vessel's frame, x right and z forward up the picture (default: the\n"
+    "                 first class loaded)\n"
     "  -h, --help     show this help\n"
     "Exit code: 0 no problem found; 1 problems found; 2 could not run.\n";
 
@@ -70,6 +78,10 @@ bool read_region(const std::string& text, double region[4]) {
 
 }  // namespace
 
+bool checks_vessels(const check_options& options) {
+    return dravost::lower_ascii(options.planet) == dravost::lower_ascii(VESSELS_FOLDER_NAME);
+}
+
 bool parse_arguments(const std::vector<std::string>& args, check_options& options, std::string& error) {
     bool size_given = false;
     for (size_t i = 0; i < args.size(); ++i) {
@@ -112,6 +124,9 @@ bool parse_arguments(const std::vector<std::string>& args, check_options& option
                                "two different longitudes within 180), not \"" + v + "\"",
                        false;
             options.region_given = true;
+        } else if (a == "--class") {
+            if (!value(options.class_name)) return false;
+            if (options.class_name.empty()) return error = "--class needs a vessel class name", false;
         } else if (a.size() > 1 && a[0] == '-') {
             return error = "unknown option " + a, false;
         } else if (options.planet.empty()) {
@@ -120,9 +135,19 @@ bool parse_arguments(const std::vector<std::string>& args, check_options& option
             return error = "one planet at a time (\"" + options.planet + "\" and \"" + a + "\")", false;
         }
     }
-    if (options.planet.empty()) return error = "no planet named", false;
-    if ((size_given || options.region_given) && options.map.empty())
-        return error = std::string(size_given ? "--size" : "--region") + " needs --map", false;
+    if (options.planet.empty()) return error = "no planet named (or Vessels)", false;
+    const bool class_given = !options.class_name.empty();
+    if ((size_given || options.region_given || class_given) && options.map.empty())
+        return error = std::string(size_given ? "--size" : options.region_given ? "--region" : "--class") + " needs --map",
+               false;
+    if (checks_vessels(options)) {
+        if (options.radius_given)
+            return error = "--radius means nothing for Vessels: carried surfaces are in the vessel's frame", false;
+        if (options.region_given)
+            return error = "--region is for a planet's map: the map of Vessels covers the class's surfaces", false;
+    } else if (class_given) {
+        return error = "--class is for Vessels (qvcheck --map FILE.png --class NAME Vessels), not a planet", false;
+    }
     return true;
 }
 

@@ -22,7 +22,8 @@ double ground_width(const map_region& r) {
     return (r.lon_max - r.lon_min) * std::cos((r.lat_min + r.lat_max) / 2 * degree);
 }
 
-// A pixel is on a rim where a neighbour in the grid shows another surface, or none.
+}  // namespace
+
 void mark_rims(const std::vector<int32_t>& shown, elevation_grid& g) {
     auto at = [&](int x, int y) { return shown[static_cast<size_t>(y) * static_cast<size_t>(g.width) + static_cast<size_t>(x)]; };
     for (int y = 0; y < g.height; ++y)
@@ -34,8 +35,6 @@ void mark_rims(const std::vector<int32_t>& shown, elevation_grid& g) {
             if (rim) g.outline[static_cast<size_t>(y) * static_cast<size_t>(g.width) + static_cast<size_t>(x)] = 1;
         }
 }
-
-}  // namespace
 
 bool surfaces_region(const planet_surfaces& loaded, map_region& region) {
     bool any = false;

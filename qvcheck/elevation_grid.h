@@ -9,7 +9,9 @@
 
 namespace qvcheck {
 
-// A latitude/longitude rectangle, degrees.
+// A latitude/longitude rectangle, degrees. A class's map of carried surfaces holds
+// metres in the vessel's frame: z (forward, up the picture) as the latitude, x
+// (right) as the longitude.
 struct map_region {
     double lat_min = 0, lat_max = 0, lon_min = 0, lon_max = 0;
 };
@@ -36,6 +38,10 @@ bool surfaces_region(const dravost::planet_surfaces& loaded, map_region& region)
 
 // The height in pixels that keeps the region's ground aspect at this width.
 int height_for(const map_region& region, int width);
+
+// Marks the rim pixels: those with a neighbour in the grid that shows another
+// surface, or none (`shown`: the surface under each pixel, -1 for none).
+void mark_rims(const std::vector<int32_t>& shown, elevation_grid& g);
 
 // Asks the engine's query (over all altitudes, altitude 0) of the loaded planet at
 // every pixel of the grid: the height, whether a surface is there, and which, so

@@ -1,7 +1,8 @@
-// qvcheck: says what the engine skips in a planet's surface files and draws the
-// planet's surfaces as an elevation map.
+// qvcheck: says what the engine skips in a planet's surface files, or in those of
+// the surfaces vessels carry, and draws them as an elevation map.
 //   usage: qvcheck [--root DIR] [--radius R] [--json] [--map FILE.png [--size WxH]
 //                  [--region LAT1,LON1,LAT2,LON2]] PLANET   (qvcheck --help)
+//          qvcheck [--root DIR] [--json] [--map FILE.png [--size WxH] [--class NAME]] Vessels
 #include <exception>
 #include <iostream>
 

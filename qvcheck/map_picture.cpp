@@ -199,7 +199,8 @@ void draw_ticks(rgba_image& img, const colour_bar& bar, int y, const height_rang
 
 // The legend below the map's rows: the title, the colour bar from least to
 // greatest, its ticks in metres (when any pixel has a surface) and a note.
-void draw_legend(rgba_image& img, int map_rows, const height_range& h, const std::string& title, int scale) {
+void draw_legend(rgba_image& img, int map_rows, const height_range& h, const std::string& title,
+                 const std::string& heights_note, int scale) {
     const int line = 12 * scale;
     fill_rect(img, 0, map_rows, img.width, img.height, legend_paper);
     int y = map_rows + 4 * scale;
@@ -216,14 +217,16 @@ void draw_legend(rgba_image& img, int map_rows, const height_range& h, const std
     y += bar_h;
     if (h.any) draw_ticks(img, bar, y, h, scale);
     y += 5 * scale + line;
-    const std::string note = h.any ? "height of the highest surface above the mean sphere, metres; grey: no surface"
-                                   : "no surface in this region";
+    const std::string note = h.any ? heights_note : "no surface in this region";
     draw_text(img, 8, y, note, scale, outline_black);
 }
 
 }  // namespace
 
-rgba_image draw_map(const elevation_grid& g, const std::vector<map_label>& labels, const std::string& title) {
+const char* const planet_heights_note = "height of the highest surface above the mean sphere, metres; grey: no surface";
+
+rgba_image draw_map(const elevation_grid& g, const std::vector<map_label>& labels, const std::string& title,
+                    const std::string& heights_note) {
     const int scale = legend_scale(g.width);
     rgba_image img;
     img.width = g.width;
@@ -232,7 +235,7 @@ rgba_image draw_map(const elevation_grid& g, const std::vector<map_label>& label
     const height_range h = covered_heights(g);
     draw_heights(img, g, h);
     draw_labels(img, g, labels, scale);
-    draw_legend(img, g.height, h, title, scale);
+    draw_legend(img, g.height, h, title, heights_note, scale);
     return img;
 }
 

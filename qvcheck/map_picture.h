@@ -38,7 +38,12 @@ extern const uint8_t no_surface_grey[3];
 // How many rows the legend below a map of this width takes.
 int legend_rows(int width);
 
-// The map of the grid with the labels, and the legend below it under the title.
-rgba_image draw_map(const elevation_grid& grid, const std::vector<map_label>& labels, const std::string& title);
+// What the colours of a planet's map stand for.
+extern const char* const planet_heights_note;
+
+// The map of the grid with the labels, and the legend below it under the title,
+// ended by the note on what the colours stand for.
+rgba_image draw_map(const elevation_grid& grid, const std::vector<map_label>& labels, const std::string& title,
+                    const std::string& heights_note = planet_heights_note);
 
 }  // namespace qvcheck

@@ -32,6 +32,15 @@ std::string json_radius_origin(const planet_report& report) {
     }
 }
 
+// The entries of a problem list, without the brackets.
+void write_problem_entries(const problem_list& problems, std::ostream& out) {
+    for (size_t i = 0; i < problems.size(); ++i) {
+        const problem& p = problems[i];
+        out << (i ? ", " : "") << "{\"file\": " << json_string(p.file) << ", \"line\": " << p.line
+            << ", \"kind\": " << json_string(p.kind) << ", \"message\": " << json_string(p.message) << "}";
+    }
+}
+
 }  // namespace
 
 std::string json_string(const std::string& text) {
@@ -63,11 +72,27 @@ void write_json_report(const planet_report& report, std::ostream& out) {
             << ", \"alt\": " << json_pair(s.alt, present) << ", \"window\": " << json_pair(s.window, present) << "}";
     }
     out << "], \"problems\": [";
-    for (size_t i = 0; i < report.problems.size(); ++i) {
-        const problem& p = report.problems[i];
-        out << (i ? ", " : "") << "{\"file\": " << json_string(p.file) << ", \"line\": " << p.line
-            << ", \"kind\": " << json_string(p.kind) << ", \"message\": " << json_string(p.message) << "}";
+    write_problem_entries(report.problems, out);
+    out << "]}\n";
+}
+
+void write_json_report(const vessels_report& report, std::ostream& out) {
+    out << "{\"folder\": \"Vessels\", \"classes\": [";
+    for (size_t i = 0; i < report.classes.size(); ++i) out << (i ? ", " : "") << json_string(report.classes[i]);
+    out << "], \"surfaces\": [";
+    for (size_t i = 0; i < report.surfaces.size(); ++i) {
+        const carried_summary& s = report.surfaces[i];
+        const bool present = s.patches > 0;
+        out << (i ? ", " : "") << "{\"file\": " << json_string(s.file)
+            << ", \"class\": " << (s.class_name.empty() ? "null" : json_string(s.class_name))
+            << ", \"patches\": " << s.patches << ", \"x\": " << json_pair(s.x, present)
+            << ", \"y\": " << json_pair(s.y, present) << ", \"z\": " << json_pair(s.z, present)
+            << ", \"window\": " << json_pair(s.window, present) << "}";
     }
+    out << "], \"problems\": [";
+    write_problem_entries(report.problems, out);
+    out << "], \"notes\": [";
+    write_problem_entries(report.notes, out);
     out << "]}\n";
 }
 

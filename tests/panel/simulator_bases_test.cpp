@@ -79,6 +79,19 @@ TEST_F(BasesTest, SaysWhyNothingWasDone) {
     EXPECT_FALSE(exists(planet_folder_of("Earth")));
 }
 
+// The Vessels folder shown is no planet: qvbase is not run for it.
+TEST_F(BasesTest, RunsNothingForTheVesselsFolder) {
+    sim.write(manifest_of(VESSELS_FOLDER_NAME), "");
+    start();
+    ASSERT_EQ(items(panel.controls.planet_list), (names{"moon", "Vessels"}));
+    ui::click(panel.controls.planet_shown);
+    ui::choose_item(panel.controls.planet_list, 1);
+    ui::click(panel.controls.make_solid);
+    EXPECT_EQ(report().rfind("Vessels holds the surfaces vessels carry, not a planet's bases", 0), 0u) << report();
+    EXPECT_FALSE(exists(planet_folder_of("Earth")));
+    EXPECT_EQ(file(manifest_of(VESSELS_FOLDER_NAME)), "");
+}
+
 // The report: the command line, standard output, standard error with a progress
 // bar's redrawn line as drawn last, and the outcome by exit code.
 TEST(BasesReport, ShowsTheRunAndItsOutcome) {

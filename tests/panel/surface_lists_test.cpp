@@ -198,3 +198,51 @@ TEST_F(PanelTest, CfgdirWithAZeroByteNamesNoFolder) {
     EXPECT_TRUE(ui::window.boxes.empty());
     EXPECT_FALSE(ui::window.ended);
 }
+
+// The Vessels folder, in whatever letter case it was made, is listed after the
+// planets as "Vessels", the engine's spelling; showing it captions the lists as
+// surfaces carried by vessels, and a move rewrites its manifest the safe way the
+// planets' are rewritten.
+TEST_F(SurfaceLists, VesselsFolderComesLastAndSwitchesLikeAPlanet) {
+    const std::string vessels = VESSELS_FOLDER_NAME;
+    sim.write(definition_of("Earth", "pad"), "");
+    sim.write(definition_of(vessels, "deck"), "class = ShuttleA\r\n");
+    sim.write(definition_of(vessels, "roof"), "class = ShuttleA\r\n");
+    sim.write(manifest_of(vessels), "deck\r\n");
+    sim.write(definition_of("moon", "rock"), "");
+    start();
+    names planets = items(panel.controls.planet_list);
+    ASSERT_EQ(planets.size(), 3u);
+    EXPECT_EQ(planets.back(), "Vessels");
+    EXPECT_EQ(panel.planets, planets);
+    const ui::control caption = panel.controls.meshes_group;
+    EXPECT_EQ(ui::text(caption), "Meshes");
+
+    ui::choose_item(panel.controls.planet_list, 2);
+    EXPECT_EQ(ui::text(caption), carried_surfaces_caption);
+    EXPECT_EQ(items(panel.controls.active_list), names{"deck"});
+    EXPECT_EQ(items(panel.controls.inactive_list), names{"roof"});
+    click_to_active();
+    EXPECT_EQ(file(manifest_of(vessels)), "deck\r\nroof\r\n");
+    EXPECT_FALSE(exists(manifest_of(vessels) + ".tmp"));
+    EXPECT_FALSE(exists(manifest_of("earth")));
+    EXPECT_FALSE(exists(manifest_of("moon")));
+
+    // Back to a planet: the caption says so again.
+    ui::choose_item(panel.controls.planet_list, 0);
+    EXPECT_EQ(ui::text(caption), "Meshes");
+
+    // A write that fails keeps the old manifest, as for a planet.
+    std::filesystem::create_directories(at(manifest_of(vessels) + ".tmp"));
+    ui::choose_item(panel.controls.planet_list, 2);
+    click_to_inactive();
+    ASSERT_EQ(ui::window.boxes, names{"Application Error: File access denied"});
+    EXPECT_EQ(file(manifest_of(vessels)), "deck\r\nroof\r\n");
+}
+
+TEST(VesselsFolderName, MatchesInAnyLetterCaseAndNothingElse) {
+    const std::pair<const char*, bool> cases[] = {
+        {"Vessels", true}, {"vessels", true}, {"VESSELS", true}, {"vessel", false}, {"vessels ", false}, {"moon", false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(is_vessels_folder(c.first), c.second) << c.first;
+}

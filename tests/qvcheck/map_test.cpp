@@ -125,3 +125,44 @@ TEST(MapFile, DecodesToTheSurfacesInTheirHeightColours) {
 }
 
 }  // namespace
+
+// A class's map, seen from above in the vessel's frame: the fixture's deck (x -5 to
+// 5 m, z -10 to 10 m, 2 m up) and, right and forward on it, a mast's top (x 2 to 4 m,
+// z 4 to 8 m, 6 m up). The region is x -6 to 6 m and z -11 to 11 m (a margin of a
+// tenth of the longer side), so at 120 pixels across a pixel is 0.1 m and the map
+// is 220 rows high: x = (px + 0.5) / 10 - 6, z = 11 - (py + 0.5) / 10.
+TEST(ClassMap, ShowsXRightAndZForwardUpThePicture) {
+    simfolder sim;
+    sim.copyfixture("vessels");
+    std::ostringstream out, err;
+    ASSERT_EQ(run_qvcheck({"--map", "carrier.png", "--size", "120", "--class", "Carrier", "Vessels"}, out, err), 0)
+        << out.str() << err.str();
+    int w = 0, h = 0, channels = 0;
+    const std::string file = (sim.root / "carrier.png").string();
+    stbi_uc* pixels = stbi_load(file.c_str(), &w, &h, &channels, 4);
+    ASSERT_NE(pixels, nullptr);
+    EXPECT_EQ(w, 120);
+    EXPECT_EQ(h, 220 + legend_rows(120));
+    uint8_t deck[3], mast[3];
+    height_colour(2, 2, 6, deck);
+    height_colour(6, 2, 6, mast);
+    const struct {
+        const char* what;
+        int x, y;
+        const uint8_t* rgb;
+    } places[] = {
+        {"the deck's middle", 60, 110, deck},
+        {"the mast, right and forward", 90, 50, mast},
+        {"the deck, left and forward", 30, 50, deck},
+        {"the deck, right and behind", 90, 170, deck},
+        {"beside the deck on the right", 115, 110, no_surface_grey},
+        {"ahead of the deck", 60, 5, no_surface_grey},
+    };
+    for (const auto& p : places) {
+        const stbi_uc* px = pixels + (static_cast<size_t>(p.y) * static_cast<size_t>(w) + static_cast<size_t>(p.x)) * 4;
+        EXPECT_EQ(px[0], p.rgb[0]) << p.what;
+        EXPECT_EQ(px[1], p.rgb[1]) << p.what;
+        EXPECT_EQ(px[2], p.rgb[2]) << p.what;
+    }
+    stbi_image_free(pixels);
+}

@@ -92,4 +92,30 @@ TEST(Reports, SayWhereTheRadiusCameFrom) {
     }
 }
 
+// The Vessels report: a definition without a class and without patches, a problem
+// and a note, in both forms.
+TEST(Reports, TellVesselsClassesProblemsAndNotes) {
+    vessels_report r;
+    carried_summary stray;
+    stray.file = "dravost\\Vessels\\stray.cfg";
+    r.surfaces = {stray};
+    r.problems = {problem{"no-class", stray.file, 0, "no class"}};
+    r.notes = {problem{"no-vessel-class", stray.file, 1, "no file"}};
+    std::ostringstream text, json;
+    write_text_report(r, text);
+    write_json_report(r, json);
+    EXPECT_EQ(text.str(),
+              "Vessels, surfaces carried by vessels: 1 surface, 0 classes\n"
+              "  dravost\\Vessels\\stray.cfg: no class, 0 patches\n"
+              "dravost\\Vessels\\stray.cfg: no class [no-class]\n"
+              "dravost\\Vessels\\stray.cfg:1: note: no file [no-vessel-class]\n"
+              "1 problem found (1 note)\n");
+    EXPECT_EQ(json.str(),
+              "{\"folder\": \"Vessels\", \"classes\": [], \"surfaces\": [{\"file\": \"dravost\\\\Vessels\\\\stray.cfg\", "
+              "\"class\": null, \"patches\": 0, \"x\": null, \"y\": null, \"z\": null, \"window\": null}], "
+              "\"problems\": [{\"file\": \"dravost\\\\Vessels\\\\stray.cfg\", \"line\": 0, \"kind\": \"no-class\", "
+              "\"message\": \"no class\"}], \"notes\": [{\"file\": \"dravost\\\\Vessels\\\\stray.cfg\", \"line\": 1, "
+              "\"kind\": \"no-vessel-class\", \"message\": \"no file\"}]}\n");
+}
+
 }  // namespace
