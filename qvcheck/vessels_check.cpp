@@ -92,11 +92,7 @@ bool is_blank(char c) { return c == ' ' || c == '\t'; }
 // the class meant carries the surface.
 void check_class_name(const carried_surface_info& s, int32_t line, problem_list& out) {
     const std::string& name = s.class_name;
-    if (s.class_lines == 0) return;  // the loader tells a file without a class line
-    if (name.empty()) {
-        out.push_back(problem{"no-class", s.file, line, "the \"class\" line names no class: no vessel carries its triangles"});
-        return;
-    }
+    if (name.empty()) return;  // the loader tells a file without a class, and a class line that names none
     const bool leading = is_blank(name.front()), trailing = is_blank(name.back());
     if (!leading && !trailing) return;
     size_t b = 0, e = name.size();

@@ -112,6 +112,7 @@ void set_class(surface_load& load, const parsed_line& line) {
         report_line(load, load_problem_kind::repeated_class,
                     "a second \"class\" line: the last one counts (\"" + line.value + "\")");
     load.class_name = line.value;
+    load.class_line = load.line;
 }
 void set_sphere_heights(surface_load& load, const parsed_line&) { load.surface.on_sphere = true; }
 
@@ -187,6 +188,7 @@ carried_definition carried_of(const surface_load& load) {
     carried_definition d;
     d.class_name = load.class_name;
     d.class_lines = load.class_lines;
+    d.class_line = load.class_line;
     d.first = load.surface.first;
     d.last = load.surface.last;
     return d;
@@ -212,7 +214,7 @@ carried_definition load_carried_file(const std::string& path, patch_table& patch
     carried_definition d = carried_of(load_lines(0, 0, parse_file(path), patches, sink, &path, true));
     d.file = path;
     if (d.class_name.empty() && wants_problems(sink))
-        report_problem(sink, load_problem{load_problem_kind::no_class, path, 0, {},
+        report_problem(sink, load_problem{load_problem_kind::no_class, path, d.class_line, {},
                                           d.class_lines == 0 ? "has no \"class\" line: no vessel carries its triangles"
                                                              : "its \"class\" line names no class: no vessel carries its triangles"});
     return d;

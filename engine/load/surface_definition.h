@@ -27,6 +27,7 @@ struct carried_definition {
     std::string file;
     std::string class_name;
     int32_t class_lines = 0;
+    int32_t class_line = 0;  // the line of the last "class" line; 0 when none
     int32_t first = 0;
     int32_t last = -1;
 };

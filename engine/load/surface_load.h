@@ -46,6 +46,7 @@ struct surface_load {
     // how many such lines it has.
     std::string class_name;
     int32_t class_lines = 0;
+    int32_t class_line = 0;  // the line of the last one
 };
 
 }  // namespace dravost
