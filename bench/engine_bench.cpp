@@ -310,6 +310,27 @@ void BM_CarriedQuery(benchmark::State& state) {
 }
 BENCHMARK(BM_CarriedQuery)->Arg(0)->Arg(1)->ArgName("carried")->Unit(benchmark::kNanosecond);
 
+// Ten thousand carriers of the one class, a hundred rows of a hundred 150 m apart,
+// every one of them also a vessel that stands on the others: one step.
+void BM_ManyCarriers(benchmark::State& state) {
+    use_ships(true, 100, 1000);  // the Vessels folder and the classes
+    std::vector<maincalltyp> fleet;
+    for (int k = 0; k < 10000; ++k)
+        fleet.push_back(described("Carrier", static_cast<vhandletyp>(0x700000 + 16 * k), (k / 100 - 49.5) * carrier_spacing,
+                                  (k % 100 - 49.5) * carrier_spacing, 0));
+    auto step = [&] {
+        for (const maincalltyp& m : fleet) {
+            benchmark::DoNotOptimize(setfor(&ships.carrier_class));
+            benchmark::DoNotOptimize(maincall(&m));
+        }
+    };
+    step();
+    for (auto _ : state) step();
+    ships = carrier_world{};
+    state.counters["vessels"] = static_cast<double>(fleet.size());
+}
+BENCHMARK(BM_ManyCarriers)->Unit(benchmark::kMillisecond);
+
 // The memory each further carrier of a loaded class takes: 1000 more carriers
 // described once they and the others are known, the heap before and after.
 void BM_CarrierMemory(benchmark::State& state) {
@@ -498,6 +519,8 @@ void print_summary(const summary_reporter& r) {
     const double fixed_query = r.ns("BM_CarriedQuery/carried:0"), carried_query = r.ns("BM_CarriedQuery/carried:1");
     std::printf("  a query over a 2e4-triangle deck: fixed %.0f ns, carried %.0f ns\n", fixed_query, carried_query);
     check("carried query against the same deck fixed", carried_query / fixed_query, "x", 1.5, true);
+    std::printf("  a step of 10000 carriers of one class, each standing among the others: %.1f ms\n",
+                r.ns("BM_ManyCarriers") / 1e6);
     check("memory of each further carrier of a loaded class",
           r.counter("BM_CarrierMemory/iterations:1", "bytes_per_carrier"), "B", 1024, true);
     std::printf("  mesh number reader %.1f ns, general reader %.1f ns: %.1f times faster\n", r.ns("BM_NumberMesh"),

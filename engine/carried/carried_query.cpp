@@ -82,16 +82,16 @@ elevation_result carried_elevation(const carried_tables& carried, const engine_s
         mode == query_mode::within_window ? above_sphere + radius + settings.ray_start : 2 * radius + above_sphere;
     const vec3 start = point_at(rho, lat, lon);
     carried_search s{carried, mode, above_sphere, radius, start, prepare_line(start, mkvec(0, 0, 0))};
-    for (const carrier_pose& pose : carried.poses) {
-        if (pose.planet != planet || !pose_is_current(carried, pose)) continue;
-        if (self && pose.handle == *self) continue;
-        if (!carrier_may_be_under(pose, lat, lon)) continue;
+    for_each_pose_near(carried, lat, [&](const carrier_pose& pose) {
+        if (pose.planet != planet) return;
+        if (self && pose.handle == *self) return;
+        if (!carrier_may_be_under(pose, lat, lon)) return;
         const carried_index& index = carried.classes[static_cast<size_t>(pose.carried_class)].index;
         const vec3 local_start = into_carrier_frame(pose, start);
         const vec3 dir = vsub(pose.centre, local_start);
         const local_line local = make_local_line(index, local_start, dir);
         for_each_candidate(index, local, [&](uint32_t i) { examine(s, pose, local, i); });
-    }
+    });
     r.tests = s.tests;
     if (s.best_patch >= 0) {
         r.hit = true;

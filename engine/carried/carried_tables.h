@@ -37,6 +37,17 @@ struct carrier_pose {
     // centre: within reach_lat of its latitude and reach_lon of its longitude
     // (reach_lon negative: every longitude).
     double lat = 0, lon = 0, reach_lat = 0, reach_lon = 0;
+    // Whether the latitude index holds it, and the band of latitudes it was filed
+    // under there (wider than its reach, so that it may move a little in place).
+    bool indexed = false;
+    double band_lo = 0, band_hi = 0;
+};
+
+// One carrier in the latitude index: the band of latitudes under which its
+// triangles may lie.
+struct latitude_entry {
+    double lo, hi;
+    uint32_t pose;
 };
 
 // A carried triangle's box in the vessel frame, in floats rounded outward: what a
@@ -52,6 +63,12 @@ struct carried_tables {
     std::vector<carried_class> classes;            // in order of first naming
     std::vector<carrier_pose> poses;               // the carriers of the last two steps
     std::unordered_map<vhandletyp, uint32_t> pose_of;    // a carrier's index in poses
+    // The carriers by latitude, so that a query looks at those near it alone: the
+    // index, sorted by the bands' low ends, its widest band, and the carriers placed
+    // or moved out of their band since it was made.
+    std::vector<latitude_entry> by_latitude;
+    double widest_band = 0;
+    std::vector<uint32_t> loose;
     // Steps as the engine sees them: a vessel described a second time begins the
     // next one. Each vessel's last step, for that.
     uint32_t step = 1;

@@ -4,6 +4,8 @@
 // carrier stands on where the carrier was a step ago, and a carrier that is gone
 // (deleted, or of another class now) takes its surfaces with it within a step.
 #pragma once
+#include <algorithm>
+
 #include "carried/carried_tables.h"
 #include "dravost/engine_contract.h"
 
@@ -26,5 +28,30 @@ inline bool pose_is_current(const carried_tables& carried, const carrier_pose& p
 
 // Whether any carrier of the present step stands on the planet.
 bool carriers_on(const carried_tables& carried, int32_t planet);
+
+// Files every pose in the latitude index afresh.
+void index_poses(carried_tables& carried);
+
+// Calls visit(pose) for every current pose whose band may hold the latitude: through
+// the index, or all of them when the index does not cover the poses (tables made by
+// hand).
+template <class Visit> void for_each_pose_near(const carried_tables& carried, double lat, Visit&& visit) {
+    if (carried.by_latitude.size() + carried.loose.size() < carried.poses.size()) {
+        for (const carrier_pose& p : carried.poses)
+            if (pose_is_current(carried, p)) visit(p);
+        return;
+    }
+    const auto& index = carried.by_latitude;
+    // Bands whose low end lies within the widest band's width below the latitude.
+    auto it = std::lower_bound(index.begin(), index.end(), lat - carried.widest_band,
+                               [](const latitude_entry& e, double v) { return e.lo < v; });
+    for (; it != index.end() && it->lo <= lat; ++it) {
+        if (!(it->hi >= lat)) continue;
+        const carrier_pose& p = carried.poses[it->pose];
+        if (p.indexed && pose_is_current(carried, p)) visit(p);
+    }
+    for (uint32_t i : carried.loose)
+        if (pose_is_current(carried, carried.poses[i])) visit(carried.poses[i]);
+}
 
 }  // namespace dravost

@@ -110,6 +110,21 @@ TEST_F(Carriers, ACarrierThatGoesTakesItsSurfacesWithinAStep) {
     EXPECT_NEAR(rest(rider_at(on_deck(), 9)), 2, 1e-3);
 }
 
+TEST_F(Carriers, TenThousandCarriersOfOneClassEachStandWhereItIs) {
+    // A hundred rows of a hundred ships, 100 m apart, at altitudes that tell them apart.
+    auto place = [](int k) { return offset(padlat, padlon, (k / 100) * 100.0, (k % 100) * 100.0); };
+    for (int k = 0; k < 10000; ++k)
+        maincall(&static_cast<const maincalltyp&>(ship_at(static_cast<vhandletyp>(1000 + k), place(k), k % 7)));
+    for (int k : {0, 4321, 9999}) {
+        const location deck_k = place(k), over = offset(deck_k.lat, deck_k.lon, 4, -3);
+        EXPECT_NEAR(rest(rider_at(over, 9, static_cast<vhandletyp>(50 + k))), 3 + k % 7 + 2, 1e-3) << k;
+    }
+    // One ship moves far off in the next step; it is found where it went.
+    maincall(&static_cast<const maincalltyp&>(ship_at(1000 + 17, offset(padlat, padlon, -5000, 0), 1)));
+    EXPECT_NEAR(rest(rider_at(offset(padlat, padlon, -5000 + 4, 3), 9, 60)), 3 + 1 + 2, 1e-3);
+    EXPECT_NEAR(rest(rider_at(offset(place(17).lat, place(17).lon, 4, -3), 9, 61)), 2, 1e-3);
+}
+
 TEST_F(Carriers, HandlesAlikeInTheirLow32BitsAreTwoVessels) {
     if (sizeof(vhandletyp) < 8) GTEST_SKIP() << "32-bit handles";
     const vhandletyp high = static_cast<vhandletyp>(uint64_t(1) << 32) | rider;
