@@ -19,8 +19,10 @@ void build_grid(axis_grid& g, const carried_index& index, const patch_table& pat
     g.u0 = component(index.lo, ku) - margin;
     g.v0 = component(index.lo, kv) - margin;
     const double eu = component(index.hi, ku) + margin - g.u0, ev = component(index.hi, kv) + margin - g.v0;
-    const double n = std::max<double>(1, static_cast<double>(members.size()));
-    // Cells about square, about as many as triangles.
+    // Cells about square, about as many as triangles; four times as many in the grid
+    // along the vessel's up axis, which the lines of a vessel standing upright walk:
+    // fewer candidates a cell.
+    const double n = std::max<double>(1, static_cast<double>(members.size())) * (g.axis == 1 ? 4 : 1);
     const double side = std::sqrt(eu * ev / n);
     auto cells_along = [&](double extent) {
         if (!(side > 0) || !(extent > 0)) return int32_t{1};

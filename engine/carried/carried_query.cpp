@@ -56,7 +56,7 @@ void examine(carried_search& s, const carrier_pose& pose, const local_line& loca
     if (s.line.axes < 0) return;
     const vec3 c0 = place_on_carrier(pose, p.p0), c1 = place_on_carrier(pose, p.p1),
                c2 = place_on_carrier(pose, p.p2);
-    const crossing x = cross_triangle(s.line, c0, c1, c2);
+    const crossing x = with_line_axes(s.line, [&](auto axes) { return cross_triangle(axes, s.line, c0, c1, c2); });
     if (!x.hit) return;
     if (!(vdot(x.point, s.start) > 0)) return;  // beyond the centre, not under the location
     const double h = vlen(x.point) - s.radius;
