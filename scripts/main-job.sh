@@ -66,7 +66,10 @@ echo "foredeck at 4 + 8 + 2 = 14 m. Then the ship turns in place through east to
 echo "south (state 'scripted', steps 130 to 230). The simulator does not carry a landed"
 echo "vessel along with what it rests on, it holds it where it is: the deck turns under"
 echo "them, so Lander comes down onto the main deck, at 12 m, and Rover, now over the"
-echo "foredeck, is lifted by at most ugvspd = 0.5 m per step to 13.5 m."
+echo "foredeck, is lifted by at most ugvspd = 0.5 m per step to 13.5 m. The ship's own"
+echo "row shows its main deck over its origin (surface 10.00, above ground -6.00): a"
+echo "query at a place answers every surface there, the ship's own included, but the"
+echo "engine never rests a vessel on its own surfaces: the ship stays on its keel at 4 m."
 run_scenario scenarios/cargo.scn
 echo
 echo "Rolling over a terrain of 100352 triangles on Mars (written by qvterrain, not kept in"
