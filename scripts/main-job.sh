@@ -3,7 +3,8 @@
 # release folders for both builds of the simulator (x86 and x64, with their zips),
 # shows the folders they make up, then runs the stand-in simulator qvsim over the sample simulator folder
 # (examples/) so that vessels can be seen coming to rest on the pad, the block, the
-# raised deck, the sphere, the same surfaces on a hill of the Moon's ground and,
+# raised deck, the sphere, the same surfaces on a hill of the Moon's ground, the
+# deck of a cargo ship that turns under the vessels on it and,
 # once qvbase has converted the sample's base, a roof and a pad of a base of the
 # simulator. Each stage says when it starts and how long it took;
 # build output goes to build/logs.
@@ -56,6 +57,20 @@ echo "the pad 1.5 m above the ground, Deckhand on the deck down the hillside 32 
 echo "(5 cm more: the stand-in keeps it level, so it stands on its uphill legs). The page"
 echo "shown is the focus vessel's, Lander's."
 run_scenario scenarios/hillside.scn
+echo
+echo "A landed cargo ship whose deck vessels stand on: its class QVCargo carries the"
+echo "surfaces of dravost/Vessels/qvcargo.cfg (a main deck 10 m above the ground, a"
+echo "foredeck 2 m higher, a ramp at the stern) in its own frame. Rover drives up the"
+echo "ramp and stops on the main deck at 4 + 6 + 1.5 = 11.5 m; Lander sets down on the"
+echo "foredeck at 4 + 8 + 2 = 14 m. Then the ship turns in place through east to the"
+echo "south (state 'scripted', steps 130 to 230). The simulator does not carry a landed"
+echo "vessel along with what it rests on, it holds it where it is: the deck turns under"
+echo "them, so Lander comes down onto the main deck, at 12 m, and Rover, now over the"
+echo "foredeck, is lifted by at most ugvspd = 0.5 m per step to 13.5 m. The ship's own"
+echo "row shows its main deck over its origin (surface 10.00, above ground -6.00): a"
+echo "query at a place answers every surface there, the ship's own included, but the"
+echo "engine never rests a vessel on its own surfaces: the ship stays on its keel at 4 m."
+run_scenario scenarios/cargo.scn
 echo
 echo "Rolling over a terrain of 100352 triangles on Mars (written by qvterrain, not kept in"
 echo "the repository): 100 vessels roll at 1 to 3 m/s over the hills and stay on them. The"

@@ -15,6 +15,7 @@
 #include "report.h"
 #include "scenario.h"
 #include "system_path.h"
+#include "world_update.h"
 #include "world.h"
 
 namespace qvsim {
@@ -51,22 +52,6 @@ bool read_options(int argc, char** argv, run_options& o) {
     return !o.scenario.empty();
 }
 
-void build_world(const scenario& s, std::vector<motion>& motions) {
-    qvhost::reset_world();
-    for (const qvhost::planet_record& p : s.planets) qvhost::add_planet(p);
-    for (const qvhost::ground_shape& g : s.ground) qvhost::add_ground(g);
-    qvhost::set_ground_functions(s.ground_functions);
-    for (const scenario_vessel& sv : s.vessels) {
-        int i = qvhost::add_vessel(sv.vessel);
-        if (!s.focus.empty() && s.focus == sv.vessel.name) qvhost::set_focus(i);
-        motion m;
-        m.speed = sv.speed;
-        m.resting = sv.vessel.alt <= rest_altitude(i);
-        motions.push_back(m);
-    }
-    qvhost::set_camera_distance(s.camera);
-}
-
 // The modified Julian date of a simulation time: the run starts at 2000-01-01 12:00.
 double mjd_at(double simt) { return 51544.5 + simt / 86400; }
 
@@ -96,7 +81,7 @@ void run_steps(const scenario& s, int every, bool table, std::vector<motion>& mo
         auto clock = std::chrono::steady_clock::now();
         qvhost::run_pre_step(start, s.dt, mjd_at(start));
         double work = milliseconds_since(clock);
-        for (int i = 0; i < qvhost::vessel_count(); ++i) move_vessel(i, motions[static_cast<size_t>(i)], s.dt);
+        update_world(s, step, s.dt, motions);
         clock = std::chrono::steady_clock::now();
         qvhost::run_post_step(end, s.dt, mjd_at(end));
         times.add(work + milliseconds_since(clock));

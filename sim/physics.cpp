@@ -49,6 +49,12 @@ void move_vessel(int vessel, motion& m, double dt) {
         v.lat += m.speed * std::cos(v.heading) * dt / r;
         v.lon += m.speed * std::sin(v.heading) * dt / (r * std::cos(v.lat));
     }
+    settle(vessel, m, dt);
+}
+
+void settle(int vessel, motion& m, double dt) {
+    qvhost::vessel_record& v = *qvhost::vessel_at(vessel);
+    const qvhost::planet_record& p = *qvhost::planet_at(v.planet);
     double rest = rest_altitude(vessel);
     if (v.alt > rest) {
         m.fall_speed += p.gravity * dt;

@@ -65,6 +65,7 @@ std::string status_text(int vessel, bool got_new_points) {
 }
 
 const char* state_text(const motion& m) {
+    if (m.scripted) return "scripted";
     if (!m.resting) return "falling";
     return m.speed != 0 ? "rolling" : "resting";
 }

@@ -20,16 +20,22 @@ void put_name(char (&dst)[qvhost::name_length], const std::string& src) {
     std::memcpy(dst, src.data(), std::min(src.size(), static_cast<size_t>(qvhost::name_length - 1)));
 }
 
+// A number token: finite, nothing after it.
+bool read_number(const std::string& tok, double& d) {
+    char* end = nullptr;
+    d = std::strtod(tok.c_str(), &end);
+    return end != tok.c_str() && *end == 0 && std::isfinite(d);
+}
+
 // Reads count numbers from the rest of the line; false when one is missing or not
 // a number, or when anything but an optional number follows (optional > 0 allows
 // that many more).
 bool read_numbers(std::istringstream& in, std::vector<double>& out, size_t count, size_t optional = 0) {
     out.clear();
     std::string tok;
+    double d = 0;
     while (in >> tok) {
-        char* end = nullptr;
-        double d = std::strtod(tok.c_str(), &end);
-        if (end == tok.c_str() || *end != 0 || !std::isfinite(d)) return false;
+        if (!read_number(tok, d)) return false;
         out.push_back(d);
     }
     return out.size() >= count && out.size() <= count + optional;
@@ -132,6 +138,76 @@ bool read_td_line(std::istringstream& in, scenario& s, std::string& why) {
     return true;
 }
 
+// The vessel of that name declared before the line (the last one, should two share
+// it); null when there is none.
+scenario_vessel* named_vessel(scenario& s, const std::string& name) {
+    for (auto it = s.vessels.rbegin(); it != s.vessels.rend(); ++it)
+        if (name == it->vessel.name) return &*it;
+    return nullptr;
+}
+
+// A step number: a whole number from 0 on.
+bool read_step(std::istringstream& in, int& step) {
+    std::string tok;
+    double d = 0;
+    if (!(in >> tok) || !read_number(tok, d) || d < 0 || d > 1e9 || d != std::floor(d)) return false;
+    step = static_cast<int>(d);
+    return true;
+}
+
+// path NAME STEP LON LAT ALT|- HEADING PITCH BANK: a keyframe of a named vessel's
+// path, after those before it.
+bool read_path_line(std::istringstream& in, scenario& s, std::string& why) {
+    std::string name, tok;
+    path_key k;
+    std::vector<std::string> toks;
+    const bool named = static_cast<bool>(in >> name);
+    const bool stepped = named && read_step(in, k.step);
+    while (in >> tok) toks.push_back(tok);
+    k.has_alt = toks.size() > 2 && toks[2] != "-";
+    bool ok = stepped && toks.size() == 6 && read_number(toks[0], k.lon) && read_number(toks[1], k.lat) &&
+              (!k.has_alt || read_number(toks[2], k.alt)) && read_number(toks[3], k.heading) &&
+              read_number(toks[4], k.pitch) && read_number(toks[5], k.bank);
+    if (!ok) {
+        why = "path NAME STEP LON LAT ALT|- HEADING PITCH BANK (STEP a whole number from 0)";
+        return false;
+    }
+    scenario_vessel* v = named_vessel(s, name);
+    if (!v) {
+        why = "path: no vessel \"" + name + "\" before this line";
+        return false;
+    }
+    if (!v->path.empty() && k.step <= v->path.back().step) {
+        why = "path: a vessel's keyframes go in rising step order";
+        return false;
+    }
+    v->path.push_back(k);
+    return true;
+}
+
+// speed NAME STEP M/S: the named vessel's ground speed from that step on.
+bool read_speed_line(std::istringstream& in, scenario& s, std::string& why) {
+    std::string name;
+    speed_change c;
+    std::vector<double> n;
+    if (!(in >> name) || !read_step(in, c.step) || !read_numbers(in, n, 1)) {
+        why = "speed NAME STEP M/S (STEP a whole number from 0)";
+        return false;
+    }
+    c.speed = n[0];
+    scenario_vessel* v = named_vessel(s, name);
+    if (!v) {
+        why = "speed: no vessel \"" + name + "\" before this line";
+        return false;
+    }
+    if (!v->speeds.empty() && c.step <= v->speeds.back().step) {
+        why = "speed: a vessel's changes go in rising step order";
+        return false;
+    }
+    v->speeds.push_back(c);
+    return true;
+}
+
 bool read_value_line(const std::string& key, std::istringstream& in, scenario& s, std::string& why) {
     std::vector<double> n;
     if (!read_numbers(in, n, 1)) {
@@ -161,6 +237,8 @@ bool read_item_line(const std::string& line, scenario& s, std::string& why) {
     if (key == "vessel") return read_vessel_line(in, s, why);
     if (key == "td") return read_td_line(in, s, why);
     if (key == "ground") return read_ground_line(in, s, why);
+    if (key == "path") return read_path_line(in, s, why);
+    if (key == "speed") return read_speed_line(in, s, why);
     if (key == "older-simulator") {
         std::string rest;
         if (in >> rest) {

@@ -8,9 +8,29 @@
 
 namespace qvsim {
 
+// A keyframe of a vessel's scripted path: its pose after the world update of a
+// step (step 0: as the world starts). Angles in degrees as written, so that the
+// heading's short way round is exact; the altitude above the mean sphere, or none:
+// the vessel rests on what is under it.
+struct path_key {
+    int step = 0;
+    double lon = 0, lat = 0;  // degrees
+    bool has_alt = false;
+    double alt = 0;           // metres, when has_alt
+    double heading = 0, pitch = 0, bank = 0;  // degrees
+};
+
+// A vessel's ground speed from a step on (from that step's world update).
+struct speed_change {
+    int step = 0;
+    double speed = 0;  // m/s along the heading
+};
+
 struct scenario_vessel {
     qvhost::vessel_record vessel;  // as it enters the world (angles in radians)
     double speed = 0;              // ground speed along the heading, m/s
+    std::vector<path_key> path;    // its keyframes, in step order
+    std::vector<speed_change> speeds;  // in step order
 };
 
 struct scenario {

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "date_int.h"
+#include "vessel_frame.h"
 #include "world_state.h"
 
 // The simulator's functions, over the stand-in's world.
@@ -62,10 +63,14 @@ void oapiGetGlobalPos(OBJHANDLE hObj, VECTOR3* pos) {
     else *pos = VECTOR3{{0, 0, 0}};
 }
 
+// As the simulator: from the vessel's frame, not its stored heading, which differs
+// for a vessel that points straight up or down (its bank turns it there).
 BOOL oapiGetHeading(OBJHANDLE hVessel, double* heading) {
     const vessel_record* v = vessel_at(vessel_index_of(hVessel));
     if (!v || !heading) return 0;
-    *heading = v->heading;
+    const planet_record& p = *planet_at(v->planet);
+    vesselframe f = vessel_frame(p.gpos, p.radius, v->lon, v->lat, v->alt, v->heading, v->pitch, v->bank);
+    *heading = frame_heading(f, v->lon, v->lat);
     return 1;
 }
 

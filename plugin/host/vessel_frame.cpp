@@ -44,6 +44,22 @@ vesselframe vessel_frame(const VECTOR3& centre, double radius, double lon, doubl
     return f;
 }
 
+double frame_heading(const vesselframe& f, double lon, double lat) {
+    double sl = sin(lon), cl = cos(lon), sp = sin(lat), cp = cos(lat);
+    VECTOR3 east = vec(-sl, cl, 0);
+    VECTOR3 north = vec(-sp * cl, -sp * sl, cp);
+    double e = dot(f.forward, east), n = dot(f.forward, north);
+    if (fabs(e) <= 1e-4 && fabs(n) <= 1e-4) {
+        e = -dot(f.up, east);
+        n = -dot(f.up, north);
+    }
+    const double full = 2 * 3.14159265358979323846;
+    double h = atan2(e, n);
+    if (h < 0) h += full;
+    // A hair below zero rounds up to a full turn; a zero of either sign reads 0.
+    return h >= full ? 0 : h + 0.0;
+}
+
 VECTOR3 frame_to_global(const vesselframe& f, const VECTOR3& local) {
     return vec(f.origin.x + local.x * f.right.x + local.y * f.up.x + local.z * f.forward.x,
                f.origin.y + local.x * f.right.y + local.y * f.up.y + local.z * f.forward.y,

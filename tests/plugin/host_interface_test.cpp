@@ -1,7 +1,7 @@
 // The stand-in's side of the simulator's interface where the plug-in meets the
 // simulator's own behaviour: Date2Int's yymmdd reading of a compiler date, the
-// object name copied like strncpy, and the ground functions of newer simulators,
-// found by their exported names.
+// object name copied like strncpy, the ground functions of newer simulators,
+// found by their exported names, and the heading worked out from a vessel's frame.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -126,5 +126,57 @@ TEST_F(StandInGround, FunctionsAreFoundByTheSimulatorsNamesUnlessItIsAnOlderOne)
     qvhost::reset_world();
     EXPECT_NE(qvhost::simulator_entry(altitude), nullptr);  // a new world plays today's simulator
 }
+
+// oapiGetHeading answers from the vessel's frame as the simulator does: its forward
+// axis in the local horizon, or, pointing straight up or down, its negative up axis.
+struct headingcase {
+    const char* what;
+    double heading, pitch, bank;  // the attitude set, degrees
+    double expected;              // degrees
+};
+
+void PrintTo(const headingcase& c, std::ostream* os) { *os << c.what; }
+
+class HeadingFromFrame : public ::testing::TestWithParam<headingcase> {};
+
+TEST_P(HeadingFromFrame, IsTheForwardAxisOverTheHorizon) {
+    const double degree = 3.14159265358979323846 / 180;
+    qvhost::reset_world();
+    qvhost::planet_record p{};
+    std::strcpy(p.name, "Moon");
+    p.radius = 1737400;
+    p.gpos = VECTOR3{1e8, -2e7, 3e6};
+    qvhost::add_planet(p);
+    qvhost::vessel_record v{};
+    std::strcpy(v.name, "Lander");
+    v.lon = 40 * degree;  // away from the equator and the prime meridian
+    v.lat = -30 * degree;
+    v.alt = 10;
+    v.heading = GetParam().heading * degree;
+    v.pitch = GetParam().pitch * degree;
+    v.bank = GetParam().bank * degree;
+    OBJHANDLE h = qvhost::vessel_handle(qvhost::add_vessel(v));
+    double heading = -1;
+    ASSERT_TRUE(oapiGetHeading(h, &heading));
+    EXPECT_GE(heading, 0);
+    EXPECT_LT(heading, 2 * 3.14159265358979323846);
+    EXPECT_NEAR(heading / degree, GetParam().expected, 1e-6);
+    EXPECT_FALSE(oapiGetHeading(nullptr, &heading));
+    qvhost::reset_world();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Attitudes, HeadingFromFrame,
+    ::testing::Values(headingcase{"level", 30, 0, 0, 30}, headingcase{"level, west of north", -10, 0, 0, 350},
+                      headingcase{"banked", 30, 0, 25, 30}, headingcase{"pitched up", 30, 40, 0, 30},
+                      headingcase{"upside down", 30, 0, 180, 30},
+                      headingcase{"pitched over the top", 30, 150, 0, 210},
+                      // Nose up, the bank turns the belly: the heading goes round with it.
+                      headingcase{"vertical", 30, 90, 0, 30}, headingcase{"vertical with bank", 30, 90, 20, 10},
+                      headingcase{"vertical with bank past north", 30, 90, 60, 330},
+                      headingcase{"nose down with bank", 30, -90, 20, 230},
+                      // Within 1e-4 of vertical the belly counts; further off, the nose.
+                      headingcase{"a hair off vertical", 30, 89.999, 20, 10},
+                      headingcase{"a tenth of a degree off vertical", 30, 89.9, 20, 30}));
 
 }  // namespace

@@ -78,7 +78,7 @@ TEST_F(StepLoop, DescribesEveryVesselToTheEngine) {
     for (char c : m1.mc.cname) ASSERT_EQ(c, 0);
     EXPECT_EQ(m1.mc.lon, 0.1);
     EXPECT_EQ(m1.mc.lat, 0.2);
-    EXPECT_EQ(m1.mc.heading, 0.25);
+    EXPECT_NEAR(m1.mc.heading, 0.25, 1e-12);  // worked out from the vessel's frame
     EXPECT_EQ(m1.mc.vhandle, reinterpret_cast<vhandletyp>(qvhost::vessel_handle(1)));
 }
 

@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "scenario.h"
 
@@ -89,6 +90,41 @@ TEST(Scenario, ReadsTheGroundOfThePlanetNamedLast) {
     EXPECT_EQ(s.ground_functions, qvhost::ground_functions::absent);
 }
 
+TEST(Scenario, ReadsPathKeyframesAndSpeedChangesOfNamedVessels) {
+    const char* text =
+        "planet Moon 1737400 0 0 0 1.62\n"
+        "vessel Ship QVCargo 4 30 0 0 4 0 0 0\n"
+        "vessel Rover QVRover 1.5 6 0 -0.001 1.5 0 0 0 2\n"
+        "path Ship 10  0 0 -  0 0 0\n"
+        "speed Rover 25 0\n"
+        "path Ship 40  0.5 -0.25 12.5  -90 5 -10\n"
+        "speed Rover 30 -1.5\n";
+    scenario s;
+    std::string error;
+    ASSERT_TRUE(parse_scenario(text, s, error)) << error;
+    const std::vector<path_key>& path = s.vessels[0].path;
+    ASSERT_EQ(path.size(), 2u);
+    EXPECT_EQ(path[0].step, 10);
+    EXPECT_FALSE(path[0].has_alt);  // "-": rests on what is under it
+    EXPECT_EQ(path[1].step, 40);
+    EXPECT_EQ(path[1].lon, 0.5);
+    EXPECT_EQ(path[1].lat, -0.25);
+    EXPECT_TRUE(path[1].has_alt);
+    EXPECT_EQ(path[1].alt, 12.5);
+    EXPECT_EQ(path[1].heading, -90);  // degrees, as written
+    EXPECT_EQ(path[1].pitch, 5);
+    EXPECT_EQ(path[1].bank, -10);
+    EXPECT_TRUE(s.vessels[0].speeds.empty());
+    EXPECT_TRUE(s.vessels[1].path.empty());
+    const std::vector<speed_change>& speeds = s.vessels[1].speeds;
+    ASSERT_EQ(speeds.size(), 2u);
+    EXPECT_EQ(speeds[0].step, 25);
+    EXPECT_EQ(speeds[0].speed, 0);
+    EXPECT_EQ(speeds[1].step, 30);
+    EXPECT_EQ(speeds[1].speed, -1.5);
+    EXPECT_EQ(s.vessels[1].speed, 2);  // the vessel line's, until step 25
+}
+
 struct bad_case {
     const char* text;
     const char* error;
@@ -122,5 +158,36 @@ INSTANTIATE_TEST_SUITE_P(
                       bad_case{"planet Moon 10 0 0 0\nground slope 5\n", "line 2: ground level HEIGHT"},
                       bad_case{"planet Moon 10 0 0 0\nground hill 0 0 0 50\n", "line 2: a hill's radius"},
                       bad_case{"planet Moon 10 0 0 0\nolder-simulator yes\n", "line 2: older-simulator"}));
+
+// Path and speed lines: their form, a vessel named before them, rising steps.
+constexpr const char* one_vessel = "planet Moon 10 0 0 0\nvessel A none 1 1 0 0 0 0 0 0\n";
+
+class MotionLineFault : public ::testing::TestWithParam<bad_case> {};
+
+TEST_P(MotionLineFault, IsReportedWithItsLine) {
+    scenario s;
+    std::string error;
+    EXPECT_FALSE(parse_scenario(std::string(one_vessel) + GetParam().text, s, error)) << GetParam().text;
+    EXPECT_NE(error.find(GetParam().error), std::string::npos) << error;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, MotionLineFault,
+    ::testing::Values(bad_case{"path B 0 0 0 - 0 0 0\n", "line 3: path: no vessel \"B\""},
+                      bad_case{"path A 2.5 0 0 - 0 0 0\n", "line 3: path NAME STEP"},
+                      bad_case{"path A -1 0 0 - 0 0 0\n", "line 3: path NAME STEP"},
+                      bad_case{"path A 0 0 0 - 0 0\n", "line 3: path NAME STEP"},
+                      bad_case{"path A 0 0 0 - 0 0 0 1\n", "line 3: path NAME STEP"},
+                      bad_case{"path A 0 0 0 high 0 0 0\n", "line 3: path NAME STEP"},
+                      bad_case{"path A 0 0 - 5 0 0 0\n", "line 3: path NAME STEP"},
+                      bad_case{"path A 5 0 0 - 0 0 0\npath A 5 1 0 - 0 0 0\n", "line 4: path: a vessel's keyframes"},
+                      bad_case{"path A 5 0 0 - 0 0 0\npath A 4 1 0 - 0 0 0\n", "line 4: path: a vessel's keyframes"},
+                      bad_case{"speed A 3\n", "line 3: speed NAME STEP M/S"},
+                      bad_case{"speed A 3 fast\n", "line 3: speed NAME STEP M/S"},
+                      bad_case{"speed A 3 1 2\n", "line 3: speed NAME STEP M/S"},
+                      bad_case{"speed B 3 1\n", "line 3: speed: no vessel \"B\""},
+                      bad_case{"speed A 3 1\nspeed A 2 0\n", "line 4: speed: a vessel's changes"},
+                      bad_case{"path C 0 0 0 - 0 0 0\nvessel C none 1 1 0 0 0 0 0 0\n",
+                               "line 3: path: no vessel \"C\" before this line"}));
 
 }  // namespace
