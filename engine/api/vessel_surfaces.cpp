@@ -59,7 +59,7 @@ elevation_result class_height_at(const vessel_surfaces& loaded, const std::strin
     if (index.triangles == 0) return r;
     const vec3 start = mkvec(x, index.hi.y + 1, z), dir = mkvec(0, -1, 0);
     const prepared_line line = prepare_line(start, vadd(start, dir));
-    for_each_candidate(index, make_local_line(index, start, dir), [&](uint32_t i) {
+    for_each_candidate(index, make_local_line(index, start, dir), carried.patches.data(), [&](uint32_t i) {
         const patch_record& p = carried.patches[i];
         ++r.tests;
         const crossing hit = cross_triangle(line, p.p0, p.p1, p.p2);

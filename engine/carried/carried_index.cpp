@@ -19,10 +19,8 @@ void build_grid(axis_grid& g, const carried_index& index, const patch_table& pat
     g.u0 = component(index.lo, ku) - margin;
     g.v0 = component(index.lo, kv) - margin;
     const double eu = component(index.hi, ku) + margin - g.u0, ev = component(index.hi, kv) + margin - g.v0;
-    // Cells about square, about as many as triangles; four times as many in the grid
-    // along the vessel's up axis, which the lines of a vessel standing upright walk:
-    // fewer candidates a cell.
-    const double n = std::max<double>(1, static_cast<double>(members.size())) * (g.axis == 1 ? 4 : 1);
+    // Cells about square, about as many as triangles.
+    const double n = std::max<double>(1, static_cast<double>(members.size()));
     const double side = std::sqrt(eu * ev / n);
     auto cells_along = [&](double extent) {
         if (!(side > 0) || !(extent > 0)) return int32_t{1};
@@ -58,8 +56,18 @@ void build_grid(axis_grid& g, const carried_index& index, const patch_table& pat
     std::vector<uint32_t> fill(g.start.begin(), g.start.end() - 1);
     for (size_t m = 0; m < members.size(); ++m) {
         const cell_range& r = ranges[m];
+        const patch_record& p = patches[members[m]];
+        const double ulo = min3(component(p.p0, ku), component(p.p1, ku), component(p.p2, ku)) - margin;
+        const double uhi = max3(component(p.p0, ku), component(p.p1, ku), component(p.p2, ku)) + margin;
+        const double vlo = min3(component(p.p0, kv), component(p.p1, kv), component(p.p2, kv)) - margin;
+        const double vhi = max3(component(p.p0, kv), component(p.p1, kv), component(p.p2, kv)) + margin;
         for (int32_t i = r.i0; i <= r.i1; ++i)
-            for (int32_t j = r.j0; j <= r.j1; ++j) g.entries[fill[static_cast<size_t>(i) * g.nv + j]++] = members[m];
+            for (int32_t j = r.j0; j <= r.j1; ++j)
+                g.entries[fill[static_cast<size_t>(i) * g.nv + j]++] =
+                    cell_entry{members[m], index_walk::units_below(ulo, g.u0, g.cell_u, i),
+                               index_walk::units_above(uhi, g.u0, g.cell_u, i),
+                               index_walk::units_below(vlo, g.v0, g.cell_v, j),
+                               index_walk::units_above(vhi, g.v0, g.cell_v, j)};
     }
 }
 

@@ -12,6 +12,14 @@
 
 namespace dravost {
 
+// One triangle in a cell: its index in the carried patch table, and the part of
+// its shadow's box that lies in the cell, in 1/65536ths of the cell's width along u
+// and v, rounded outward: a first look that reads nothing of the triangle itself.
+struct cell_entry {
+    uint32_t patch;
+    uint16_t u_low, u_high, v_low, v_high;
+};
+
 // A grid over the plane of two axes (u and v, the axes after `axis` in turn),
 // listing in each cell the triangles whose shadow along `axis` may fall in it.
 struct axis_grid {
@@ -19,8 +27,8 @@ struct axis_grid {
     double u0 = 0, v0 = 0;        // low corner of the grid in the plane
     double cell_u = 1, cell_v = 1;  // cell sizes, metres
     int32_t nu = 1, nv = 1;
-    std::vector<uint32_t> start;    // cell c's entries are entries[start[c] .. start[c + 1])
-    std::vector<uint32_t> entries;  // indices in the carried patch table
+    std::vector<uint32_t> start;      // cell c's entries are entries[start[c] .. start[c + 1])
+    std::vector<cell_entry> entries;
 };
 
 struct carried_index {
@@ -49,8 +57,11 @@ void build_carried_index(carried_index& index, const patch_table& patches, const
 
 // Calls visit(patch index) for every triangle whose shadow may hold the line inside
 // the class's box. A triangle may be visited more than once; none that the line
-// crosses is left out.
-template <class Visit> void for_each_candidate(const carried_index& index, const local_line& line, Visit&& visit);
+// crosses is left out. The candidates' records in `patches` are asked for from
+// memory together before any is visited.
+template <class Visit>
+void for_each_candidate(const carried_index& index, const local_line& line, const patch_record* patches,
+                        Visit&& visit);
 
 // Margin by which boxes and cells are widened: rounding in bringing the line into
 // the vessel frame must not lose a triangle the line crosses on the planet.

@@ -19,9 +19,28 @@ inline int32_t cell_of(double x, double origin, double size, int32_t count) {
     return static_cast<int32_t>(c);
 }
 
+// A coordinate's place in cell `cell` (which starts at origin + cell * size), in
+// 1/65536ths of the cell rounded down or up, held to the cell.
+constexpr double cell_units = 65536;
+inline uint16_t units_below(double x, double origin, double size, int32_t cell) {
+    const double u = ((x - origin) / size - cell) * cell_units;
+    if (!(u > 0)) return 0;
+    if (u >= cell_units - 1) return static_cast<uint16_t>(cell_units - 1);
+    return static_cast<uint16_t>(u);
+}
+inline uint16_t units_above(double x, double origin, double size, int32_t cell) {
+    const double u = ((x - origin) / size - cell) * cell_units;
+    if (!(u > 0)) return 0;
+    if (u >= cell_units - 1) return static_cast<uint16_t>(cell_units - 1);
+    const auto below = static_cast<uint16_t>(u);
+    return static_cast<uint16_t>(below + (below < u ? 1 : 0));
+}
+
 }  // namespace index_walk
 
-template <class Visit> void for_each_candidate(const carried_index& index, const local_line& line, Visit&& visit) {
+template <class Visit>
+void for_each_candidate(const carried_index& index, const local_line& line, const patch_record* patches,
+                        Visit&& visit) {
     using index_walk::component;
     if (index.triangles == 0) return;
     const double margin = line.margin;
@@ -37,28 +56,52 @@ template <class Visit> void for_each_candidate(const carried_index& index, const
     if (umax < component(index.lo, line.u) - margin || umin > component(index.hi, line.u) + margin ||
         vmax_all < component(index.lo, line.v) - margin || vmin_all > component(index.hi, line.v) + margin)
         return;
+    // Candidates are gathered and their records asked for before any is visited.
+    constexpr int batch = 16;
+    uint32_t found[batch];
+    int n = 0;
+    auto flush = [&] {
+        for (int k = 0; k < n; ++k) visit(found[k]);
+        n = 0;
+    };
     const int32_t i0 = index_walk::cell_of(umin, g.u0, g.cell_u, g.nu);
     const int32_t i1 = index_walk::cell_of(umax, g.u0, g.cell_u, g.nu);
     for (int32_t i = i0; i <= i1; ++i) {
-        // The shadow's v over this column's u (the whole v range where the shadow
+        // The shadow's u and v over this column (the whole v range where the shadow
         // runs along v alone).
+        const double cu0 = std::max(umin, g.u0 + i * g.cell_u - margin);
+        const double cu1 = std::min(umax, g.u0 + (i + 1) * g.cell_u + margin);
         double vlo = vmin_all, vhi = vmax_all;
         if (i0 != i1 && line.slope_u != 0) {
-            const double cu0 = std::max(umin, g.u0 + i * g.cell_u - margin);
-            const double cu1 = std::min(umax, g.u0 + (i + 1) * g.cell_u + margin);
             const double w0 = sv + ((cu0 - su) / line.slope_u) * line.slope_v;
             const double w1 = sv + ((cu1 - su) / line.slope_u) * line.slope_v;
             vlo = std::max(vmin_all, std::min(w0, w1) - margin);
             vhi = std::min(vmax_all, std::max(w0, w1) + margin);
             if (!(vlo <= vhi)) vlo = vmin_all, vhi = vmax_all;  // rounding: take the column whole
         }
+        const uint16_t u_below = index_walk::units_below(cu0, g.u0, g.cell_u, i);
+        const uint16_t u_above = index_walk::units_above(cu1, g.u0, g.cell_u, i);
         const int32_t j0 = index_walk::cell_of(vlo, g.v0, g.cell_v, g.nv);
         const int32_t j1 = index_walk::cell_of(vhi, g.v0, g.cell_v, g.nv);
         for (int32_t j = j0; j <= j1; ++j) {
+            const uint16_t v_below = index_walk::units_below(vlo, g.v0, g.cell_v, j);
+            const uint16_t v_above = index_walk::units_above(vhi, g.v0, g.cell_v, j);
             const size_t c = static_cast<size_t>(i) * static_cast<size_t>(g.nv) + static_cast<size_t>(j);
-            for (uint32_t e = g.start[c]; e < g.start[c + 1]; ++e) visit(g.entries[e]);
+            for (uint32_t e = g.start[c]; e < g.start[c + 1]; ++e) {
+                const cell_entry& entry = g.entries[e];
+                if (entry.u_low > u_above || u_below > entry.u_high || entry.v_low > v_above ||
+                    v_below > entry.v_high)
+                    continue;
+                if (n == batch) flush();
+                const patch_record* p = &patches[entry.patch];
+                __builtin_prefetch(p);
+                __builtin_prefetch(reinterpret_cast<const char*>(p) + 64);
+                __builtin_prefetch(reinterpret_cast<const char*>(p) + sizeof(patch_record) - 1);
+                found[n++] = entry.patch;
+            }
         }
     }
+    flush();
 }
 
 }  // namespace dravost

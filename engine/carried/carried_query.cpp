@@ -32,20 +32,7 @@ struct carried_search {
     int32_t tests = 0;
 };
 
-// Whether the line, over the stretch of a where the triangle's box lies, passes
-// within the box in u and v (widened by the margin): no triangle it crosses fails
-// this.
-inline bool may_cross(const local_line& l, const carried_box& b) {
-    const double sa = l.start[l.a];
-    const double a0 = b.lo[l.a] - sa, a1 = b.hi[l.a] - sa;
-    const double u0 = l.start[l.u] + a0 * l.slope_u, u1 = l.start[l.u] + a1 * l.slope_u;
-    if (max2(u0, u1) < b.lo[l.u] - l.margin || min2(u0, u1) > b.hi[l.u] + l.margin) return false;
-    const double v0 = l.start[l.v] + a0 * l.slope_v, v1 = l.start[l.v] + a1 * l.slope_v;
-    return !(max2(v0, v1) < b.lo[l.v] - l.margin || min2(v0, v1) > b.hi[l.v] + l.margin);
-}
-
-void examine(carried_search& s, const carrier_pose& pose, const local_line& local, uint32_t index) {
-    if (!may_cross(local, s.carried.boxes[index])) return;
+void examine(carried_search& s, const carrier_pose& pose, uint32_t index) {
     const patch_record& p = s.carried.patches[index];
     // The window moved up by the carrier's altitude, as a fixed patch placed there by
     // hand would have it: the same comparison, to the last bit.
@@ -90,7 +77,7 @@ elevation_result carried_elevation(const carried_tables& carried, const engine_s
         const vec3 local_start = into_carrier_frame(pose, start);
         const vec3 dir = vsub(pose.centre, local_start);
         const local_line local = make_local_line(index, local_start, dir);
-        for_each_candidate(index, local, [&](uint32_t i) { examine(s, pose, local, i); });
+        for_each_candidate(index, local, carried.patches.data(), [&](uint32_t i) { examine(s, pose, i); });
     });
     r.tests = s.tests;
     if (s.best_patch >= 0) {

@@ -50,16 +50,9 @@ struct latitude_entry {
     uint32_t pose;
 };
 
-// A carried triangle's box in the vessel frame, in floats rounded outward: what a
-// query looks at before it reads the triangle's corners.
-struct carried_box {
-    float lo[3], hi[3];
-};
-
 struct carried_tables {
     std::vector<carried_definition> definitions;  // in loading order
     patch_table patches;                           // every definition's, vessel frame
-    std::vector<carried_box> boxes;                // one per patch
     std::vector<carried_class> classes;            // in order of first naming
     std::vector<carrier_pose> poses;               // the carriers of the last two steps
     std::unordered_map<vhandletyp, uint32_t> pose_of;    // a carrier's index in poses

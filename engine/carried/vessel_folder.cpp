@@ -2,8 +2,6 @@
 // folder, so its manifest is read as a planet's is.
 #include "carried/vessel_folder.h"
 
-#include <cmath>
-
 #include "dravost/names.h"
 #include "load/catalogue.h"
 #include "load/surface_definition.h"
@@ -16,35 +14,8 @@ int32_t find_carried_class(const carried_tables& carried, std::string_view name)
     return -1;
 }
 
-namespace {
-
-carried_box box_of(const patch_record& p) {
-    carried_box b;
-    const vec3* corners[3] = {&p.p0, &p.p1, &p.p2};
-    for (int k = 0; k < 3; ++k) {
-        double lo = HUGE_VAL, hi = -HUGE_VAL;
-        for (const vec3* c : corners) {
-            const double x = k == 0 ? c->x : k == 1 ? c->y : c->z;
-            lo = min2(lo, x);
-            hi = max2(hi, x);
-        }
-        // Rounded outward: the float box holds the double one.
-        float flo = static_cast<float>(lo), fhi = static_cast<float>(hi);
-        if (static_cast<double>(flo) > lo) flo = std::nextafter(flo, -HUGE_VALF);
-        if (static_cast<double>(fhi) < hi) fhi = std::nextafter(fhi, HUGE_VALF);
-        b.lo[k] = flo;
-        b.hi[k] = fhi;
-    }
-    return b;
-}
-
-}  // namespace
-
 void index_carried_classes(carried_tables& carried) {
     carried.classes.clear();
-    carried.boxes.clear();
-    carried.boxes.reserve(carried.patches.size());
-    for (const patch_record& p : carried.patches) carried.boxes.push_back(box_of(p));
     for (size_t d = 0; d < carried.definitions.size(); ++d) {
         const carried_definition& def = carried.definitions[d];
         // No vessel carries it: a vessel without a class has the empty name, and must
