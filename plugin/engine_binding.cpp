@@ -25,6 +25,7 @@ void forget_entries() {
     plugin.initqv = nullptr;
     plugin.setfor = nullptr;
     plugin.funcs = nullptr;
+    plugin.set_ground = nullptr;
 }
 
 }  // namespace

@@ -45,7 +45,6 @@ double DRAVOST_CALL ground_elevation_at(const char* planet, double lon, double l
 }
 
 void hand_ground_to_engine() {
-    plugin.set_ground = nullptr;
     if (!plugin.engine_library || !plugin.surface_elevation) return;
     plugin.set_ground = reinterpret_cast<VSSetGround_fn>(library_entry(plugin.engine_library, "VSSetGround"));
     if (plugin.set_ground) plugin.set_ground(ground_elevation_at);
