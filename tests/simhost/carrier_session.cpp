@@ -14,8 +14,8 @@ constexpr double moon_radius = 1737400;
 // sample Moon.
 constexpr double carrier_lon = 0.05, carrier_lat = 0.001;
 // The deck (carrier_fixture/dravost/Vessels/deck.cfg): a 20 m square 4 m above the
-// carrier's origin, its centre 12 m ahead of it.
-constexpr double deck_height = 4, deck_ahead = 12;
+// carrier's origin, its centre 30 m ahead of it.
+constexpr double deck_height = 4, deck_ahead = 30;
 
 // The ground of today's simulator under the carrier and the walker, and under the
 // rider a little lower; an older simulator has none.
@@ -47,17 +47,17 @@ bool points_at(const host_vessel& v, double y, double tolerance) {
 }  // namespace
 
 int check_carrier_session(HMODULE plugin, int first_frame) {
-    // Heading north-east: the deck's centre lies 12 m along that heading.
+    // Heading north-east: the deck's centre lies 30 m along that heading.
     const double heading = 0.7;
     host_vessel carrier = standing("Carrier", "QVCarrier", 2, 20, 0, 0, carrier_ground);
     carrier.heading = heading;
     const int c = host_add_vessel(carrier);
     // Over the deck's centre, heading north: its points lie within 4.7 m of it, on
-    // the deck. With the carrier's heading taken as 0 (or its opposite), the deck
-    // would lie 8 m (15 m) away and its edge pass under the rider's points.
+    // the deck. With the carrier's heading taken as 0 (or as -0.7), the deck's
+    // centre would lie 21 m (39 m) from the rider: no point of it on the deck.
     const int r = host_add_vessel(
         standing("Rider", "QVRider", 1.5, 4, deck_ahead * sin(heading), deck_ahead * cos(heading), rider_ground));
-    // 40 m east: 33 m from the deck's centre, beyond its corners (14 m).
+    // 40 m east: 31 m from the deck's centre, beyond its corners (14 m).
     const int w = host_add_vessel(standing("Walker", "QVWalker", 1.5, 4, 40, 0, carrier_ground));
     [[maybe_unused]] const int elevation_calls_before = host.elevation_calls;
 
