@@ -12,7 +12,7 @@ namespace quarvel {
 // 256 bytes), so that the engine can ask about its ground; a new handle under a
 // known name replaces the old one.
 void note_planet(OBJHANDLE planet, const char* name);
-// Forgets every planet noted.
+// Forgets every planet noted: at the end of a session and of the module.
 void forget_planets();
 
 // What the engine calls: the ground's elevation above the named planet's mean

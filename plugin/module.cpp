@@ -1,5 +1,5 @@
 // The plug-in's module entries: start (page mode, the simulator's ground functions,
-// engine), end, the step, and the module version.
+// engine), end, the step, the end of a session, and the module version.
 #include "engine_binding.h"
 #include "ground_handover.h"
 #include "quarvel_state.h"
@@ -58,6 +58,12 @@ DLLCLBK void opcPostStep(double /*simt*/, double /*simdt*/, double /*mjd*/) { st
 
 // The per-step callback of older simulators, also after the time step.
 DLLCLBK void opcTimestep(double /*simt*/, double /*simdt*/, double /*mjd*/) { step_from(step_callback::timestep); }
+
+// The simulator calls this when a session ends, and its planets go with it. The
+// module stays loaded for the next session, where another add-on's query may make
+// the engine ask about a planet's ground before the first step has noted the new
+// planets: it must then find none, not the old session's handle.
+DLLCLBK void opcCloseRenderViewport() { forget_planets(); }
 
 DLLCLBK int GetModuleVersion() {
     static char date[] = "Feb  6 2005";

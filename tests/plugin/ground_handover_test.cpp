@@ -58,7 +58,8 @@ class GroundAnswers : public PluginRun {};
 
 // Two planets with grounds of their own, each with a vessel on it: the function
 // answers each planet's ground at any place, by name; a planet no vessel refers to
-// has none, even one the simulator has.
+// has none, even one the simulator has. Once the session ends, no planet has any
+// until a step of the next one notes them again.
 TEST_F(GroundAnswers, EachPlanetsGroundByItsName) {
     use_engine(fake_full);
     const int moon = add_planet("Moon", moon_radius);
@@ -87,6 +88,17 @@ TEST_F(GroundAnswers, EachPlanetsGroundByItsName) {
     EXPECT_EQ(ground("Vesta", 0, 0), 0);
     EXPECT_EQ(ground("Ceres", 0, 0), 0);
     EXPECT_EQ(ground("moon", 0, 0), 0);  // names are compared exactly
+
+    void* self = library_open(QUARVEL_PLUGIN_PATH);  // the loaded plug-in: one more reference
+    ASSERT_NE(self, nullptr);
+    const auto session_end = reinterpret_cast<void (*)()>(library_entry(self, "opcCloseRenderViewport"));
+    ASSERT_NE(session_end, nullptr);
+    session_end();
+    library_close(self);
+    EXPECT_EQ(ground("Moon", 0, 0), 0);
+    EXPECT_EQ(ground("Mars", 0, 0), 0);
+    step();
+    EXPECT_EQ(ground("Mars", 0, 0), -250);
 }
 
 }  // namespace
