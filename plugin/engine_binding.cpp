@@ -3,6 +3,7 @@
 #include "engine_binding.h"
 
 #include "dynamic_library.h"
+#include "ground_handover.h"
 #include "quarvel_state.h"
 #include "user_message.h"
 
@@ -24,6 +25,7 @@ void forget_entries() {
     plugin.initqv = nullptr;
     plugin.setfor = nullptr;
     plugin.funcs = nullptr;
+    plugin.set_ground = nullptr;
 }
 
 }  // namespace
@@ -39,9 +41,11 @@ void bind_engine() {
     plugin.initqv = bind<initqv_fn>("initqv");
     plugin.setfor = bind<setfor_fn>("setfor");
     plugin.funcs = bind<funcs_fn>("funcs");
+    hand_ground_to_engine();
 }
 
 void unbind_engine() {
+    take_ground_from_engine();
     forget_entries();
     if (plugin.engine_library) library_close(plugin.engine_library);
     plugin.engine_library = nullptr;

@@ -1,6 +1,7 @@
-// The plug-in's module entries: start (page mode, the simulator's ground function,
-// engine), end, the step, and the module version.
+// The plug-in's module entries: start (page mode, the simulator's ground functions,
+// engine), end, the step, the end of a session, and the module version.
 #include "engine_binding.h"
+#include "ground_handover.h"
 #include "quarvel_state.h"
 #include "simulator_entry.h"
 #include "surface_page.h"
@@ -35,6 +36,9 @@ DLLCLBK void InitModule(HINSTANCE /*hDLL*/) {
     plugin.save_mode = false;
     plugin.step_driver = step_callback::none;
     plugin.ground_altitude = reinterpret_cast<oapi_get_altitude_fn>(simulator_entry(oapi_get_altitude_name));
+    plugin.surface_elevation =
+        reinterpret_cast<oapi_surface_elevation_fn>(simulator_entry(oapi_surface_elevation_name));
+    forget_planets();
     bind_engine();
     if (plugin.initqv) plugin.initqv();
 }
@@ -43,6 +47,8 @@ DLLCLBK void ExitModule(HINSTANCE /*hDLL*/) {
     oapiUnregisterMFDMode(plugin.mode_id);
     plugin.ground_altitude = nullptr;
     unbind_engine();
+    plugin.surface_elevation = nullptr;
+    forget_planets();
 }
 
 // Today's simulator calls this after each time step, where older ones called
@@ -52,6 +58,12 @@ DLLCLBK void opcPostStep(double /*simt*/, double /*simdt*/, double /*mjd*/) { st
 
 // The per-step callback of older simulators, also after the time step.
 DLLCLBK void opcTimestep(double /*simt*/, double /*simdt*/, double /*mjd*/) { step_from(step_callback::timestep); }
+
+// The simulator calls this when a session ends, and its planets go with it. The
+// module stays loaded for the next session, where another add-on's query may make
+// the engine ask about a planet's ground before the first step has noted the new
+// planets: it must then find none, not the old session's handle.
+DLLCLBK void opcCloseRenderViewport() { forget_planets(); }
 
 DLLCLBK int GetModuleVersion() {
     static char date[] = "Feb  6 2005";

@@ -1,10 +1,12 @@
 // The per-step vessel loop (see vessel_loop.h). Each vessel's records, the engine's
 // answer and the points applied are built in that vessel's call and passed on; the
-// module state only receives the page figures and the step's counts.
+// module state only receives the page figures, the step's counts and the planets
+// the vessels refer to (whose ground the engine may ask about).
 #include "vessel_loop.h"
 
 #include <string.h>
 
+#include "ground_handover.h"
 #include "quarvel_state.h"
 #include "vessel.h"
 
@@ -94,6 +96,7 @@ void handle_vessel(int index) {
     setfortyp sf{};
     maincalltyp mc{};
     describe_for_setfor(v, planet, sf, mc);
+    note_planet(planet, mc.pname);  // before maincall, which may ask about its ground
     const tdsettyp* class_answer = plugin.setfor(&sf);
     VECTOR3 class_points[3];
     for (int k = 0; k < 3; ++k) class_points[k] = from_record(class_answer->td[k]);

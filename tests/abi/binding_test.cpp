@@ -1,6 +1,7 @@
 // The engine bound by name from "dravost\dravost.dll" (dravost/dravost.so on Linux),
 // as the plug-in binds it: the entries exist under their plain names, answer through
-// their records, and leave the caller's x87 control word as it was.
+// their records, call the ground function handed to them, and leave the caller's
+// x87 control word as it was.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -27,6 +28,7 @@ struct vsentries {
     VSGetAbsMaxElvLoc_fn VSGetAbsMaxElvLoc = nullptr;
     VSDisableCollisions_fn VSDisableCollisions = nullptr;
     VSEnableCollisions_fn VSEnableCollisions = nullptr;
+    VSSetGround_fn VSSetGround = nullptr;
 };
 
 // A scratch simulator folder holding a copy of the engine in its dravost folder.
@@ -74,6 +76,7 @@ class Binding : public ::testing::Test {
         bindone(vs.VSGetAbsMaxElvLoc, "VSGetAbsMaxElvLoc");
         bindone(vs.VSDisableCollisions, "VSDisableCollisions");
         bindone(vs.VSEnableCollisions, "VSEnableCollisions");
+        bindone(vs.VSSetGround, "VSSetGround");
     }
 };
 
@@ -346,6 +349,51 @@ TEST_F(FixtureBinding, LoweredCallerPrecisionChangesNoResult) {
     EXPECT_NE(full[0], 0);  // the grid lies over the surfaces
 }
 
+// The places a ground function handed to the engine was asked about.
+struct ground_question {
+    std::string planet;
+    double lon, lat;
+};
+std::vector<ground_question> ground_questions;
+
+// A ground 12.5 m above Vesta's mean sphere everywhere, and none elsewhere.
+double DRAVOST_CALL recorded_ground(const char* planet, double lon, double lat) {
+    ground_questions.push_back(ground_question{planet, lon, lat});
+    return std::strcmp(planet, "Vesta") == 0 ? 12.5 : 0;
+}
+
+// The simulator's ground crosses the boundary both ways: the engine calls the
+// function handed through VSSetGround with the planet's name and the place,
+// longitude first, and stands a pad kept on the mean sphere by its answer; once it
+// is handed none, it calls it no more and the ground is the sphere.
+TEST_F(Binding, GroundHandedOverIsAskedAboutThePlaceAndUsed) {
+    sim.write("dravost\\Vesta\\manifest.qvres", "pad\r\n");
+    sim.write("dravost\\Vesta\\pad.cfg", "base-lat = 17.2\r\nbase-lon = 28.6\r\n!sphere\r\npsa = -100\r\npea = 100\r\n"
+                                         "SCALE = 20, 30, 20\r\n!pstr(block)\r\n");
+    bind();
+    initqv();
+    setfortyp s{};
+    putname(s, "Vesta", "X");
+    s.pradius = vestaradius;
+    setfor(&s);
+    ground_questions.clear();
+    vs.VSSetGround(recorded_ground);
+    const place at = nearpad(2, 3);
+    // Asked 7.5 m above the ground, 20 m above the sphere: the pad's top, 30 m above
+    // the sphere, lies 17.5 m above the ground there.
+    EXPECT_NEAR(vs.VSGetAbsElvLoc("Vesta", 20 - 12.5, at.lat, at.lon), 30 - 12.5, 0.01);
+    ASSERT_FALSE(ground_questions.empty());
+    for (const ground_question& q : ground_questions) {
+        EXPECT_EQ(q.planet, "Vesta");
+        EXPECT_NEAR(q.lon, at.lon, 1e-6);
+        EXPECT_NEAR(q.lat, at.lat, 1e-6);
+    }
+    vs.VSSetGround(nullptr);
+    const size_t asked = ground_questions.size();
+    EXPECT_NEAR(vs.VSGetAbsElvLoc("Vesta", 20, at.lat, at.lon), 30, 0.01);
+    EXPECT_EQ(ground_questions.size(), asked);
+}
+
 TEST_F(Binding, CallersControlWordIsRestored) {
     bind();
     uint16_t before = read_x87_control();
@@ -367,7 +415,7 @@ TEST_F(Binding, CallersControlWordIsRestored) {
     funcs(1);
     uint16_t afterfuncs = read_x87_control();
     // Each VS export, with the word read back after it.
-    uint16_t aftervs[8];
+    uint16_t aftervs[9];
     vs.VSRegVessel(3);
     aftervs[0] = read_x87_control();
     vs.VSSetTouchdownPoints(3, v3typ{0, -1, 1}, v3typ{-1, -1, -1}, v3typ{1, -1, -1}, 1);
@@ -384,13 +432,15 @@ TEST_F(Binding, CallersControlWordIsRestored) {
     aftervs[6] = read_x87_control();
     vs.VSEnableCollisions(3);
     aftervs[7] = read_x87_control();
+    vs.VSSetGround(nullptr);
+    aftervs[8] = read_x87_control();
     write_x87_control(before);
 
     EXPECT_EQ(afterinit, lowered);
     EXPECT_EQ(aftersetfor, lowered);
     EXPECT_EQ(aftermaincall, lowered);
     EXPECT_EQ(afterfuncs, lowered);
-    for (int i = 0; i < 8; ++i) EXPECT_EQ(aftervs[i], lowered) << "VS export " << i;
+    for (int i = 0; i < 9; ++i) EXPECT_EQ(aftervs[i], lowered) << "VS export " << i;
 }
 
 TEST_F(Binding, FuncsFiveEndsTheHostProcess) {

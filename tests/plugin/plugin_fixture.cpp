@@ -127,6 +127,14 @@ void PluginRun::set_class_points(const tdsettyp& td) {
     reinterpret_cast<fake_set_class_points_fn>(library_entry(fake, "fake_set_class_points"))(&td);
 }
 
+int PluginRun::ground_handovers() {
+    return reinterpret_cast<fake_ground_handovers_fn>(library_entry(fake, "fake_ground_handovers"))();
+}
+
+ground_elevation_fn PluginRun::handed_ground() {
+    return reinterpret_cast<fake_handed_ground_fn>(library_entry(fake, "fake_handed_ground"))();
+}
+
 mainrestyp answer(int32_t status, double restalt, double newsize, double cogelev, int32_t tests, int32_t patches,
                   double tdy) {
     mainrestyp a{};

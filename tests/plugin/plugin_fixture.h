@@ -63,6 +63,8 @@ class PluginRun : public ::testing::Test {
     const fake_call_record& call(int i);
     void push_answer(const mainrestyp& a);
     void set_class_points(const tdsettyp& td);
+    int ground_handovers();
+    ground_elevation_fn handed_ground();
 };
 
 // An answer of the fake engine.

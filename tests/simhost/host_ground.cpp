@@ -1,7 +1,7 @@
-// The ground function of today's simulator, exported by the test host built as one
+// The ground functions of today's simulator, exported by the test host built as one
 // (HOST_GROUND_FUNCTIONS): the altitude of a vessel above its mean radius or above
-// the ground under it. The host built as an older simulator leaves this file out,
-// so that its executable does not have the function at all.
+// the ground under it, and the ground's elevation at a place. The host built as an
+// older simulator leaves this file out, so that its executable has neither.
 #include "ground.h"
 #include "host_world.h"
 
@@ -16,4 +16,13 @@ BOOL oapiGetAltitude(OBJHANDLE hVessel, AltitudeMode mode, double* alt) {
     }
     host.stray_calls++;
     return FALSE;
+}
+
+double oapiSurfaceElevation(OBJHANDLE hPlanet, double lng, double lat) {
+    host.elevation_calls++;
+    if (hPlanet != host_planet_handle()) {
+        host.stray_calls++;
+        return 0;
+    }
+    return host_ground_at(lng, lat);
 }

@@ -5,19 +5,22 @@
 // InitLib, which calls InitModule), runs frames of pre-step, world update and
 // post-step over three vessels, opens the "3D Surface" page through the mode's
 // message procedure, drives the page through its function table by the simulator's
-// slot numbers and deletes it there, and unloads the plug-in. Built for x64 it also
-// runs two vessels whose handles share their low 32 bits (twin_handles.h). It is
-// built twice: as today's simulator (HOST_GROUND_FUNCTIONS 1), which exports
-// oapiGetAltitude and gives its vessels a ground hundreds of metres above or below
-// the mean radius, and as an older one, which has neither; the plug-in must load
-// and step in both, and make the same vessels rest at the same heights above their
-// ground. Each check is printed; the exit code is 1 when one failed.
+// slot numbers and deletes it there, runs a carrier with a deck and a rider on it
+// (carrier_session.h), and unloads the plug-in. Built for x64 it also runs two
+// vessels whose handles share their low 32 bits (twin_handles.h). It is built
+// twice: as today's simulator (HOST_GROUND_FUNCTIONS 1), which exports
+// oapiGetAltitude and oapiSurfaceElevation and gives its vessels a ground hundreds
+// of metres above or below the mean radius, and as an older one, which has none of
+// this; the plug-in must load and step in both, and make the same vessels rest at
+// the same heights above their ground. Each check is printed; the exit code is 1
+// when one failed.
 #include <malloc.h>
 #include <math.h>
 #include <stdio.h>
 #include <string.h>
 
 #include "metafile_texts.h"
+#include "carrier_session.h"
 #include "function_table.h"
 #include "ground.h"
 #include "host_checks.h"
@@ -60,15 +63,18 @@ void build_world() {
     host.camdist = 40;
 }
 
-// The executable has oapiGetAltitude under the simulator's decorated name exactly
-// when it plays today's simulator.
+// The executable has oapiGetAltitude and oapiSurfaceElevation under the
+// simulator's decorated names exactly when it plays today's simulator.
 void check_ground_export() {
-    FARPROC found = GetProcAddress(GetModuleHandleA(nullptr), oapi_get_altitude_name);
+    const char* const names[] = {oapi_get_altitude_name, oapi_surface_elevation_name};
+    for (const char* name : names) {
+        FARPROC found = GetProcAddress(GetModuleHandleA(nullptr), name);
 #if HOST_GROUND_FUNCTIONS
-    check(found != nullptr, "today's simulator: the executable exports %s", oapi_get_altitude_name);
+        check(found != nullptr, "today's simulator: the executable exports %s", name);
 #else
-    check(found == nullptr, "an older simulator: the executable has no %s", oapi_get_altitude_name);
+        check(found == nullptr, "an older simulator: the executable has no %s", name);
 #endif
+    }
 }
 
 void load_plugin(HMODULE& plugin) {
@@ -271,9 +277,11 @@ int run_host() {
             check_buttons(page);
             close_page(page);
         }
+        int frame = 9;
 #if defined(_WIN64)
-        check_twin_handles(plugin, 9);
+        frame = check_twin_handles(plugin, frame);
 #endif
+        check_carrier_session(plugin, frame);
         int mode_id = host.modes[0].id;
         check(FreeLibrary(plugin) != 0, "the plug-in unloads");
         check(host.unregistered_id == mode_id && !host.modes[0].registered, "ExitModule unregistered mode %d", mode_id);

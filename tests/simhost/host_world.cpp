@@ -1,6 +1,7 @@
 // The test host's world (see host_world.h).
 #include "host_world.h"
 
+#include <math.h>
 #include <string.h>
 
 host_world host;
@@ -47,6 +48,22 @@ int host_add_vessel(const host_vessel& v) {
 
 OBJHANDLE host_vessel_handle(int index) { return host.vessels[index].object; }
 OBJHANDLE host_planet_handle() { return &host.planet; }
+
+double host_ground_at(double lon, double lat) {
+    constexpr double footprint = 25;
+    double ground = 0, nearest = footprint;
+    for (int i = 0; i < host.vessel_count; ++i) {
+        const host_vessel& v = host.vessels[i];
+        // Distances of metres on a planet of thousands of kilometres: flat enough.
+        const double east = (lon - v.lon) * cos(lat) * host.planet.radius, north = (lat - v.lat) * host.planet.radius;
+        const double d = sqrt(east * east + north * north);
+        if (d < nearest) {
+            nearest = d;
+            ground = v.ground;
+        }
+    }
+    return ground;
+}
 
 void host_update_world() {
     for (int i = 0; i < host.vessel_count; ++i) {

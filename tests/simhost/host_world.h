@@ -9,7 +9,7 @@
 #include "simapi.h"
 #include "vessel.h"
 
-constexpr int host_max_vessels = 6;
+constexpr int host_max_vessels = 8;
 constexpr int host_max_modes = 4;
 
 struct host_planet {
@@ -23,7 +23,7 @@ struct host_vessel {
     char classname[64];  // empty: the vessel has no class
     double cogelev, size;
     double lon, lat, alt;  // radians, metres above the mean radius
-    double ground;         // the ground's elevation above the mean radius under it (its footprint is level)
+    double ground;         // the ground's elevation above the mean radius under it (level: host_ground_at)
     double heading, pitch, bank, aoa;
     VECTOR3 td[3];
     int tdsets;    // SetTouchdownPoints calls
@@ -68,6 +68,7 @@ struct host_world {
     char date_text[32];        // what Date2Int received
     int stray_calls;  // calls with an object or handle the host never handed out
     int ground_calls;  // oapiGetAltitude calls for the altitude above the ground
+    int elevation_calls;  // oapiSurfaceElevation calls (the engine asking, through the plug-in)
     host_page_calls pages;
 };
 
@@ -82,6 +83,9 @@ host_vessel host_make_vessel(const char* name, const char* cls, double cog, doub
 int host_add_vessel(const host_vessel& v);
 OBJHANDLE host_vessel_handle(int index);
 OBJHANDLE host_planet_handle();
+// The ground's elevation above the mean radius at a place (radians): that of the
+// vessel standing nearest, when one stands within 25 m, else 0 (the mean sphere).
+double host_ground_at(double lon, double lat);
 // The world update between the pre-step and the post-step: every vessel comes to
 // rest on the ground with its lowest touchdown point (the vessels stand level).
 void host_update_world();
