@@ -331,6 +331,33 @@ void BM_ManyCarriers(benchmark::State& state) {
 }
 BENCHMARK(BM_ManyCarriers)->Unit(benchmark::kMillisecond);
 
+// A class that carries a 1e6-triangle terrain mesh: loading the Vessels folder
+// (time, and the heap it keeps per triangle, index included), then a query over it
+// through one carrier at random places.
+void BM_CarriedBigLoad(benchmark::State& state) {
+    simfolder folder;
+    folder.write("meshes\\big.msh", make_mesh(world_shape::terrain, 1000000));
+    folder.write("dravost\\Vessels\\manifest.qvres", "big\n");
+    folder.write("dravost\\Vessels\\big.cfg", "class = Big\npsa = -1000\npea = 1000\nmesh = big\n");
+    double kept = 0;
+    size_t patches = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        dravost::release_engine(dravost::eng);
+        const size_t before = heap.now;
+        state.ResumeTiming();
+        initqv();
+        state.PauseTiming();
+        patches = dravost::eng.carried.patches.size();
+        kept = static_cast<double>(heap.now - before) / static_cast<double>(patches);
+        state.ResumeTiming();
+    }
+    state.counters["patches"] = static_cast<double>(patches);
+    state.counters["bytes_per_triangle"] = kept;
+    dravost::release_engine(dravost::eng);
+}
+BENCHMARK(BM_CarriedBigLoad)->Unit(benchmark::kMillisecond)->Iterations(2);
+
 // The memory each further carrier of a loaded class takes: 1000 more carriers
 // described once they and the others are known, the heap before and after.
 void BM_CarrierMemory(benchmark::State& state) {
@@ -521,6 +548,9 @@ void print_summary(const summary_reporter& r) {
     check("carried query against the same deck fixed", carried_query / fixed_query, "x", 1.5, true);
     std::printf("  a step of 10000 carriers of one class, each standing among the others: %.1f ms\n",
                 r.ns("BM_ManyCarriers") / 1e6);
+    std::printf("  loading a class that carries 1e6 triangles: %.0f ms, %.0f bytes kept a triangle\n",
+                r.ns("BM_CarriedBigLoad/iterations:2") / 1e6,
+                r.counter("BM_CarriedBigLoad/iterations:2", "bytes_per_triangle"));
     check("memory of each further carrier of a loaded class",
           r.counter("BM_CarrierMemory/iterations:1", "bytes_per_carrier"), "B", 1024, true);
     std::printf("  mesh number reader %.1f ns, general reader %.1f ns: %.1f times faster\n", r.ns("BM_NumberMesh"),

@@ -12,6 +12,9 @@ double component(const vec3& v, int32_t k) { return k == 0 ? v.x : k == 1 ? v.y 
 
 // At most this many cells along a side, and about one cell per triangle in all.
 constexpr int32_t max_cells_per_side = 2048;
+// A triangle whose shadow reaches into more cells than this goes to the grid's
+// `wide` list.
+constexpr int64_t most_cells_a_triangle = 16;
 
 void build_grid(axis_grid& g, const carried_index& index, const patch_table& patches,
                 const std::vector<uint32_t>& members, double margin) {
@@ -19,8 +22,11 @@ void build_grid(axis_grid& g, const carried_index& index, const patch_table& pat
     g.u0 = component(index.lo, ku) - margin;
     g.v0 = component(index.lo, kv) - margin;
     const double eu = component(index.hi, ku) + margin - g.u0, ev = component(index.hi, kv) + margin - g.v0;
-    // Cells about square, about as many as triangles.
-    const double n = std::max<double>(1, static_cast<double>(members.size()));
+    // Cells about square, about as many as triangles along the vessel's up axis,
+    // which the lines of a vessel standing upright walk; an eighth as many along the
+    // other two, walked only by lines of a carrier on its side or nose.
+    // The up axis's cells hold about eight entries of triangles of the typical size.
+    const double n = std::max<double>(1, static_cast<double>(members.size()) / (g.axis == 1 ? 2 : 8));
     const double side = std::sqrt(eu * ev / n);
     auto cells_along = [&](double extent) {
         if (!(side > 0) || !(extent > 0)) return int32_t{1};
@@ -46,6 +52,13 @@ void build_grid(axis_grid& g, const carried_index& index, const patch_table& pat
                                index_walk::cell_of(max3(us[0], us[1], us[2]) + margin, g.u0, g.cell_u, g.nu),
                                index_walk::cell_of(min3(vs[0], vs[1], vs[2]) - margin, g.v0, g.cell_v, g.nv),
                                index_walk::cell_of(max3(vs[0], vs[1], vs[2]) + margin, g.v0, g.cell_v, g.nv)};
+        // A triangle over many cells is looked at by every line instead: the lists
+        // then hold a few entries a triangle whatever the triangles' sizes.
+        const cell_range& r = ranges[m];
+        if (static_cast<int64_t>(r.i1 - r.i0 + 1) * (r.j1 - r.j0 + 1) > most_cells_a_triangle) {
+            g.wide.push_back(members[m]);
+            ranges[m] = cell_range{1, 0, 1, 0};
+        }
     }
     g.start.assign(cells + 1, 0);
     for (const cell_range& r : ranges)
@@ -54,6 +67,7 @@ void build_grid(axis_grid& g, const carried_index& index, const patch_table& pat
     for (size_t c = 0; c < cells; ++c) g.start[c + 1] += g.start[c];
     g.entries.resize(g.start[cells]);
     std::vector<uint32_t> fill(g.start.begin(), g.start.end() - 1);
+    // (the list form first; the up axis's grid moves it into its cells below)
     for (size_t m = 0; m < members.size(); ++m) {
         const cell_range& r = ranges[m];
         const patch_record& p = patches[members[m]];
@@ -69,6 +83,21 @@ void build_grid(axis_grid& g, const carried_index& index, const patch_table& pat
                                index_walk::units_below(vlo, g.v0, g.cell_v, j),
                                index_walk::units_above(vhi, g.v0, g.cell_v, j)};
     }
+    if (g.axis != 1) return;
+    g.inline_cells = true;
+    g.cells.assign(cells, inline_cell{});
+    for (size_t c = 0; c < cells; ++c) {
+        inline_cell& cell = g.cells[c];
+        cell.count = g.start[c + 1] - g.start[c];
+        cell.more = static_cast<uint32_t>(g.overflow.size());
+        for (uint32_t e = g.start[c]; e < g.start[c + 1]; ++e) {
+            const uint32_t k = e - g.start[c];
+            if (k < carried_entries_in_cell) cell.first[k] = g.entries[e];
+            else g.overflow.push_back(g.entries[e]);
+        }
+    }
+    std::vector<uint32_t>().swap(g.start);
+    std::vector<cell_entry>().swap(g.entries);
 }
 
 }  // namespace

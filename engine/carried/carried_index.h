@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "large_tables.h"
 #include "load/surface_records.h"
 #include "math/geometry.h"
 
@@ -20,15 +21,31 @@ struct cell_entry {
     uint16_t u_low, u_high, v_low, v_high;
 };
 
+// A cell that holds its first entries itself: two cache lines the processor fetches
+// together, so that a line learns what it must look at from one read.
+constexpr uint32_t carried_entries_in_cell = 10;
+struct alignas(128) inline_cell {
+    uint32_t count = 0;  // all its entries
+    uint32_t more = 0;   // where those past the first ten start in `overflow`
+    cell_entry first[carried_entries_in_cell];
+};
+static_assert(sizeof(inline_cell) == 128, "a cell is two cache lines");
+
 // A grid over the plane of two axes (u and v, the axes after `axis` in turn),
-// listing in each cell the triangles whose shadow along `axis` may fall in it.
+// listing in each cell the triangles whose shadow along `axis` may fall in it. The
+// grid along the vessel's up axis, which nearly every line walks, keeps its
+// entries in its cells; the other two, in one list after another.
 struct axis_grid {
     int32_t axis = 1;
     double u0 = 0, v0 = 0;        // low corner of the grid in the plane
     double cell_u = 1, cell_v = 1;  // cell sizes, metres
     int32_t nu = 1, nv = 1;
-    std::vector<uint32_t> start;      // cell c's entries are entries[start[c] .. start[c + 1])
+    bool inline_cells = false;
+    std::vector<inline_cell, large_table_allocator<inline_cell>> cells;  // with inline_cells
+    std::vector<cell_entry> overflow;
+    std::vector<uint32_t> start;      // without: cell c's entries are entries[start[c] .. start[c + 1])
     std::vector<cell_entry> entries;
+    std::vector<uint32_t> wide;       // triangles over many cells, in no cell: every line looks at them
 };
 
 struct carried_index {

@@ -64,6 +64,10 @@ void for_each_candidate(const carried_index& index, const local_line& line, cons
         for (int k = 0; k < n; ++k) visit(found[k]);
         n = 0;
     };
+    for (uint32_t w : g.wide) {
+        if (n == batch) flush();
+        found[n++] = w;
+    }
     const int32_t i0 = index_walk::cell_of(umin, g.u0, g.cell_u, g.nu);
     const int32_t i1 = index_walk::cell_of(umax, g.u0, g.cell_u, g.nu);
     for (int32_t i = i0; i <= i1; ++i) {
@@ -87,17 +91,26 @@ void for_each_candidate(const carried_index& index, const local_line& line, cons
             const uint16_t v_below = index_walk::units_below(vlo, g.v0, g.cell_v, j);
             const uint16_t v_above = index_walk::units_above(vhi, g.v0, g.cell_v, j);
             const size_t c = static_cast<size_t>(i) * static_cast<size_t>(g.nv) + static_cast<size_t>(j);
-            for (uint32_t e = g.start[c]; e < g.start[c + 1]; ++e) {
-                const cell_entry& entry = g.entries[e];
-                if (entry.u_low > u_above || u_below > entry.u_high || entry.v_low > v_above ||
-                    v_below > entry.v_high)
-                    continue;
-                if (n == batch) flush();
-                const patch_record* p = &patches[entry.patch];
-                __builtin_prefetch(p);
-                __builtin_prefetch(reinterpret_cast<const char*>(p) + 64);
-                __builtin_prefetch(reinterpret_cast<const char*>(p) + sizeof(patch_record) - 1);
-                found[n++] = entry.patch;
+            auto gather = [&](const cell_entry* e, const cell_entry* end) {
+                for (; e != end; ++e) {
+                    if (e->u_low > u_above || u_below > e->u_high || e->v_low > v_above || v_below > e->v_high)
+                        continue;
+                    if (n == batch) flush();
+                    const patch_record* p = &patches[e->patch];
+                    __builtin_prefetch(p);
+                    __builtin_prefetch(reinterpret_cast<const char*>(p) + 64);
+                    __builtin_prefetch(reinterpret_cast<const char*>(p) + sizeof(patch_record) - 1);
+                    found[n++] = e->patch;
+                }
+            };
+            if (g.inline_cells) {
+                const inline_cell& cell = g.cells[c];
+                const uint32_t own = cell.count < carried_entries_in_cell ? cell.count : carried_entries_in_cell;
+                gather(cell.first, cell.first + own);
+                if (cell.count > own)
+                    gather(g.overflow.data() + cell.more, g.overflow.data() + cell.more + (cell.count - own));
+            } else {
+                gather(g.entries.data() + g.start[c], g.entries.data() + g.start[c + 1]);
             }
         }
     }

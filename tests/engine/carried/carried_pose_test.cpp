@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <random>
+#include <string>
 
 #include "carried/carrier_pose.h"
 #include "carried/vessel_folder.h"
@@ -130,15 +131,34 @@ TEST(CarrierPose, RecordsThatPlaceNothingLeaveNoPose) {
     }
 }
 
-// The class "Ship": a deck from a block, a tilted triangle above it and a sliver
-// along its side, with windows wide enough that every vessel counts.
+// The class "Ship": a deck from a block, a tilted triangle above it, a sliver
+// along its side and a small rolling grid of 200 triangles, so that the deck's and
+// the big triangles' shadows cover many of the index's cells; windows wide enough
+// that every vessel counts.
 const char* const ship_definition =
     "class = Ship\r\n"
     "psa = -100000\r\npea = 100000\r\n"
     "SCALE = 20, 3, 30\r\n!pstr(block)\r\n"
     "SCALE = 1, 1, 1\r\n"
     "!pstr\r\np0 = -5, -5, 4\r\np1 = 5, -2, 6\r\np2 = 0, 8, 9\r\n!pend\r\n"
-    "!pstr\r\np0 = 10, -15, 0\r\np1 = 10, 15, 0\r\np2 = 10.5, 0, 7\r\n!pend\r\n";
+    "!pstr\r\np0 = 10, -15, 0\r\np1 = 10, 15, 0\r\np2 = 10.5, 0, 7\r\n!pend\r\n"
+    "mesh = grid\r\n";
+
+// A 10 m square of 1 m cells, two triangles each, rolling between 3.5 and 4.5 m up.
+std::string grid_mesh() {
+    std::string m = "GROUPS 1\r\nGEOM 121 200\r\n";
+    for (int j = 0; j <= 10; ++j)
+        for (int i = 0; i <= 10; ++i)
+            m += std::to_string(i - 5) + " " + std::to_string(4 + 0.5 * std::sin(i + 2.0 * j)) + " " +
+                 std::to_string(j - 5) + " 0 1 0\r\n";
+    for (int j = 0; j < 10; ++j)
+        for (int i = 0; i < 10; ++i) {
+            const int a = j * 11 + i, b = a + 1, c = a + 11, d = c + 1;
+            m += std::to_string(a) + " " + std::to_string(c) + " " + std::to_string(d) + "\r\n" + std::to_string(a) +
+                 " " + std::to_string(d) + " " + std::to_string(b) + "\r\n";
+        }
+    return m;
+}
 
 class CarriedAnswers : public ::testing::Test {
   protected:
@@ -146,6 +166,7 @@ class CarriedAnswers : public ::testing::Test {
     void SetUp() override {
         sim.write("dravost\\Vessels\\manifest.qvres", "ship\r\n");
         sim.write("dravost\\Vessels\\ship.cfg", ship_definition);
+        sim.write("meshes\\grid.msh", grid_mesh());
         release_engine(eng);
         initqv();
         addplanet("Vesta");
@@ -211,8 +232,11 @@ TEST_F(CarriedAnswers, AsTheSameTrianglesPlacedByHandAtRandomPoses) {
             }
         }
     }
-    // The comparison is worth something only when most lines meet the ship.
+    // The comparison is worth something only when most lines meet the ship, and
+    // when the index has triangles looked at by every line as well as in its cells.
     EXPECT_GT(hits, compared / 2);
+    EXPECT_FALSE(ship.index.grids[1].wide.empty());
+    EXPECT_FALSE(ship.index.grids[1].cells.empty());
 }
 
 }  // namespace
