@@ -10,7 +10,8 @@ set -eu
 zip=$1 format=$2 objdump=$3 unstripped=$4
 shift 4
 expected=$(printf '%s\n' 'Modules/Plugin/Quarvel.dll' 'dravost/Moon/block.cfg' 'dravost/Moon/deck.cfg' \
-  'dravost/Moon/manifest.qvres' 'dravost/Moon/pad.cfg' 'dravost/quarvel.cfg' 'meshes/qvpad.msh' "$@" | sort)
+  'dravost/Moon/manifest.qvres' 'dravost/Moon/pad.cfg' 'dravost/Vessels/manifest.qvres' \
+  'dravost/Vessels/qvcargo.cfg' 'dravost/quarvel.cfg' 'meshes/qvcargo.msh' 'meshes/qvpad.msh' "$@" | sort)
 actual=$(cmake -E tar tf "$zip" | sort)
 if [ "$actual" != "$expected" ]; then
   echo "$zip holds:"; echo "$actual"
