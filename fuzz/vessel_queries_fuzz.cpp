@@ -111,10 +111,15 @@ void carrier_step(FuzzedDataProvider& in, model& m) {
     const mainrestyp* r = maincall(&mc);
     FUZZ_CHECK(r->status == 1 || r->status == 2, "a known carrier got status 0");
     const double place[] = {mc.lon, mc.lat, mc.alt, mc.pcentre.x, mc.pcentre.y, mc.pcentre.z};
-    if (plausible_all(place, 6)) {
+    // A registered handle's points are its registration's, which may be any numbers.
+    if (plausible_all(place, 6) && !m.find(mc.vhandle)) {
         const double out[] = {r->td[0].x, r->td[0].y, r->td[0].z, r->td[1].x, r->td[1].y, r->td[1].z,
                               r->td[2].x, r->td[2].y, r->td[2].z, r->restalt, r->newsize};
-        FUZZ_CHECK(finite_all(out, 11), "a carrier's answer is not finite");
+        if (!finite_all(out, 11)) {
+            print_values("the carrier's place, centre and answer", place, 6);
+            print_values("answer", out, 11);
+            FUZZ_CHECK(false, "a carrier's answer is not finite");
+        }
     }
     if (registration* reg = m.find(mc.vhandle); reg && reg->collide) {
         reg->tested = r->tests != 0;
