@@ -163,7 +163,7 @@ bool place_by_hand(const carried_class& cls, const carrier_pose& pose, surface_t
     for (int32_t d : cls.definitions) {
         const carried_definition& def = eng.carried.definitions[static_cast<size_t>(d)];
         for (int32_t i = def.first; i <= def.last; ++i) {
-            const patch_record& p = eng.carried.patches[static_cast<size_t>(i)];
+            const carried_patch& p = eng.carried.patches[static_cast<size_t>(i)];
             placed_corner corners[3];
             const vec3* local[3] = {&p.p0, &p.p1, &p.p2};
             for (int k = 0; k < 3; ++k) {

@@ -45,7 +45,7 @@ int32_t patch_count(const vessel_surfaces& loaded) {
 }
 
 patch_info patch_at(const vessel_surfaces& loaded, int32_t index) {
-    const patch_record& p = loaded.engine->carried.patches[static_cast<size_t>(index)];
+    const carried_patch& p = loaded.engine->carried.patches[static_cast<size_t>(index)];
     return patch_info{p.p0, p.p1, p.p2, p.psa, p.pea};
 }
 
@@ -60,7 +60,7 @@ elevation_result class_height_at(const vessel_surfaces& loaded, const std::strin
     const vec3 start = mkvec(x, index.hi.y + 1, z), dir = mkvec(0, -1, 0);
     const prepared_line line = prepare_line(start, vadd(start, dir));
     for_each_candidate(index, make_local_line(index, start, dir), carried.patches.data(), [&](uint32_t i) {
-        const patch_record& p = carried.patches[i];
+        const carried_patch& p = carried.patches[i];
         ++r.tests;
         const crossing hit = cross_triangle(line, p.p0, p.p1, p.p2);
         if (!hit.hit) return;

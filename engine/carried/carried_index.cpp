@@ -16,7 +16,7 @@ constexpr int32_t max_cells_per_side = 2048;
 // `wide` list.
 constexpr int64_t most_cells_a_triangle = 16;
 
-void build_grid(axis_grid& g, const carried_index& index, const patch_table& patches,
+void build_grid(axis_grid& g, const carried_index& index, const carried_patch_table& patches,
                 const std::vector<uint32_t>& members, double margin) {
     const int32_t ku = (g.axis + 1) % 3, kv = (g.axis + 2) % 3;
     g.u0 = component(index.lo, ku) - margin;
@@ -25,8 +25,9 @@ void build_grid(axis_grid& g, const carried_index& index, const patch_table& pat
     // Cells about square, about as many as triangles along the vessel's up axis,
     // which the lines of a vessel standing upright walk; an eighth as many along the
     // other two, walked only by lines of a carrier on its side or nose.
-    // The up axis's cells hold about eight entries of triangles of the typical size.
-    const double n = std::max<double>(1, static_cast<double>(members.size()) / (g.axis == 1 ? 2 : 8));
+    // The up axis's cells hold about six entries of triangles of the typical size:
+    // rarely more than fit in the cell.
+    const double n = std::max<double>(1, static_cast<double>(members.size()) / (g.axis == 1 ? 1 : 8));
     const double side = std::sqrt(eu * ev / n);
     auto cells_along = [&](double extent) {
         if (!(side > 0) || !(extent > 0)) return int32_t{1};
@@ -36,6 +37,8 @@ void build_grid(axis_grid& g, const carried_index& index, const patch_table& pat
     g.nv = std::min(cells_along(ev), std::max(int32_t{1}, static_cast<int32_t>(n / g.nu)));
     g.cell_u = eu > 0 ? eu / g.nu : 1;
     g.cell_v = ev > 0 ? ev / g.nv : 1;
+    g.per_u = 1 / g.cell_u;
+    g.per_v = 1 / g.cell_v;
     const size_t cells = static_cast<size_t>(g.nu) * static_cast<size_t>(g.nv);
 
     // Each triangle goes into every cell its shadow's box (widened) touches: counted,
@@ -45,13 +48,13 @@ void build_grid(axis_grid& g, const carried_index& index, const patch_table& pat
     };
     std::vector<cell_range> ranges(members.size());
     for (size_t m = 0; m < members.size(); ++m) {
-        const patch_record& p = patches[members[m]];
+        const carried_patch& p = patches[members[m]];
         const double us[3] = {component(p.p0, ku), component(p.p1, ku), component(p.p2, ku)};
         const double vs[3] = {component(p.p0, kv), component(p.p1, kv), component(p.p2, kv)};
-        ranges[m] = cell_range{index_walk::cell_of(min3(us[0], us[1], us[2]) - margin, g.u0, g.cell_u, g.nu),
-                               index_walk::cell_of(max3(us[0], us[1], us[2]) + margin, g.u0, g.cell_u, g.nu),
-                               index_walk::cell_of(min3(vs[0], vs[1], vs[2]) - margin, g.v0, g.cell_v, g.nv),
-                               index_walk::cell_of(max3(vs[0], vs[1], vs[2]) + margin, g.v0, g.cell_v, g.nv)};
+        ranges[m] = cell_range{index_walk::cell_of(min3(us[0], us[1], us[2]) - margin, g.u0, g.per_u, g.nu),
+                               index_walk::cell_of(max3(us[0], us[1], us[2]) + margin, g.u0, g.per_u, g.nu),
+                               index_walk::cell_of(min3(vs[0], vs[1], vs[2]) - margin, g.v0, g.per_v, g.nv),
+                               index_walk::cell_of(max3(vs[0], vs[1], vs[2]) + margin, g.v0, g.per_v, g.nv)};
         // A triangle over many cells is looked at by every line instead: the lists
         // then hold a few entries a triangle whatever the triangles' sizes.
         const cell_range& r = ranges[m];
@@ -70,7 +73,7 @@ void build_grid(axis_grid& g, const carried_index& index, const patch_table& pat
     // (the list form first; the up axis's grid moves it into its cells below)
     for (size_t m = 0; m < members.size(); ++m) {
         const cell_range& r = ranges[m];
-        const patch_record& p = patches[members[m]];
+        const carried_patch& p = patches[members[m]];
         const double ulo = min3(component(p.p0, ku), component(p.p1, ku), component(p.p2, ku)) - margin;
         const double uhi = max3(component(p.p0, ku), component(p.p1, ku), component(p.p2, ku)) + margin;
         const double vlo = min3(component(p.p0, kv), component(p.p1, kv), component(p.p2, kv)) - margin;
@@ -78,10 +81,10 @@ void build_grid(axis_grid& g, const carried_index& index, const patch_table& pat
         for (int32_t i = r.i0; i <= r.i1; ++i)
             for (int32_t j = r.j0; j <= r.j1; ++j)
                 g.entries[fill[static_cast<size_t>(i) * g.nv + j]++] =
-                    cell_entry{members[m], index_walk::units_below(ulo, g.u0, g.cell_u, i),
-                               index_walk::units_above(uhi, g.u0, g.cell_u, i),
-                               index_walk::units_below(vlo, g.v0, g.cell_v, j),
-                               index_walk::units_above(vhi, g.v0, g.cell_v, j)};
+                    cell_entry{members[m], index_walk::units_below(ulo, g.u0, g.per_u, i),
+                               index_walk::units_above(uhi, g.u0, g.per_u, i),
+                               index_walk::units_below(vlo, g.v0, g.per_v, j),
+                               index_walk::units_above(vhi, g.v0, g.per_v, j)};
     }
     if (g.axis != 1) return;
     g.inline_cells = true;
@@ -124,14 +127,15 @@ local_line make_local_line(const carried_index& index, const vec3& start, const 
     return l;
 }
 
-void build_carried_index(carried_index& index, const patch_table& patches, const std::vector<uint32_t>& members) {
+void build_carried_index(carried_index& index, const carried_patch_table& patches,
+                         const std::vector<uint32_t>& members) {
     index = carried_index{};
     index.triangles = static_cast<uint32_t>(members.size());
     if (members.empty()) return;
-    const patch_record& first = patches[members.front()];
+    const carried_patch& first = patches[members.front()];
     index.lo = index.hi = first.p0;
     for (uint32_t m : members) {
-        const patch_record& p = patches[m];
+        const carried_patch& p = patches[m];
         for (const vec3* c : {&p.p0, &p.p1, &p.p2}) {
             index.lo = mkvec(min2(index.lo.x, c->x), min2(index.lo.y, c->y), min2(index.lo.z, c->z));
             index.hi = mkvec(max2(index.hi.x, c->x), max2(index.hi.y, c->y), max2(index.hi.z, c->z));

@@ -13,6 +13,15 @@
 
 namespace dravost {
 
+// A carried triangle: its corners in the vessel's frame and its window (of a
+// vessel's height above the carrier's origin). Two cache lines; a planet's patch
+// also keeps a box.
+struct carried_patch {
+    vec3 p0, p1, p2;
+    double psa = 0, pea = 0;
+};
+using carried_patch_table = std::vector<carried_patch, large_table_allocator<carried_patch>>;
+
 // One triangle in a cell: its index in the carried patch table, and the part of
 // its shadow's box that lies in the cell, in 1/65536ths of the cell's width along u
 // and v, rounded outward: a first look that reads nothing of the triangle itself.
@@ -39,6 +48,7 @@ struct axis_grid {
     int32_t axis = 1;
     double u0 = 0, v0 = 0;        // low corner of the grid in the plane
     double cell_u = 1, cell_v = 1;  // cell sizes, metres
+    double per_u = 1, per_v = 1;    // cells per metre: a query multiplies rather than divides
     int32_t nu = 1, nv = 1;
     bool inline_cells = false;
     std::vector<inline_cell, large_table_allocator<inline_cell>> cells;  // with inline_cells
@@ -70,14 +80,15 @@ local_line make_local_line(const carried_index& index, const vec3& start, const 
 
 // Builds the index over the given patches (indices in `patches`, corners in the
 // vessel frame).
-void build_carried_index(carried_index& index, const patch_table& patches, const std::vector<uint32_t>& members);
+void build_carried_index(carried_index& index, const carried_patch_table& patches,
+                         const std::vector<uint32_t>& members);
 
 // Calls visit(patch index) for every triangle whose shadow may hold the line inside
 // the class's box. A triangle may be visited more than once; none that the line
 // crosses is left out. The candidates' records in `patches` are asked for from
 // memory together before any is visited.
 template <class Visit>
-void for_each_candidate(const carried_index& index, const local_line& line, const patch_record* patches,
+void for_each_candidate(const carried_index& index, const local_line& line, const carried_patch* patches,
                         Visit&& visit);
 
 // Margin by which boxes and cells are widened: rounding in bringing the line into

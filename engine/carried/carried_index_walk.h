@@ -11,25 +11,25 @@ namespace index_walk {
 
 inline double component(const vec3& v, int32_t k) { return k == 0 ? v.x : k == 1 ? v.y : v.z; }
 
-// The cell of a coordinate, clamped to the grid.
-inline int32_t cell_of(double x, double origin, double size, int32_t count) {
-    const double c = std::floor((x - origin) / size);
+// The cell of a coordinate, clamped to the grid (`per`: cells per metre).
+inline int32_t cell_of(double x, double origin, double per, int32_t count) {
+    const double c = std::floor((x - origin) * per);
     if (!(c >= 0)) return 0;  // NaN too
     if (c >= count - 1) return count - 1;
     return static_cast<int32_t>(c);
 }
 
-// A coordinate's place in cell `cell` (which starts at origin + cell * size), in
+// A coordinate's place in cell `cell` (which starts at origin + cell / per), in
 // 1/65536ths of the cell rounded down or up, held to the cell.
 constexpr double cell_units = 65536;
-inline uint16_t units_below(double x, double origin, double size, int32_t cell) {
-    const double u = ((x - origin) / size - cell) * cell_units;
+inline uint16_t units_below(double x, double origin, double per, int32_t cell) {
+    const double u = ((x - origin) * per - cell) * cell_units;
     if (!(u > 0)) return 0;
     if (u >= cell_units - 1) return static_cast<uint16_t>(cell_units - 1);
     return static_cast<uint16_t>(u);
 }
-inline uint16_t units_above(double x, double origin, double size, int32_t cell) {
-    const double u = ((x - origin) / size - cell) * cell_units;
+inline uint16_t units_above(double x, double origin, double per, int32_t cell) {
+    const double u = ((x - origin) * per - cell) * cell_units;
     if (!(u > 0)) return 0;
     if (u >= cell_units - 1) return static_cast<uint16_t>(cell_units - 1);
     const auto below = static_cast<uint16_t>(u);
@@ -39,7 +39,7 @@ inline uint16_t units_above(double x, double origin, double size, int32_t cell) 
 }  // namespace index_walk
 
 template <class Visit>
-void for_each_candidate(const carried_index& index, const local_line& line, const patch_record* patches,
+void for_each_candidate(const carried_index& index, const local_line& line, const carried_patch* patches,
                         Visit&& visit) {
     using index_walk::component;
     if (index.triangles == 0) return;
@@ -68,8 +68,8 @@ void for_each_candidate(const carried_index& index, const local_line& line, cons
         if (n == batch) flush();
         found[n++] = w;
     }
-    const int32_t i0 = index_walk::cell_of(umin, g.u0, g.cell_u, g.nu);
-    const int32_t i1 = index_walk::cell_of(umax, g.u0, g.cell_u, g.nu);
+    const int32_t i0 = index_walk::cell_of(umin, g.u0, g.per_u, g.nu);
+    const int32_t i1 = index_walk::cell_of(umax, g.u0, g.per_u, g.nu);
     for (int32_t i = i0; i <= i1; ++i) {
         // The shadow's u and v over this column (the whole v range where the shadow
         // runs along v alone).
@@ -83,23 +83,22 @@ void for_each_candidate(const carried_index& index, const local_line& line, cons
             vhi = std::min(vmax_all, std::max(w0, w1) + margin);
             if (!(vlo <= vhi)) vlo = vmin_all, vhi = vmax_all;  // rounding: take the column whole
         }
-        const uint16_t u_below = index_walk::units_below(cu0, g.u0, g.cell_u, i);
-        const uint16_t u_above = index_walk::units_above(cu1, g.u0, g.cell_u, i);
-        const int32_t j0 = index_walk::cell_of(vlo, g.v0, g.cell_v, g.nv);
-        const int32_t j1 = index_walk::cell_of(vhi, g.v0, g.cell_v, g.nv);
+        const uint16_t u_below = index_walk::units_below(cu0, g.u0, g.per_u, i);
+        const uint16_t u_above = index_walk::units_above(cu1, g.u0, g.per_u, i);
+        const int32_t j0 = index_walk::cell_of(vlo, g.v0, g.per_v, g.nv);
+        const int32_t j1 = index_walk::cell_of(vhi, g.v0, g.per_v, g.nv);
         for (int32_t j = j0; j <= j1; ++j) {
-            const uint16_t v_below = index_walk::units_below(vlo, g.v0, g.cell_v, j);
-            const uint16_t v_above = index_walk::units_above(vhi, g.v0, g.cell_v, j);
+            const uint16_t v_below = index_walk::units_below(vlo, g.v0, g.per_v, j);
+            const uint16_t v_above = index_walk::units_above(vhi, g.v0, g.per_v, j);
             const size_t c = static_cast<size_t>(i) * static_cast<size_t>(g.nv) + static_cast<size_t>(j);
             auto gather = [&](const cell_entry* e, const cell_entry* end) {
                 for (; e != end; ++e) {
                     if (e->u_low > u_above || u_below > e->u_high || e->v_low > v_above || v_below > e->v_high)
                         continue;
                     if (n == batch) flush();
-                    const patch_record* p = &patches[e->patch];
+                    const carried_patch* p = &patches[e->patch];
                     __builtin_prefetch(p);
-                    __builtin_prefetch(reinterpret_cast<const char*>(p) + 64);
-                    __builtin_prefetch(reinterpret_cast<const char*>(p) + sizeof(patch_record) - 1);
+                    __builtin_prefetch(reinterpret_cast<const char*>(p) + sizeof(carried_patch) - 1);
                     found[n++] = e->patch;
                 }
             };

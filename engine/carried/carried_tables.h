@@ -52,7 +52,7 @@ struct latitude_entry {
 
 struct carried_tables {
     std::vector<carried_definition> definitions;  // in loading order
-    patch_table patches;                           // every definition's, vessel frame
+    carried_patch_table patches;                   // every definition's, vessel frame
     std::vector<carried_class> classes;            // in order of first naming
     std::vector<carrier_pose> poses;               // the carriers of the last two steps
     std::unordered_map<vhandletyp, uint32_t> pose_of;    // a carrier's index in poses

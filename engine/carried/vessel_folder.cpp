@@ -40,8 +40,14 @@ void index_carried_classes(carried_tables& carried) {
 
 void load_vessel_folder(carried_tables& carried, const load_sink& sink) {
     carried = carried_tables{};
+    // The loader makes planet patches; their boxes mean nothing here, and only the
+    // corners and windows are kept.
+    patch_table loaded;
     for (const std::string& path : listed_surface_files(VESSELS_FOLDER_NAME, sink))
-        carried.definitions.push_back(load_carried_file(path, carried.patches, sink));
+        carried.definitions.push_back(load_carried_file(path, loaded, sink));
+    carried.patches.reserve(loaded.size());
+    for (const patch_record& p : loaded) carried.patches.push_back(carried_patch{p.p0, p.p1, p.p2, p.psa, p.pea});
+    patch_table().swap(loaded);
     index_carried_classes(carried);
 }
 

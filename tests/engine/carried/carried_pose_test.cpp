@@ -179,7 +179,7 @@ class CarriedAnswers : public ::testing::Test {
         eng.tables.patches.clear();
         eng.tables.grids.clear();
         addsurface(0);
-        for (const patch_record& p : eng.carried.patches)
+        for (const carried_patch& p : eng.carried.patches)
             addpatch(place_on_carrier(pose, p.p0), place_on_carrier(pose, p.p1), place_on_carrier(pose, p.p2),
                      p.psa + pose.altitude, p.pea + pose.altitude);
         index_surfaces(eng.tables);
@@ -209,7 +209,7 @@ TEST_F(CarriedAnswers, AsTheSameTrianglesPlacedByHandAtRandomPoses) {
         const elevation_world carried_only{surface_tables{eng.tables.planets, {}, {}, {}}, eng.carried, eng.settings};
         for (int q = 0; q < 40; ++q) {
             // Over a point of one of the triangles, or anywhere near the carrier.
-            const patch_record& p = eng.carried.patches[static_cast<size_t>(q) % eng.carried.patches.size()];
+            const carried_patch& p = eng.carried.patches[static_cast<size_t>(q) % eng.carried.patches.size()];
             const double a = unit(random), b = unit(random) * (1 - a);
             vec3 local = vadd(vadd(vscale(p.p0, 1 - a - b), vscale(p.p1, a)), vscale(p.p2, b));
             if (q % 4 == 3) local = mkvec((unit(random) - 0.5) * 60, (unit(random) - 0.5) * 60, (unit(random) - 0.5) * 60);
