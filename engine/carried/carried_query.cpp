@@ -33,7 +33,7 @@ struct carried_search {
 };
 
 void examine(carried_search& s, const carrier_pose& pose, uint32_t index) {
-    const patch_record& p = s.carried.patches[index];
+    const carried_patch& p = s.carried.patches[index];
     // The window moved up by the carrier's altitude, as a fixed patch placed there by
     // hand would have it: the same comparison, to the last bit.
     if (s.mode == query_mode::within_window &&
