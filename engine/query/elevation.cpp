@@ -204,7 +204,9 @@ elevation_result search(const surface_tables& tables, const engine_settings& set
         ++si;
     if (si == tables.surfaces.size()) return elevation_result{};
     query q = make_query(tables, settings, planet, mode, alt, lat, lon);
-    for (; looks_at_surfaces(q) && si < tables.surfaces.size(); ++si)
+    if (!looks_at_surfaces(q)) return answer(q, rounded);
+    examine_surface(q, si, scan);
+    for (++si; si < tables.surfaces.size(); ++si)
         if (surface_qualifies(tables.surfaces[si], planet, which, mode, alt, lat, lon)) examine_surface(q, si, scan);
     return answer(q, rounded);
 }
