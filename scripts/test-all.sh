@@ -60,8 +60,9 @@ cat <<'TEXT'
  (FixtureBinding.HandlesEqualInTheirLow32BitsAreTwoVessels) exists only where a
  handle has 64 bits. win32-msvc and win64-msvc build only the plug-in for the
  simulator's x86 and x64 builds, so they run only their own checks: the test host
- under Wine (on x64 also two vessels whose handles share their low 32 bits), the
- plug-in's imports and exports, and the release archive; fuzz runs each of its
+ under Wine (on both a rider on a carrier's deck, on x64 also two vessels whose
+ handles share their low 32 bits), the plug-in's imports and exports, and the
+ release archive; fuzz runs each of its
  seven fuzz targets for a short while and fails on any finding.)
 TEXT
 echo "total: $passed passed, $failed failed"
