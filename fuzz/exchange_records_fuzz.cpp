@@ -1,10 +1,10 @@
 // Fuzz target: setfor and maincall records with arbitrary bytes in every field
 // (names without a zero byte, NaN and infinite doubles, any handle), in any order,
-// with initqv and the null record in between, over a small fixed planet. The
-// answers must keep their places and meaning: the same result areas, a class's
-// points from its first description, status 0 exactly for an unknown planet or
-// class, test counts within the patch table, reserved fields zero, and finite
-// answers for finite inputs of a vessel's magnitudes.
+// with initqv and the null record in between, over a small fixed planet and a class
+// that carries a deck. The answers must keep their places and meaning: the same
+// result areas, a class's points from its first description, status 0 exactly for
+// an unknown planet or class, test counts within the patch table, reserved fields
+// zero, and finite answers for finite inputs of a vessel's magnitudes.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <cmath>

@@ -20,7 +20,8 @@ template <class T> T raw(FuzzedDataProvider& in) {
 }  // namespace
 
 void draw_name(FuzzedDataProvider& in, char* field) {
-    static const char* const names[] = {"Vesta", "X", "", "Moon", "vesta"};
+    // "K" is the class the fixed Vessels folder makes a carrier.
+    static const char* const names[] = {"Vesta", "X", "", "Moon", "vesta", "K"};
     const uint8_t pick = in.ConsumeIntegral<uint8_t>();
     std::vector<uint8_t> bytes = in.ConsumeBytes<uint8_t>(pick & 1 ? qvnamelen : 8);
     bytes.resize(qvnamelen);
