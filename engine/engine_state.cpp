@@ -1,7 +1,6 @@
 // The engine state and what the entries do with it (see engine_state.h).
 #include "engine_state.h"
 
-#include <cmath>
 #include <cstring>
 
 #include "carried/carriers.h"
@@ -88,11 +87,7 @@ void step_vessel(engine_state& engine, const maincalltyp* in) {
     if (!engine.carried.classes.empty()) {
         note_described(engine.carried, in->vhandle);
         const int32_t carried = planet >= 0 && cls >= 0 ? engine.vessels.classes[static_cast<size_t>(cls)].carried : -1;
-        double ground = 0;
-        if (carried >= 0 && engine.ground) {
-            ground = engine.ground(engine.tables.planets[static_cast<size_t>(planet)].name.c_str(), in->lon, in->lat);
-            if (!std::isfinite(ground)) ground = 0;
-        }
+        const double ground = carried >= 0 ? ground_under(world_of(engine), planet, in->lat, in->lon) : 0;
         const double radius = planet >= 0 ? engine.tables.planets[static_cast<size_t>(planet)].radius : 0;
         place_carrier(engine.carried, *in, planet, radius, carried, ground);
     }

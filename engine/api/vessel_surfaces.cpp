@@ -73,9 +73,7 @@ elevation_result class_height_at(const vessel_surfaces& loaded, const std::strin
     });
     if (r.hit) {
         r.carried = true;
-        for (size_t d = 0; d < carried.definitions.size(); ++d)
-            if (carried.definitions[d].first <= r.patch && r.patch <= carried.definitions[d].last)
-                r.surface = static_cast<int32_t>(d);
+        r.surface = definition_of_patch(carried, r.patch);
     }
     return r;
 }

@@ -8,7 +8,7 @@ namespace dravost {
 
 namespace {
 
-double component(const vec3& v, int32_t k) { return k == 0 ? v.x : k == 1 ? v.y : v.z; }
+using index_walk::component;
 
 // At most this many cells along a side, and about one cell per triangle in all.
 constexpr int32_t max_cells_per_side = 2048;

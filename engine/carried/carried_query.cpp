@@ -86,9 +86,7 @@ elevation_result carried_elevation(const carried_tables& carried, const engine_s
         r.patch = s.best_patch;
         r.carrier = s.best_carrier;
         r.height = s.best;
-        for (size_t d = 0; d < carried.definitions.size(); ++d)
-            if (carried.definitions[d].first <= s.best_patch && s.best_patch <= carried.definitions[d].last)
-                r.surface = static_cast<int32_t>(d);
+        r.surface = definition_of_patch(carried, s.best_patch);
     }
     return r;
 }

@@ -68,6 +68,9 @@ struct carried_tables {
     std::unordered_map<vhandletyp, uint32_t> last_step;
 };
 
+// The definition a carried patch belongs to, or -1.
+int32_t definition_of_patch(const carried_tables& carried, int32_t patch);
+
 // The carrying class of a name, or -1.
 int32_t find_carried_class(const carried_tables& carried, std::string_view name);
 

@@ -134,10 +134,4 @@ void index_poses(carried_tables& carried) {
               [](const latitude_entry& a, const latitude_entry& b) { return a.lo < b.lo; });
 }
 
-bool carriers_on(const carried_tables& carried, int32_t planet) {
-    for (const carrier_pose& p : carried.poses)
-        if (p.planet == planet && pose_is_current(carried, p)) return true;
-    return false;
-}
-
 }  // namespace dravost

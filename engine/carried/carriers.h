@@ -26,9 +26,6 @@ inline bool pose_is_current(const carried_tables& carried, const carrier_pose& p
     return pose.step + 1 >= carried.step;
 }
 
-// Whether any carrier of the present step stands on the planet.
-bool carriers_on(const carried_tables& carried, int32_t planet);
-
 // Files every pose in the latitude index afresh.
 void index_poses(carried_tables& carried);
 

@@ -14,6 +14,13 @@ int32_t find_carried_class(const carried_tables& carried, std::string_view name)
     return -1;
 }
 
+int32_t definition_of_patch(const carried_tables& carried, int32_t patch) {
+    for (size_t d = 0; d < carried.definitions.size(); ++d)
+        if (carried.definitions[d].first <= patch && patch <= carried.definitions[d].last)
+            return static_cast<int32_t>(d);
+    return -1;
+}
+
 void index_carried_classes(carried_tables& carried) {
     carried.classes.clear();
     for (size_t d = 0; d < carried.definitions.size(); ++d) {

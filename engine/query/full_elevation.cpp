@@ -22,13 +22,13 @@ void take_in(elevation_result& best, const elevation_result& other) {
     }
 }
 
+}  // namespace
+
 double ground_under(const elevation_world& world, int32_t planet, double lat, double lon) {
     if (!world.ground) return 0;
     const double g = world.ground(world.tables.planets[static_cast<size_t>(planet)].name.c_str(), lon, lat);
     return std::isfinite(g) ? g : 0;
 }
-
-}  // namespace
 
 elevation_result full_elevation(const elevation_world& world, int32_t planet, query_mode mode, double alt,
                                 double lat, double lon, const vhandletyp* self) {

@@ -24,6 +24,10 @@ struct elevation_world {
     ground_elevation_fn ground = nullptr;
 };
 
+// The ground's elevation above the planet's mean sphere at a place, as the world's
+// ground function answers it; 0 without one, or for an answer that is not a number.
+double ground_under(const elevation_world& world, int32_t planet, double lat, double lon);
+
 // The highest surface on the vertical line through (lat, lon) of the planet for a
 // vessel at `alt` above the ground, leaving out the surfaces of the vessel `self`
 // names (none: every carrier counts). With no carrier about and no surface on the
