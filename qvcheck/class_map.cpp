@@ -43,29 +43,8 @@ int class_map_height(const map_region& region, int width) {
 
 elevation_grid sample_class_heights(const vessel_surfaces& loaded, const std::string& class_name,
                                     const map_region& region, int width, int height, grid_progress progress) {
-    elevation_grid g;
-    g.width = width;
-    g.height = height;
-    g.region = region;
-    const size_t cells = static_cast<size_t>(width) * static_cast<size_t>(height);
-    g.heights.assign(cells, 0);
-    g.covered.assign(cells, 0);
-    g.outline.assign(cells, 0);
-    std::vector<int32_t> shown(cells, -1);
-    for (int y = 0; y < height; ++y) {
-        const double z = region.lat_max - (y + 0.5) * (region.lat_max - region.lat_min) / height;
-        for (int x = 0; x < width; ++x) {
-            const double along_x = region.lon_min + (x + 0.5) * (region.lon_max - region.lon_min) / width;
-            const elevation_result found = class_height_at(loaded, class_name, along_x, z);
-            const size_t cell = static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x);
-            g.heights[cell] = found.height;
-            g.covered[cell] = found.hit ? 1 : 0;
-            shown[cell] = found.hit ? found.surface : -1;
-        }
-        if (progress.report) progress.report(progress.context, static_cast<double>(y + 1) / height);
-    }
-    mark_rims(shown, g);
-    return g;
+    return sample_grid(region, width, height, progress,
+                       [&](double z, double x) { return class_height_at(loaded, class_name, x, z); });
 }
 
 }  // namespace qvcheck

@@ -71,30 +71,9 @@ int height_for(const map_region& region, int width) {
 
 elevation_grid sample_elevations(const planet_surfaces& loaded, const map_region& region, int width, int height,
                                  grid_progress progress) {
-    elevation_grid g;
-    g.width = width;
-    g.height = height;
-    g.region = region;
-    const size_t cells = static_cast<size_t>(width) * static_cast<size_t>(height);
-    g.heights.assign(cells, 0);
-    g.covered.assign(cells, 0);
-    g.outline.assign(cells, 0);
-    std::vector<int32_t> shown(cells, -1);  // the surface under each pixel, -1 for none
-    for (int y = 0; y < height; ++y) {
-        const double lat = region.lat_max - (y + 0.5) * (region.lat_max - region.lat_min) / height;
-        for (int x = 0; x < width; ++x) {
-            const double lon = region.lon_min + (x + 0.5) * (region.lon_max - region.lon_min) / width;
-            const elevation_result found =
-                query_elevation(loaded, query_mode::all_altitudes, 0, lat * degree, lon * degree);
-            const size_t cell = static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x);
-            g.heights[cell] = found.height;
-            g.covered[cell] = found.hit ? 1 : 0;
-            shown[cell] = found.surface;
-        }
-        if (progress.report) progress.report(progress.context, static_cast<double>(y + 1) / height);
-    }
-    mark_rims(shown, g);
-    return g;
+    return sample_grid(region, width, height, progress, [&](double lat, double lon) {
+        return query_elevation(loaded, query_mode::all_altitudes, 0, lat * degree, lon * degree);
+    });
 }
 
 }  // namespace qvcheck

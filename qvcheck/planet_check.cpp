@@ -44,16 +44,6 @@ surface_summary summarize(const planet_surfaces& loaded, const surface_info& s) 
     return out;
 }
 
-// The windows of a surface's patches.
-std::vector<patch_window> windows_of(const planet_surfaces& loaded, const surface_info& s) {
-    std::vector<patch_window> out;
-    for (int32_t i = s.first_patch; i <= s.last_patch; ++i) {
-        const patch_info p = patch_at(loaded, i);
-        out.push_back(patch_window{p.psa, p.pea});
-    }
-    return out;
-}
-
 }  // namespace
 
 std::string planet_manifest_path(const std::string& planet) { return manifest_path(planet_folder(planet)); }
@@ -79,7 +69,7 @@ checked_planet check_planet(const std::string& planet, double radius) {
         if (summary.patches <= 0)
             problems.push_back(problem{"empty-surface", s.file, 0, "the file makes no triangle: the surface has no patches"});
         else
-            check_windows(s.file, facts.first_maker_line, windows_of(loaded, s), window_frame::planet, problems);
+            check_windows(s.file, facts.first_maker_line, windows_of(loaded, s.first_patch, s.last_patch), window_frame::planet, problems);
     }
     sort_problems(problems, planet_manifest_path(planet), files);
     report.problems = std::move(problems);

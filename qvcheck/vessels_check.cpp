@@ -47,15 +47,6 @@ carried_summary summarize(const vessel_surfaces& loaded, const carried_surface_i
     return out;
 }
 
-std::vector<patch_window> windows_of(const vessel_surfaces& loaded, const carried_surface_info& s) {
-    std::vector<patch_window> out;
-    for (int32_t i = s.first_patch; i <= s.last_patch; ++i) {
-        const patch_info p = patch_at(loaded, i);
-        out.push_back(patch_window{p.psa, p.pea});
-    }
-    return out;
-}
-
 // The line that names the file's class: the last class line (the one that counts);
 // 0 when there is none.
 int32_t class_line(const parsed_lines& lines) {
@@ -135,7 +126,7 @@ checked_vessels check_vessels() {
         report.surfaces.push_back(summarize(loaded, s));
         check_class_name(s, class_lines.back(), problems);
         if (report.surfaces.back().patches > 0)
-            check_windows(s.file, facts.first_maker_line, windows_of(loaded, s), window_frame::carried, problems);
+            check_windows(s.file, facts.first_maker_line, windows_of(loaded, s.first_patch, s.last_patch), window_frame::carried, problems);
     }
 
     const std::vector<class_facts> classes = classes_of(report.surfaces);

@@ -18,6 +18,17 @@ struct patch_window {
 // height above the carrier's centre of gravity.
 enum class window_frame { planet, carried };
 
+// The windows of a surface's patches, first to last, from what the engine loaded
+// (a planet's surfaces or the Vessels folder).
+template <class Loaded> std::vector<patch_window> windows_of(const Loaded& loaded, int32_t first, int32_t last) {
+    std::vector<patch_window> out;
+    for (int32_t i = first; i <= last; ++i) {
+        const auto p = patch_at(loaded, i);
+        out.push_back(patch_window{p.psa, p.pea});
+    }
+    return out;
+}
+
 // Appends a zero-window problem for the file (at `line`, the first line that makes
 // triangles) when any of its patches counts for one height or none.
 void check_windows(const std::string& file, int32_t line, const std::vector<patch_window>& windows,
