@@ -53,34 +53,46 @@ void answer_or_refuse(double got, bool must_refuse, bool finite_in, const char* 
     FUZZ_CHECK(false, what);
 }
 
-// The plug-in's two calls for a vessel of class "Q" on Vesta at a drawn place.
-void contact_step(FuzzedDataProvider& in, model& m) {
-    const vhandletyp h = draw_handle(in);
+// The plug-in's setfor for a vessel of the class on Vesta, then its maincall record
+// with a drawn handle and place, the planet centre straight below.
+maincalltyp described_on_vesta(FuzzedDataProvider& in, model& m, const char* cls, double cogelev, double size) {
     setfortyp sf{};
     std::strcpy(sf.pname, "Vesta");
-    std::strcpy(sf.cname, "Q");
-    sf.cogelev = 2;
-    sf.vsize = 10;
+    std::strcpy(sf.cname, cls);
+    sf.cogelev = cogelev;
+    sf.vsize = size;
     sf.pradius = 263000;
     setfor(&sf);
     m.planet_known = true;
     maincalltyp mc{};
     std::strcpy(mc.pname, "Vesta");
-    std::strcpy(mc.cname, "Q");
-    mc.vhandle = h;
+    std::strcpy(mc.cname, cls);
+    mc.vhandle = draw_handle(in);
     mc.lon = draw_angle(in);
     mc.lat = draw_angle(in);
     mc.alt = draw_double(in);
     mc.pcentre = v3typ{0, -(263000 + mc.alt), 0};
-    const mainrestyp* r = maincall(&mc);
-    FUZZ_CHECK(r->status == 1 || r->status == 2, "a known vessel got status 0");
-    registration* reg = m.find(h);
+    return mc;
+}
+
+// What a contact step tells the model of a registered vessel, and what must hold of
+// one whose collisions are off.
+void note_contact(model& m, const maincalltyp& mc, const mainrestyp* r) {
+    registration* reg = m.find(mc.vhandle);
     if (reg && reg->collide) {
         reg->tested = r->tests != 0;
         const double place[] = {mc.lon, mc.lat, mc.alt};
         reg->atl_plausible = reg->cog_plausible && plausible_all(place, 3);
     }
     if (reg && !reg->collide) FUZZ_CHECK(r->tests == 0, "a vessel with collisions off was tested");
+}
+
+// The plug-in's two calls for a vessel of class "Q" on Vesta at a drawn place.
+void contact_step(FuzzedDataProvider& in, model& m) {
+    const maincalltyp mc = described_on_vesta(in, m, "Q", 2, 10);
+    const mainrestyp* r = maincall(&mc);
+    FUZZ_CHECK(r->status == 1 || r->status == 2, "a known vessel got status 0");
+    note_contact(m, mc, r);
 }
 
 // A ground that answers what the last input said, for a planet of any name.
@@ -91,22 +103,8 @@ double DRAVOST_CALL drawn_ground(const char*, double, double) { return ground_an
 // a drawn planet centre and heading. A carrier is a vessel too: its own answer
 // holds what every answer holds.
 void carrier_step(FuzzedDataProvider& in, model& m) {
-    setfortyp sf{};
-    std::strcpy(sf.pname, "Vesta");
-    std::strcpy(sf.cname, "K");
-    sf.cogelev = 3;
-    sf.vsize = 30;
-    sf.pradius = 263000;
-    setfor(&sf);
-    m.planet_known = true;
-    maincalltyp mc{};
-    std::strcpy(mc.pname, "Vesta");
-    std::strcpy(mc.cname, "K");
-    mc.vhandle = draw_handle(in);
-    mc.lon = draw_angle(in);
-    mc.lat = draw_angle(in);
-    mc.alt = draw_double(in);
-    mc.pcentre = in.ConsumeBool() ? draw_point(in) : v3typ{0, -(263000 + mc.alt), 0};
+    maincalltyp mc = described_on_vesta(in, m, "K", 3, 30);
+    if (in.ConsumeBool()) mc.pcentre = draw_point(in);
     mc.heading = draw_double(in);
     const mainrestyp* r = maincall(&mc);
     FUZZ_CHECK(r->status == 1 || r->status == 2, "a known carrier got status 0");
@@ -121,10 +119,7 @@ void carrier_step(FuzzedDataProvider& in, model& m) {
             FUZZ_CHECK(false, "a carrier's answer is not finite");
         }
     }
-    if (registration* reg = m.find(mc.vhandle); reg && reg->collide) {
-        reg->tested = r->tests != 0;
-        reg->atl_plausible = reg->cog_plausible && plausible_all(place, 3);
-    }
+    note_contact(m, mc, r);
 }
 
 void step(FuzzedDataProvider& in, model& m) {

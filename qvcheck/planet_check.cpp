@@ -69,7 +69,8 @@ checked_planet check_planet(const std::string& planet, double radius) {
         if (summary.patches <= 0)
             problems.push_back(problem{"empty-surface", s.file, 0, "the file makes no triangle: the surface has no patches"});
         else
-            check_windows(s.file, facts.first_maker_line, windows_of(loaded, s.first_patch, s.last_patch), window_frame::planet, problems);
+            check_windows(s.file, facts.first_maker_line, windows_of(loaded, s.first_patch, s.last_patch),
+                          window_frame::planet, problems);
     }
     sort_problems(problems, planet_manifest_path(planet), files);
     report.problems = std::move(problems);

@@ -126,7 +126,8 @@ checked_vessels check_vessels() {
         report.surfaces.push_back(summarize(loaded, s));
         check_class_name(s, class_lines.back(), problems);
         if (report.surfaces.back().patches > 0)
-            check_windows(s.file, facts.first_maker_line, windows_of(loaded, s.first_patch, s.last_patch), window_frame::carried, problems);
+            check_windows(s.file, facts.first_maker_line, windows_of(loaded, s.first_patch, s.last_patch),
+                          window_frame::carried, problems);
     }
 
     const std::vector<class_facts> classes = classes_of(report.surfaces);
