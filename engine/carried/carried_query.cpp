@@ -44,9 +44,8 @@ void examine(carried_search& s, const carrier_pose& pose, uint32_t index) {
     const vec3 c0 = place_on_carrier(pose, p.p0), c1 = place_on_carrier(pose, p.p1),
                c2 = place_on_carrier(pose, p.p2);
     const crossing x = with_line_axes(s.line, [&](auto axes) { return cross_triangle(axes, s.line, c0, c1, c2); });
-    if (!x.hit) return;
-    if (!(vdot(x.point, s.start) > 0)) return;  // beyond the centre, not under the location
-    const double h = vlen(x.point) - s.radius;
+    double h;
+    if (!crossing_height(x, s.start, s.radius, h)) return;
     // A tie goes to the patch first in the table, then to the lower handle: the same
     // answer whatever order the carriers are kept in.
     if (h > s.best || (h == s.best && (static_cast<int32_t>(index) < s.best_patch ||

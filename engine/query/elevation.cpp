@@ -96,12 +96,8 @@ template <class Axes> void examine(Axes axes, query& q, const patch_record& p) {
     if (q.checklimit && !inside_box(p, q.mode, q.alt, q.lat, q.lon)) return;
     ++q.tests;
     if (q.line.axes < 0) return;  // a line of no direction (it starts at the centre) crosses nothing
-    const crossing x = cross_triangle(axes, q.line, p.p0, p.p1, p.p2);
-    if (!x.hit) return;
-    // The line runs on through the centre: a crossing on the far side of the planet
-    // is not under this location.
-    if (!(vdot(x.point, q.start) > 0)) return;
-    const double h = vlen(x.point) - q.radius;
+    double h;
+    if (!crossing_height(cross_triangle(axes, q.line, p.p0, p.p1, p.p2), q.start, q.radius, h)) return;
     // A tie goes to the patch first in the table, whatever order the patches were
     // visited in: the grid's order is not the scan's.
     if (h > q.best || (h == q.best && &p < q.best_patch)) note_crossing(q, h, p);

@@ -8,6 +8,7 @@
 #include "dravost/elevation_result.h"
 #include "dravost/engine_contract.h"
 #include "math/geometry.h"
+#include "math/line_triangle.h"
 #include "query/surface_tables.h"
 #include "text/settings.h"
 
@@ -38,6 +39,17 @@ elevation_result unrounded_elevation(const surface_tables& tables, const engine_
                                     query_mode mode, double alt, double lat, double lon, surface_heights which);
 // A height rounded to the accuracy step, as every answer is.
 double round_height(double height, const engine_settings& settings);
+
+// A crossing's height above the planet's radius, for a line that starts at `start`
+// and runs through the centre; false when there is no crossing, or when it lies on
+// the far side of the planet and so is not under the location. Every query, fixed
+// or carried, takes its heights from here.
+inline bool crossing_height(const crossing& x, const vec3& start, double radius, double& height) {
+    if (!x.hit) return false;
+    if (!(vdot(x.point, start) > 0)) return false;
+    height = vlen(x.point) - radius;
+    return true;
+}
 
 // The planet-centred point at a distance from the centre, a latitude and a
 // longitude that every query's line starts from.
