@@ -50,7 +50,7 @@ void release_engine(engine_state& engine) {
     release(engine.vessels.classes);
     release(engine.tables.planets);
     release(engine.tables.surfaces);
-    release(engine.tables.patches);
+    engine.tables.patches.clear();
     release(engine.tables.grids);
     engine.carried = carried_tables{};
     engine.ground = nullptr;

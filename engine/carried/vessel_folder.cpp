@@ -53,8 +53,11 @@ void load_vessel_folder(carried_tables& carried, const load_sink& sink) {
     for (const std::string& path : listed_surface_files(VESSELS_FOLDER_NAME, sink))
         carried.definitions.push_back(load_carried_file(path, loaded, sink));
     carried.patches.reserve(loaded.size());
-    for (const patch_record& p : loaded) carried.patches.push_back(carried_patch{p.p0, p.p1, p.p2, p.psa, p.pea});
-    patch_table().swap(loaded);
+    for (size_t i = 0; i < loaded.size(); ++i) {
+        const patch_record p = loaded[i];
+        carried.patches.push_back(carried_patch{p.p0, p.p1, p.p2, p.psa, p.pea});
+    }
+    loaded.clear();
     index_carried_classes(carried);
 }
 

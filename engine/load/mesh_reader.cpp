@@ -62,14 +62,32 @@ bool find_line(line_reader& lines, std::string_view word, std::string_view& line
     return false;
 }
 
-// Room for `count` more patches, at most what the rest of the file can hold, grown
-// by half at least so that many small groups do not copy the table every time.
-void make_room(patch_table& patches, int32_t count, uint64_t bytes_left) {
+// Room for `count` more records in a table of `size` and `capacity`, at most what
+// the rest of the file can hold, grown by half at least so that many small groups
+// do not copy the table every time: the total to reserve, or 0 when there is room.
+size_t room_for(size_t size, size_t capacity, int32_t count, uint64_t bytes_left) {
     const uint64_t possible = std::min<uint64_t>(count > 0 ? static_cast<uint64_t>(count) : 0,
                                                  bytes_left / shortest_line + 1);
-    const size_t wanted = patches.size() + static_cast<size_t>(possible);
-    if (wanted <= patches.capacity()) return;
-    patches.reserve(std::max(wanted, patches.capacity() + patches.capacity() / 2));
+    const size_t wanted = size + static_cast<size_t>(possible);
+    if (wanted <= capacity) return 0;
+    return std::max(wanted, capacity + capacity / 2);
+}
+
+// A group's vertices: the corners from `first` on in the corner table.
+struct group_vertices {
+    uint32_t first = 0;
+    int64_t count = 0;
+};
+
+// A vertex of the group as placing it gave it.
+placed_corner placed_vertex(const surface_load& load, uint32_t k) {
+    const patch_table& table = *load.patches;
+    placed_corner c{table.corner(k), table.corner(k)};
+    if (table.has_spherical(k))
+        c.spherical = table.spherical(k);
+    else if (!load.place.carried)
+        to_spherical(c.spherical, load.radius);
+    return c;
 }
 
 // What a sink is told of a mesh file, and what telling it needs: the file's path,
@@ -115,30 +133,31 @@ void tell_bad_index(const surface_load& load, const mesh_report& report, uint64_
 
 // Adds a triangle's patch, telling the sink when the triangle as written has no
 // area and when it is skipped because a placed corner is not a finite number.
-void add_told_patch(surface_load& load, const mesh_report& report, uint64_t line, const placed_corner corners[3],
-                    const vec3 written[3]) {
+void add_told_patch(surface_load& load, const mesh_report& report, uint64_t line, const uint32_t index[3],
+                    const placed_corner corners[3], const vec3 written[3]) {
     if (has_zero_area(written))
         tell(load, report, line, load_problem_kind::degenerate_triangle,
              "a triangle of zero area: no vessel can stand on it");
-    if (!add_placed_patch(load, corners))
+    if (!add_shared_patch(load, index, corners))
         tell(load, report, line, load_problem_kind::degenerate_triangle,
              "a triangle is skipped: a corner placed on the planet is not a finite number");
 }
 
-// A group's vertex lines, each vertex placed on the planet once. False when the
-// file ran out.
+// A group's vertex lines, each vertex placed on the planet once and added to the
+// corner table. False when the file ran out.
 bool read_vertices(surface_load& load, line_reader& lines, int32_t count, uint64_t geom_line,
-                   std::vector<placed_corner>& vertices, mesh_report& report) {
+                   group_vertices& vertices, mesh_report& report) {
     // Every finished patch of the group is placed with the same values: the file's,
     // or in planet mode those of a body given in radii.
     const placement_values values =
         load.place.planetmode ? planet_mode_values(load.place, load.radius) : load.place;
     const corner_placement placement = prepare_placement(values, load.radius);
-    vertices.clear();
+    patch_table& table = *load.patches;
+    vertices.first = static_cast<uint32_t>(table.corner_count());
+    vertices.count = 0;
     report.written.clear();
-    if (count > 0)
-        vertices.reserve(static_cast<size_t>(
-            std::min<uint64_t>(static_cast<uint64_t>(count), lines.remaining() / shortest_line + 1)));
+    if (const size_t room = room_for(table.corner_count(), table.corner_capacity(), count, lines.remaining()))
+        table.reserve(table.size(), room);
     std::string_view line;
     field f[3];
     for (int32_t k = 0; k < count; ++k) {
@@ -151,7 +170,9 @@ bool read_vertices(surface_load& load, line_reader& lines, int32_t count, uint64
         const vec3 v = mkvec(static_cast<double>(read_mesh_number(f[0].begin, f[0].end)),
                              static_cast<double>(read_mesh_number(f[2].begin, f[2].end)),
                              static_cast<double>(read_mesh_number(f[1].begin, f[1].end)));
-        vertices.push_back(locate_corner(placement, v));
+        const placed_corner placed = locate_corner(placement, v);
+        table.add_corner(placed.at, placed.spherical);
+        ++vertices.count;
         if (report.on) report.written.push_back(v);
     }
     return true;
@@ -160,9 +181,11 @@ bool read_vertices(surface_load& load, line_reader& lines, int32_t count, uint64
 // A group's triangle lines, each becoming a patch when its three indices name
 // vertices of the group. False when the file ran out.
 bool read_triangles(surface_load& load, line_reader& lines, int32_t count, uint64_t geom_line,
-                    const std::vector<placed_corner>& vertices, const mesh_report& report) {
-    make_room(*load.patches, count, lines.remaining());
-    const auto known = static_cast<int64_t>(vertices.size());
+                    const group_vertices& vertices, const mesh_report& report) {
+    patch_table& table = *load.patches;
+    if (const size_t room = room_for(table.size(), table.capacity(), count, lines.remaining()))
+        table.reserve(room, table.corner_count());
+    const int64_t known = vertices.count;
     auto names_vertex = [&](int32_t i) { return i >= 0 && i < known; };
     std::string_view line;
     field f[3];
@@ -180,22 +203,25 @@ bool read_triangles(surface_load& load, line_reader& lines, int32_t count, uint6
                                !names_vertex(i[0]) ? i[0] : !names_vertex(i[1]) ? i[1] : i[2], known);
             continue;
         }
-        const placed_corner corners[3] = {vertices[static_cast<size_t>(i[0])], vertices[static_cast<size_t>(i[1])],
-                                          vertices[static_cast<size_t>(i[2])]};
+        const uint32_t index[3] = {vertices.first + static_cast<uint32_t>(i[0]),
+                                   vertices.first + static_cast<uint32_t>(i[1]),
+                                   vertices.first + static_cast<uint32_t>(i[2])};
+        const placed_corner corners[3] = {placed_vertex(load, index[0]), placed_vertex(load, index[1]),
+                                          placed_vertex(load, index[2])};
         if (!report.on) {
-            add_placed_patch(load, corners);
+            add_shared_patch(load, index, corners);
             continue;
         }
         const vec3 written[3] = {report.written[static_cast<size_t>(i[0])], report.written[static_cast<size_t>(i[1])],
                                  report.written[static_cast<size_t>(i[2])]};
-        add_told_patch(load, report, lines.line_number(), corners, written);
+        add_told_patch(load, report, lines.line_number(), index, corners, written);
     }
     return true;
 }
 
 // One group: the GEOM line with its counts, its vertices, then its triangles.
 // False when the file ran out.
-bool read_group(surface_load& load, line_reader& lines, std::vector<placed_corner>& vertices, mesh_report& report) {
+bool read_group(surface_load& load, line_reader& lines, group_vertices& vertices, mesh_report& report) {
     std::string_view line;
     if (!find_line(lines, "GEOM", line)) {
         if (report.on) tell_groups_missing(load, report);
@@ -228,7 +254,7 @@ void read_mesh(surface_load& load, const std::string& path) {
     if (!lines.open(path)) return skipped("the file cannot be opened");
     // A file that cannot be read to its end adds nothing, as one that cannot be
     // read at all.
-    const size_t patches_before = load.patches->size();
+    const size_t patches_before = load.patches->size(), corners_before = load.patches->corner_count();
     const surface_record surface_before = load.surface;
     const placement_values place_before = load.place;
 
@@ -239,7 +265,7 @@ void read_mesh(surface_load& load, const std::string& path) {
         const int32_t groups = read_int(std::string(line.substr(std::min(i, line.size()))));
         report.groups = groups;
         report.groups_line = lines.line_number();
-        std::vector<placed_corner> vertices;
+        group_vertices vertices;
         for (int32_t g = 0; g < groups; ++g) {
             report.group = g;
             if (!read_group(load, lines, vertices, report)) break;
@@ -248,7 +274,7 @@ void read_mesh(surface_load& load, const std::string& path) {
         tell(load, report, 0, load_problem_kind::truncated_mesh, "the file ends before a GROUPS line: it adds nothing");
     }
     if (lines.failed()) {
-        load.patches->resize(patches_before);
+        load.patches->truncate(patches_before, corners_before);
         load.surface = surface_before;
         load.place = place_before;
         skipped("the file cannot be read to its end");

@@ -42,9 +42,9 @@ bool arc_extremum_latitude(const vec3& a, const vec3& b, double& lat) {
 
 // Whether the polar axis can cross the triangle at all: not when its corners lie on
 // one side of the x = 0 or the y = 0 plane (the axis lies in both).
-bool may_hold_polar_axis(const patch_record& p) {
-    auto one_side = [](double a, double b, double c) { return (a > 0 && b > 0 && c > 0) || (a < 0 && b < 0 && c < 0); };
-    return !one_side(p.p0.x, p.p1.x, p.p2.x) && !one_side(p.p0.y, p.p1.y, p.p2.y);
+bool may_hold_polar_axis(const vec3& a, const vec3& b, const vec3& c) {
+    auto one_side = [](double u, double v, double w) { return (u > 0 && v > 0 && w > 0) || (u < 0 && v < 0 && w < 0); };
+    return !one_side(a.x, b.x, c.x) && !one_side(a.y, b.y, c.y);
 }
 
 // Rounding slack of the box: a location whose line crosses the triangle right on
@@ -80,8 +80,9 @@ double secant_bound(double lat) {
 // turn apart in longitude straddles +-180 degrees and gets every longitude; one
 // that holds a pole, on its edges and corners too, gets the latitude up to that
 // pole and every longitude.
-void set_box(patch_record& p, const vec3 s[3], double r) {
-    const vec3* corners[3] = {&p.p0, &p.p1, &p.p2};
+patch_box box_from(const vec3& a, const vec3& b, const vec3& c, const vec3 s[3], double r) {
+    const vec3* corners[3] = {&a, &b, &c};
+    patch_box p;
     p.minlat = min3(s[0].x, s[1].x, s[2].x);
     p.minlon = min3(s[0].y, s[1].y, s[2].y);
     p.minalt = min3(s[0].z, s[1].z, s[2].z) - r;
@@ -105,7 +106,7 @@ void set_box(patch_record& p, const vec3 s[3], double r) {
     bool allaround = static_cast<long double>(p.maxlon) - p.minlon > qv_pi;
     double h = 0;
     vec3 hit;
-    if (may_hold_polar_axis(p) && triangle_hit_point(p.p0, p.p1, p.p2, mkvec(0, 0, 0), mkvec(0, 0, 1), h, r, hit)) {
+    if (may_hold_polar_axis(a, b, c) && triangle_hit_point(a, b, c, mkvec(0, 0, 0), mkvec(0, 0, 1), h, r, hit)) {
         if (hit.z > 0) {
             p.maxlat = half_pi;
             allaround = true;
@@ -118,10 +119,11 @@ void set_box(patch_record& p, const vec3 s[3], double r) {
         p.minlon = -pi;
         p.maxlon = pi;
     }
+    return p;
 }
 
 // The surface's bounds take in the patch's box.
-void fold_box(surface_record& s, const patch_record& p) {
+void fold_box(surface_record& s, const patch_box& p) {
     s.minlat = min2(s.minlat, p.minlat);
     s.minlon = min2(s.minlon, p.minlon);
     s.minalt = min2(s.minalt, p.minalt);
@@ -191,7 +193,8 @@ placed_corner locate_corner(const corner_placement& p, vec3 c) {
     return out;
 }
 
-bool make_patch(const placed_corner corners[3], const placement_values& values, double radius, patch_record& out) {
+bool make_patch(const placed_corner corners[3], const placement_values& values, double radius, patch_record& out,
+                patch_box& box) {
     out.psa = values.psa;
     out.pea = values.pea;
     out.p0 = corners[0].at;
@@ -200,32 +203,53 @@ bool make_patch(const placed_corner corners[3], const placement_values& values, 
     if (!finite3(out.p0) || !finite3(out.p1) || !finite3(out.p2) || !std::isfinite(radius)) return false;
     if (values.carried) return true;  // placed on the planet each step, boxed by its class's index
     const vec3 spherical[3] = {corners[0].spherical, corners[1].spherical, corners[2].spherical};
-    set_box(out, spherical, radius);
+    box = box_from(out.p0, out.p1, out.p2, spherical, radius);
     return true;
 }
 
-bool place_triangle(const vec3 corners[3], placement_values& place, double radius, patch_record& out) {
+patch_box box_of_patch(const vec3& p0, const vec3& p1, const vec3& p2, double radius) {
+    vec3 spherical[3] = {p0, p1, p2};
+    for (vec3& v : spherical) to_spherical(v, radius);
+    return box_from(p0, p1, p2, spherical, radius);
+}
+
+patch_box box_of_corners(const vec3& p0, const vec3& p1, const vec3& p2, const vec3 spherical[3], double radius) {
+    return box_from(p0, p1, p2, spherical, radius);
+}
+
+bool place_triangle(const vec3 corners[3], placement_values& place, double radius, patch_record& out,
+                    patch_box& box) {
     if (place.planetmode) place = planet_mode_values(place, radius);
     const corner_placement p = prepare_placement(place, radius);
     const placed_corner placed[3] = {locate_corner(p, corners[0]), locate_corner(p, corners[1]),
                                      locate_corner(p, corners[2])};
-    return make_patch(placed, place, radius, out);
+    return make_patch(placed, place, radius, out, box);
 }
 
 bool add_patch(surface_load& load, const vec3 corners[3]) {
+    if (load.place.planetmode) load.place = planet_mode_values(load.place, load.radius);
+    const corner_placement placement = prepare_placement(load.place, load.radius);
+    const placed_corner placed[3] = {locate_corner(placement, corners[0]), locate_corner(placement, corners[1]),
+                                     locate_corner(placement, corners[2])};
     patch_record p;
-    if (!place_triangle(corners, load.place, load.radius, p)) return false;
-    load.patches->push_back(p);
-    if (!load.place.carried) fold_box(load.surface, p);
+    patch_box box;
+    if (!make_patch(placed, load.place, load.radius, p, box)) return false;
+    patch_table& table = *load.patches;
+    const uint32_t first = table.add_corner(placed[0].at, placed[0].spherical);
+    table.add_corner(placed[1].at, placed[1].spherical);
+    table.add_corner(placed[2].at, placed[2].spherical);
+    table.push_triangle(first, first + 1, first + 2, p.psa, p.pea);
+    if (!load.place.carried) fold_box(load.surface, box);
     return true;
 }
 
-bool add_placed_patch(surface_load& load, const placed_corner corners[3]) {
+bool add_shared_patch(surface_load& load, const uint32_t corner[3], const placed_corner corners[3]) {
     if (load.place.planetmode) load.place = planet_mode_values(load.place, load.radius);
     patch_record p;
-    if (!make_patch(corners, load.place, load.radius, p)) return false;
-    load.patches->push_back(p);
-    if (!load.place.carried) fold_box(load.surface, p);
+    patch_box box;
+    if (!make_patch(corners, load.place, load.radius, p, box)) return false;
+    load.patches->push_triangle(corner[0], corner[1], corner[2], p.psa, p.pea);
+    if (!load.place.carried) fold_box(load.surface, box);
     return true;
 }
 

@@ -27,24 +27,34 @@ struct placed_corner {
 placed_corner locate_corner(const corner_placement& placement, vec3 corner);
 
 // The patch of three placed corners with the window of the placement values in
-// force; false when a corner (or the radius) is not a finite number.
-bool make_patch(const placed_corner corners[3], const placement_values& values, double radius,
-                patch_record& out);
+// force, and its box (a fixed patch's only); false when a corner (or the radius) is
+// not a finite number.
+bool make_patch(const placed_corner corners[3], const placement_values& values, double radius, patch_record& out,
+                patch_box& box);
+
+// The box of a fixed patch on a planet of radius r: a function of its corners
+// alone, the same bits whether worked out while loading or later. The second form
+// takes the corners' latitude, longitude and altitude as placing them gave them.
+patch_box box_of_patch(const vec3& p0, const vec3& p1, const vec3& p2, double radius);
+patch_box box_of_corners(const vec3& p0, const vec3& p1, const vec3& p2, const vec3 spherical[3], double radius);
+inline patch_box box_of_patch(const patch_record& p, double radius) { return box_of_patch(p.p0, p.p1, p.p2, radius); }
 
 // Places a triangle given in the surface frame with the placement values in force
-// on a planet of radius r, and sets its window and box. In planet mode the
+// on a planet of radius r, and gives its window and box. In planet mode the
 // placement values are first put to those of a body given in radii, and stay so.
 // False when a placed corner (or r) is not a finite number, or lies so far out that
 // its distance from the centre is none: such a patch must not be made.
-bool place_triangle(const vec3 corners[3], placement_values& place, double radius, patch_record& out);
+bool place_triangle(const vec3 corners[3], placement_values& place, double radius, patch_record& out,
+                    patch_box& box);
 
 // Places a triangle of the file being loaded; a finite one is appended to the
 // patch table and folded into the bounds of the surface being built. False when it
 // was not (a placed corner is not finite).
 bool add_patch(surface_load& load, const vec3 corners[3]);
-// The same for corners placed already (with the file's placement, planet mode's
-// once it is on), as the mesh reader places each vertex once.
-bool add_placed_patch(surface_load& load, const placed_corner corners[3]);
+// The same for corners placed and added to the table already (a mesh group's
+// vertices, each placed once with the file's placement, planet mode's once it is
+// on): `corner` are their indices in the corner table.
+bool add_shared_patch(surface_load& load, const uint32_t corner[3], const placed_corner corners[3]);
 
 // True when a triangle as written has no area: two corners alike, or all three on
 // one line up to the rounding of their coordinates. No line crosses such a patch.

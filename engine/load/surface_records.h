@@ -33,17 +33,88 @@ struct surface_record {
     bool on_sphere = false;
 };
 
-// One placed triangle with its vessel-altitude window and bounding box. A triangle
-// carried by a vessel keeps its corners in the vessel's frame, and has no box.
+// One placed triangle as a whole: its corners and vessel-altitude window. A
+// triangle carried by a vessel keeps its corners in the vessel's frame.
 struct patch_record {
     vec3 p0, p1, p2;  // planet-centred corners, metres (a carried one's: vessel frame)
     double psa = 0, pea = 0;
+};
+
+// The latitude/longitude/altitude box of a fixed patch: every location whose radial
+// line crosses the triangle lies inside it. It is not kept: it follows from the
+// corners and the planet's radius alone (patches.h box_of_patch), and the query's
+// index answers nearly every question about it without it.
+struct patch_box {
     double minlat = 0, minlon = 0, minalt = 0;
     double maxlat = 0, maxlon = 0, maxalt = 0;
 };
 
-// The patch table: a million patches are over a hundred megabytes, kept in storage
-// meant for big tables.
-using patch_table = std::vector<patch_record, large_table_allocator<patch_record>>;
+// A patch as the table keeps it: its corners by index in the corner table (a mesh's
+// triangles share their vertices) and its window by index in the window table.
+struct triangle_record {
+    uint32_t corner[3];
+    uint32_t window;
+};
+static_assert(sizeof(triangle_record) == 16, "four triangles to a cache line");
+
+struct patch_window {
+    double psa = 0, pea = 0;
+};
+
+// The patch table. A million patches are tens of megabytes, kept in storage meant
+// for big tables. Patch i is triangles[i]; it only grows by appending.
+class patch_table {
+  public:
+    size_t size() const { return triangles_.size(); }
+    bool empty() const { return triangles_.empty(); }
+    // Patch i as a whole (its corners and window copied out).
+    patch_record operator[](size_t i) const {
+        const triangle_record& t = triangles_[i];
+        const patch_window& w = windows_[t.window];
+        return patch_record{corners_[t.corner[0]], corners_[t.corner[1]], corners_[t.corner[2]], w.psa, w.pea};
+    }
+    const triangle_record& triangle(size_t i) const { return triangles_[i]; }
+    const vec3& corner(uint32_t k) const { return corners_[k]; }
+    const patch_window& window(uint32_t k) const { return windows_[k]; }
+    const triangle_record* triangles() const { return triangles_.data(); }
+    const vec3* corners() const { return corners_.data(); }
+    const patch_window* windows() const { return windows_.data(); }
+    size_t corner_count() const { return corners_.size(); }
+    size_t capacity() const { return triangles_.capacity(); }
+    size_t corner_capacity() const { return corners_.capacity(); }
+    size_t window_count() const { return windows_.size(); }
+
+    // A patch of corners of its own.
+    void push_back(const patch_record& p);
+    // Corners that patches share (a mesh group's vertices); answers the first one's
+    // index. Their latitude, longitude and altitude may be kept beside them until
+    // the query's index is built (`spherical`), so that it need not work them out
+    // again.
+    uint32_t add_corner(const vec3& at);
+    uint32_t add_corner(const vec3& at, const vec3& spherical);
+    // A patch of corners added already.
+    void push_triangle(uint32_t c0, uint32_t c1, uint32_t c2, double psa, double pea);
+    // Room for that many more patches and corners in all.
+    void reserve(size_t patches, size_t corners);
+    // Back to `patches` patches and `corners` corners (a file that adds nothing).
+    void truncate(size_t patches, size_t corners);
+    void clear();
+    // The latitude, longitude and altitude of corners added with them since the
+    // index was last built (as long as every corner since then was), as placing
+    // them gave them; dropped once the index is built.
+    bool has_spherical(uint32_t k) const { return k >= spherical_first_ && k - spherical_first_ < spherical_.size(); }
+    const vec3& spherical(uint32_t k) const { return spherical_[k - spherical_first_]; }
+    void drop_spherical();
+    // Bytes held, for the benchmarks' and tests' accounting.
+    size_t bytes() const;
+
+  private:
+    uint32_t window_of(double psa, double pea);
+    std::vector<vec3, large_table_allocator<vec3>> corners_;
+    std::vector<triangle_record, large_table_allocator<triangle_record>> triangles_;
+    std::vector<patch_window> windows_;
+    std::vector<vec3, large_table_allocator<vec3>> spherical_;
+    size_t spherical_first_ = 0;  // the corner spherical_[0] belongs to
+};
 
 }  // namespace dravost

@@ -9,6 +9,7 @@
 #include <limits>
 
 #include "math/line_triangle.h"
+#include "load/patches.h"
 #include "math/sine_cosine.h"
 
 namespace dravost {
@@ -34,8 +35,8 @@ bool surface_qualifies(const surface_record& s, int32_t planet, surface_heights 
     return s.last >= s.first;
 }
 
-// The patch's box holds the location (altitude in mode 0 only); bounds inclusive.
-bool inside_box(const patch_record& p, query_mode mode, double alt, double lat, double lon) {
+// The box holds the location (altitude in mode 0 only); bounds inclusive.
+bool inside_box(const patch_box& p, query_mode mode, double alt, double lat, double lon) {
     if (!(p.minlat <= lat && lat <= p.maxlat)) return false;
     if (!(p.minlon <= lon && lon <= p.maxlon)) return false;
     return mode != query_mode::within_window || (p.minalt <= alt && alt <= p.maxalt);
@@ -46,7 +47,9 @@ bool inside_box(const patch_record& p, query_mode mode, double alt, double lat, 
 struct query {
     const surface_tables& tables;
     const engine_settings& settings;
-    const patch_record* patches;  // the patch table's records, read for every patch examined
+    const triangle_record* triangles;  // the patch table's records, read for every patch examined
+    const vec3* corners;
+    const patch_window* windows;
     bool checklimit;              // the setting, read for every patch examined
     int32_t planet;
     query_mode mode;
@@ -54,7 +57,7 @@ struct query {
     vec3 start;  // the ray's start point A above the location
     prepared_line line;
     double best = nohit;
-    const patch_record* best_patch = nullptr;  // the highest crossing's patch
+    int64_t best_patch = -1;                   // the highest crossing's patch
     int32_t surface = -1;                      // the surface being examined
     int32_t best_surface = -1;                 // the highest crossing's surface
     int32_t tests = 0;
@@ -69,8 +72,20 @@ query make_query(const surface_tables& tables, const engine_settings& settings, 
     // The radial line through the location: from A above it to the planet centre.
     const double rho = mode == query_mode::within_window ? alt + radius + settings.ray_start : 2 * radius + alt;
     const vec3 start = point_at(rho, lat, lon);
-    return query{tables, settings, tables.patches.data(), settings.checklimit, planet, mode, alt, lat, lon, radius,
-                 start,  prepare_line(start, mkvec(0, 0, 0))};
+    return query{tables,
+                 settings,
+                 tables.patches.triangles(),
+                 tables.patches.corners(),
+                 tables.patches.windows(),
+                 settings.checklimit,
+                 planet,
+                 mode,
+                 alt,
+                 lat,
+                 lon,
+                 radius,
+                 start,
+                 prepare_line(start, mkvec(0, 0, 0))};
 }
 
 // Within windows nothing at or above the limit is looked at (a limit that is not a
@@ -81,26 +96,68 @@ bool looks_at_surfaces(const query& q) {
 
 // The highest crossing so far. Out of line: it runs for few of the patches
 // examined, and the loops over them stay as tight as they were.
-__attribute__((noinline)) void note_crossing(query& q, double h, const patch_record& p) {
+__attribute__((noinline)) void note_crossing(query& q, double h, int64_t patch) {
     q.best = h;
-    q.best_patch = &p;
+    q.best_patch = patch;
     q.best_surface = q.surface;
+}
+
+// How the box of a patch is asked: it is worked out from the corners, or the
+// index's entry answers for it, or a box kept beside the patch.
+struct box_from_corners {};
+struct box_by_entry {
+    const grid_entry* entry;
+    const grid_point* at;
+    const surface_grid* grid;
+};
+struct box_kept {
+    const patch_box* box;
+};
+
+bool box_holds(const query& q, const triangle_record& t, box_from_corners) {
+    const patch_box box = box_of_patch(q.corners[t.corner[0]], q.corners[t.corner[1]], q.corners[t.corner[2]], q.radius);
+    return inside_box(box, q.mode, q.alt, q.lat, q.lon);
+}
+
+bool box_holds(const query& q, const triangle_record& t, box_kept kept) {
+    (void)t;
+    return inside_box(*kept.box, q.mode, q.alt, q.lat, q.lon);
+}
+
+// The entry decides when the location lies a unit inside it (and, within windows,
+// the altitude within what every patch of the surface allows); at the edge the box
+// itself does. Out of line: rare.
+__attribute__((noinline)) bool box_at_edge_holds(const query& q, const triangle_record& t) {
+    return box_holds(q, t, box_from_corners{});
+}
+
+bool box_holds(const query& q, const triangle_record& t, box_by_entry by) {
+    const bool alt_sure = q.mode != query_mode::within_window || (by.grid->alt_low <= q.alt && q.alt <= by.grid->alt_high);
+    if (alt_sure && surely_holds(*by.entry, *by.at)) return true;
+    return box_at_edge_holds(q, t);
 }
 
 // One patch: its altitude window (within windows, whatever checklimit says), its
 // box when checklimit is on, then the triangle test; the highest crossing counts.
 // The line's order of axes is a type (Axes), so the whole test is compiled for each
 // of the six orders and chosen once per surface.
-template <class Axes> void examine(Axes axes, query& q, const patch_record& p) {
-    if (q.mode == query_mode::within_window && (q.alt < p.psa || q.alt > p.pea)) return;
-    if (q.checklimit && !inside_box(p, q.mode, q.alt, q.lat, q.lon)) return;
+template <class Axes, class Box> void examine(Axes axes, query& q, uint32_t patch, Box box) {
+    const triangle_record& t = q.triangles[patch];
+    if (q.mode == query_mode::within_window) {
+        const patch_window& w = q.windows[t.window];
+        if (q.alt < w.psa || q.alt > w.pea) return;
+    }
+    if (q.checklimit && !box_holds(q, t, box)) return;
     ++q.tests;
     if (q.line.axes < 0) return;  // a line of no direction (it starts at the centre) crosses nothing
     double h;
-    if (!crossing_height(cross_triangle(axes, q.line, p.p0, p.p1, p.p2), q.start, q.radius, h)) return;
+    if (!crossing_height(cross_triangle(axes, q.line, q.corners[t.corner[0]], q.corners[t.corner[1]],
+                                        q.corners[t.corner[2]]),
+                         q.start, q.radius, h))
+        return;
     // A tie goes to the patch first in the table, whatever order the patches were
     // visited in: the grid's order is not the scan's.
-    if (h > q.best || (h == q.best && &p < q.best_patch)) note_crossing(q, h, p);
+    if (h > q.best || (h == q.best && patch < q.best_patch)) note_crossing(q, h, patch);
 }
 
 // The reciprocal of the accuracy step the answer is rounded with, worked out again
@@ -122,55 +179,53 @@ double acceps_reciprocal(double acceps) {
 elevation_result answer(const query& q, bool rounded) {
     elevation_result r;
     r.tests = q.tests;
-    r.height = q.best_patch ? q.best : 0;
+    r.height = q.best_patch >= 0 ? q.best : 0;
     if (rounded) r.height = round_to_step(r.height, acceps_reciprocal(q.settings.acceps));
-    if (q.best_patch) {
+    if (q.best_patch >= 0) {
         r.hit = true;
         r.surface = q.best_surface;
-        r.patch = static_cast<int32_t>(q.best_patch - q.patches);
+        r.patch = static_cast<int32_t>(q.best_patch);
     }
     return r;
 }
 
-// Every patch of a surface, in order.
+// Every patch of a surface, in order, each box worked out from the corners: the
+// reference.
 template <class Axes> void examine_all(Axes axes, query& q, const surface_record& s) {
-    for (int32_t i = s.first; i <= s.last; ++i) examine(axes, q, q.patches[i]);
+    for (int32_t i = s.first; i <= s.last; ++i) examine(axes, q, static_cast<uint32_t>(i), box_from_corners{});
 }
 
 // A surface through its grid: only the patches listed in the location's cell, and
 // those that every query of the surface looks at, can have a box that holds it.
 // The patches that pass the first look are fetched together before any is
-// examined: their memory is then read at once rather than one after the other. A
-// full cell's further entries are asked for first, so that they arrive while the
-// cell's own candidates are being fetched.
+// examined, and their corners together after: their memory is then read at once
+// rather than one after the other.
 template <class Axes> void examine_indexed(Axes axes, query& q, const surface_grid& g) {
-    for (uint32_t i : g.everywhere) examine(axes, q, q.patches[i]);
+    for (const boxed_patch& b : g.everywhere) examine(axes, q, b.patch, box_kept{&b.box});
     const grid_point at = locate_in_grid(g, q.lat, q.lon);
-    if (at.more_begin != at.more_end) {
-        __builtin_prefetch(at.more_begin);
-        __builtin_prefetch(reinterpret_cast<const char*>(at.more_begin) + cache_line);
-    }
+    for (const char* line = reinterpret_cast<const char*>(at.begin); line < reinterpret_cast<const char*>(at.end);
+         line += cache_line)
+        __builtin_prefetch(line);
     constexpr int batch = 16;
-    const patch_record* found[batch];
+    const grid_entry* found[batch];
     int n = 0;
-    auto gather = [&](const grid_entry* e, const grid_entry* end) {
-        for (; e != end; ++e) {
-            if (!may_hold(*e, at)) continue;
-            if (n == batch) {
-                for (const patch_record* p : found) examine(axes, q, *p);
-                n = 0;
-            }
-            const patch_record* p = &q.patches[e->patch];
-            // A patch spans three cache lines at most.
-            __builtin_prefetch(p);
-            __builtin_prefetch(reinterpret_cast<const char*>(p) + cache_line);
-            __builtin_prefetch(reinterpret_cast<const char*>(p) + sizeof(patch_record) - 1);
-            found[n++] = p;
+    auto examine_found = [&] {
+        for (int k = 0; k < n; ++k) {
+            const triangle_record& t = q.triangles[found[k]->patch];
+            __builtin_prefetch(&q.corners[t.corner[0]]);
+            __builtin_prefetch(&q.corners[t.corner[1]]);
+            __builtin_prefetch(&q.corners[t.corner[2]]);
         }
+        for (int k = 0; k < n; ++k) examine(axes, q, found[k]->patch, box_by_entry{found[k], &at, &g});
+        n = 0;
     };
-    gather(at.own_begin, at.own_end);
-    gather(at.more_begin, at.more_end);
-    for (int k = 0; k < n; ++k) examine(axes, q, *found[k]);
+    for (const grid_entry* e = at.begin; e != at.end; ++e) {
+        if (!may_hold(*e, at)) continue;
+        if (n == batch) examine_found();
+        __builtin_prefetch(&q.triangles[e->patch]);
+        found[n++] = e;
+    }
+    examine_found();
 }
 
 // A qualifying surface, with its grid when it has one that fits, by the scan when

@@ -5,17 +5,16 @@
 #include <cmath>
 #include <cstring>
 
-#include "load/surface_records.h"
+#include "load/patches.h"
 
 namespace dravost {
 
 namespace {
 
-// Surfaces of fewer patches are scanned.
-constexpr int32_t smallest_indexed = 8;
 // Cells are this many times the typical patch box across: a box then reaches into
-// about four cells (its edges rarely fall on a cell's), a cell holds about eight.
-constexpr double cell_per_patch = 1;
+// about two cells and a quarter, and a cell of a terrain lists about eighteen
+// patches, of which the first look keeps two or three.
+constexpr double cell_per_patch = 2;
 // The cells' lists hold at most this many entries per patch (plus one per cell); the
 // patches that would take more, the largest, are looked at by every query of the
 // surface instead, so a surface of huge patches costs no more memory than others.
@@ -72,17 +71,38 @@ double median_extent(std::vector<double>& extents) {
     return *mid;
 }
 
-// Rows and columns for a surface: cells about its typical patch box across, at most
-// half as many cells as patches. The typical box is the median of at most
+// The boxes of a surface's patches, worked out from their corners' latitude,
+// longitude and altitude as placing them gave them when the table still holds
+// them, and from the corners alone when not (the same bits either way).
+struct box_maker {
+    const patch_table& patches;
+    double radius;
+    patch_box operator()(int64_t i) const {
+        const triangle_record& t = patches.triangle(static_cast<size_t>(i));
+        const vec3& a = patches.corner(t.corner[0]);
+        const vec3& b = patches.corner(t.corner[1]);
+        const vec3& c = patches.corner(t.corner[2]);
+        if (patches.has_spherical(t.corner[0]) && patches.has_spherical(t.corner[1]) &&
+            patches.has_spherical(t.corner[2])) {
+            const vec3 spherical[3] = {patches.spherical(t.corner[0]), patches.spherical(t.corner[1]),
+                                       patches.spherical(t.corner[2])};
+            return box_of_corners(a, b, c, spherical, radius);
+        }
+        return box_of_patch(a, b, c, radius);
+    }
+};
+
+// Rows and columns for a surface: cells about twice its typical patch box across,
+// at most half as many cells as patches. The typical box is the median of at most
 // `extents_sampled` patches spread evenly over the surface.
-void choose_cells(surface_grid& g, const surface_record& s, const patch_record* patches) {
+void choose_cells(surface_grid& g, const surface_record& s, const box_maker& box) {
     const int64_t stride = (static_cast<int64_t>(s.last) - s.first) / extents_sampled + 1;
     const size_t sampled = static_cast<size_t>((static_cast<int64_t>(s.last) - s.first) / stride + 1);
     std::vector<double> lat_extents, lon_extents;
     lat_extents.reserve(sampled);
     lon_extents.reserve(sampled);
     for (int64_t i = s.first; i <= s.last; i += stride) {
-        const patch_record& p = patches[i];
+        const patch_box p = box(i);
         lat_extents.push_back(p.maxlat - p.minlat);
         if (p.maxlon - p.minlon < all_around_span) lon_extents.push_back(p.maxlon - p.minlon);
     }
@@ -112,7 +132,7 @@ struct cell_range {
     double cells() const { return double(r1 - r0 + 1) * double(c1 - c0 + 1); }
 };
 
-cell_range range_of(const surface_grid& g, const patch_record& p) {
+cell_range range_of(const surface_grid& g, const patch_box& p) {
     return cell_range{cell_of(grid_place(p.minlat, g.lat0, g.lat_cells), g.rows),
                       cell_of(grid_place(p.maxlat, g.lat0, g.lat_cells), g.rows),
                       cell_of(grid_place(p.minlon, g.lon0, g.lon_cells), g.cols),
@@ -121,18 +141,16 @@ cell_range range_of(const surface_grid& g, const patch_record& p) {
 
 // The most cells a patch may reach into and still be listed in them: every patch
 // (infinity) unless listing them all would take more than the entry budget, and
-// then the largest boxes go to every query instead.
-double largest_listed(const std::vector<cell_range>& ranges, size_t cells) {
+// then the largest boxes go to every query instead. `sizes` holds each patch's
+// count of cells; it is reordered.
+double largest_listed(std::vector<float>& sizes, size_t cells) {
     double total = 0;
-    for (const cell_range& r : ranges) total += r.cells();
-    const double budget = entries_per_patch * double(ranges.size()) + double(cells);
+    for (float c : sizes) total += c;
+    const double budget = entries_per_patch * double(sizes.size()) + double(cells);
     if (total <= budget) return INFINITY;
-    std::vector<double> sizes;
-    sizes.reserve(ranges.size());
-    for (const cell_range& r : ranges) sizes.push_back(r.cells());
     std::sort(sizes.begin(), sizes.end());
     double kept = 0, largest = 0;
-    for (double c : sizes) {
+    for (float c : sizes) {
         if (kept + c > budget) break;
         kept += c;
         largest = c;
@@ -140,35 +158,34 @@ double largest_listed(const std::vector<cell_range>& ranges, size_t cells) {
     return largest;
 }
 
-// Fills the cells in two passes: count each cell's patches, then enter them in
-// patch order, the first ten of a cell in the cell, the rest in the overflow list.
-// A patch that reaches into more than `largest` cells goes to `everywhere`.
-void fill_cells(surface_grid& g, const surface_record& s, const patch_record* patches,
-                const std::vector<cell_range>& ranges, double largest) {
+// Fills the cells in two passes over the patches, each working out their boxes
+// again (keeping them would cost more memory than the grid): count each cell's
+// patches, then enter them in patch order. A patch that reaches into more than
+// `largest` cells goes to `everywhere` with its box.
+void fill_cells(surface_grid& g, const surface_record& s, const box_maker& box, double largest) {
     const size_t cells = static_cast<size_t>(g.rows) * static_cast<size_t>(g.cols);
-    // The counts go to a compact table first: the cells are sixteen times larger.
-    std::vector<uint32_t> filled(cells, 0);
-    for (const cell_range& r : ranges) {
+    g.cell_start.assign(cells + 1, 0);
+    double alt_low = -INFINITY, alt_high = INFINITY;
+    for (int64_t i = s.first; i <= s.last; ++i) {
+        const patch_box p = box(i);
+        alt_low = std::max(alt_low, p.minalt);
+        alt_high = std::min(alt_high, p.maxalt);
+        const cell_range r = range_of(g, p);
         if (r.cells() > largest) continue;
         for (int32_t row = r.r0; row <= r.r1; ++row)
-            for (int32_t col = r.c0; col <= r.c1; ++col) ++filled[static_cast<size_t>(row) * g.cols + col];
+            for (int32_t col = r.c0; col <= r.c1; ++col) ++g.cell_start[static_cast<size_t>(row) * g.cols + col + 1];
     }
-    g.cells.resize(cells);
-    size_t overflow = 0;
-    for (size_t k = 0; k < cells; ++k) {
-        grid_cell& c = g.cells[k];
-        c.count = filled[k];
-        filled[k] = 0;
-        if (c.count <= entries_in_cell) continue;
-        c.more = static_cast<uint32_t>(overflow);
-        overflow += c.count - entries_in_cell;
-    }
-    g.overflow.resize(overflow);
-    for (int32_t i = s.first; i <= s.last; ++i) {
-        const patch_record& p = patches[i];
-        const cell_range& r = ranges[static_cast<size_t>(i - s.first)];
+    g.alt_low = alt_low;
+    g.alt_high = alt_high;
+    for (size_t k = 0; k < cells; ++k) g.cell_start[k + 1] += g.cell_start[k];
+    g.entries.resize(g.cell_start[cells]);
+    // Where each cell's next entry goes: the cells' starts, moved along as they fill.
+    std::vector<uint32_t, large_table_allocator<uint32_t>> next(g.cell_start.begin(), g.cell_start.end() - 1);
+    for (int64_t i = s.first; i <= s.last; ++i) {
+        const patch_box p = box(i);
+        const cell_range r = range_of(g, p);
         if (r.cells() > largest) {
-            g.everywhere.push_back(static_cast<uint32_t>(i));
+            g.everywhere.push_back(boxed_patch{static_cast<uint32_t>(i), p});
             continue;
         }
         const double lat_low = grid_place(p.minlat, g.lat0, g.lat_cells), lat_high = grid_place(p.maxlat, g.lat0, g.lat_cells);
@@ -178,33 +195,38 @@ void fill_cells(surface_grid& g, const surface_record& s, const patch_record* pa
             for (int32_t col = r.c0; col <= r.c1; ++col) {
                 e.lon_low = units_below(lon_low, col);
                 e.lon_high = units_above(lon_high, col);
-                const size_t k = static_cast<size_t>(row) * g.cols + col;
-                grid_cell& c = g.cells[k];
-                const uint32_t n = filled[k]++;
-                if (n < entries_in_cell)
-                    c.first[n] = e;
-                else
-                    g.overflow[c.more + n - entries_in_cell] = e;
+                g.entries[next[static_cast<size_t>(row) * g.cols + col]++] = e;
             }
         }
     }
 }
 
+// Each patch's count of cells, for the entry budget.
+std::vector<float> cell_counts(const surface_grid& g, const surface_record& s, const box_maker& box) {
+    std::vector<float> sizes;
+    sizes.reserve(static_cast<size_t>(s.last - s.first + 1));
+    for (int64_t i = s.first; i <= s.last; ++i) sizes.push_back(static_cast<float>(range_of(g, box(i)).cells()));
+    return sizes;
+}
+
 }  // namespace
 
-surface_grid build_surface_grid(const surface_record& s, const patch_record* patches) {
+surface_grid build_surface_grid(const surface_record& s, const patch_table& patches, double radius) {
     surface_grid g;
     g.first = s.first;
     g.last = s.last;
-    if (s.last - s.first + 1 < smallest_indexed) return g;
+    if (s.last < s.first) return g;
     g.lat0 = s.minlat;
     g.lon0 = s.minlon;
-    choose_cells(g, s, patches);
-    std::vector<cell_range> ranges;
-    ranges.reserve(static_cast<size_t>(s.last - s.first + 1));
-    for (int32_t i = s.first; i <= s.last; ++i) ranges.push_back(range_of(g, patches[i]));
+    const box_maker box{patches, radius};
+    choose_cells(g, s, box);
     const size_t cells = static_cast<size_t>(g.rows) * static_cast<size_t>(g.cols);
-    fill_cells(g, s, patches, ranges, largest_listed(ranges, cells));
+    double largest = INFINITY;
+    {
+        std::vector<float> sizes = cell_counts(g, s, box);
+        largest = largest_listed(sizes, cells);
+    }
+    fill_cells(g, s, box, largest);
     return g;
 }
 
@@ -215,17 +237,19 @@ bool grid_fits(const surface_grid& g, const surface_record& s) {
 grid_point locate_in_grid(const surface_grid& g, double lat, double lon) {
     const double lat_place = grid_place(lat, g.lat0, g.lat_cells), lon_place = grid_place(lon, g.lon0, g.lon_cells);
     const int32_t row = cell_of(lat_place, g.rows), col = cell_of(lon_place, g.cols);
-    const grid_cell& c = g.cells[static_cast<size_t>(row) * static_cast<size_t>(g.cols) + static_cast<size_t>(col)];
-    const uint32_t own = c.count < entries_in_cell ? c.count : entries_in_cell;
-    const grid_entry* more = g.overflow.data() + c.more;
-    return grid_point{c.first,
-                      c.first + own,
-                      more,
-                      more + (c.count - own),
+    const size_t k = static_cast<size_t>(row) * static_cast<size_t>(g.cols) + static_cast<size_t>(col);
+    const grid_entry* entries = g.entries.data();
+    return grid_point{entries + g.cell_start[k],
+                      entries + g.cell_start[k + 1],
                       units_below(lat_place, row),
                       units_above(lat_place, row),
                       units_below(lon_place, col),
                       units_above(lon_place, col)};
+}
+
+size_t grid_bytes(const surface_grid& g) {
+    return g.cell_start.capacity() * sizeof(uint32_t) + g.entries.capacity() * sizeof(grid_entry) +
+           g.everywhere.capacity() * sizeof(boxed_patch);
 }
 
 }  // namespace dravost

@@ -1,6 +1,8 @@
 // The query's tables (see surface_tables.h).
 #include "query/surface_tables.h"
 
+#include "load/patches.h"
+
 namespace dravost {
 
 void index_surfaces(surface_tables& tables) {
@@ -8,12 +10,26 @@ void index_surfaces(surface_tables& tables) {
     for (size_t i = 0; i < tables.surfaces.size(); ++i) {
         const surface_record& s = tables.surfaces[i];
         surface_grid& g = tables.grids[i];
-        if (g.first != s.first || g.last != s.last) g = build_surface_grid(s, tables.patches.data());
+        if (g.first != s.first || g.last != s.last || g.rows == 0) {
+            const bool known = s.planet >= 0 && static_cast<size_t>(s.planet) < tables.planets.size();
+            g = build_surface_grid(s, tables.patches, known ? tables.planets[static_cast<size_t>(s.planet)].radius : 0);
+        }
     }
+    // The corners' latitudes, longitudes and altitudes served the boxes above.
+    tables.patches.drop_spherical();
     for (planet_record& p : tables.planets) p.sphere_surfaces = false;
     for (const surface_record& s : tables.surfaces)
         if (s.on_sphere && s.planet >= 0 && static_cast<size_t>(s.planet) < tables.planets.size())
             tables.planets[static_cast<size_t>(s.planet)].sphere_surfaces = true;
+}
+
+patch_box patch_box_at(const surface_tables& tables, size_t patch) {
+    double radius = 0;
+    for (const surface_record& s : tables.surfaces)
+        if (s.first <= static_cast<int64_t>(patch) && static_cast<int64_t>(patch) <= s.last && s.planet >= 0 &&
+            static_cast<size_t>(s.planet) < tables.planets.size())
+            radius = tables.planets[static_cast<size_t>(s.planet)].radius;
+    return box_of_patch(tables.patches[patch], radius);
 }
 
 int32_t find_planet(const surface_tables& tables, std::string_view name) {

@@ -21,6 +21,9 @@ struct surface_tables {
 // planet's surfaces are loaded (and by code that builds tables by hand).
 void index_surfaces(surface_tables& tables);
 
+// The box of patch i of the tables (on the planet of the surface that holds it).
+patch_box patch_box_at(const surface_tables& tables, size_t patch);
+
 // The planet's index in the table (exact, case-sensitive names), or -1.
 int32_t find_planet(const surface_tables& tables, std::string_view name);
 

@@ -36,8 +36,10 @@ TEST(LoaderSink, LoadsTheSameTablesWithAndWithoutASink) {
     ASSERT_EQ(quiet_surfaces.size(), told_surfaces.size());
     for (size_t i = 0; i < quiet_surfaces.size(); ++i) EXPECT_TRUE(same_surface(quiet_surfaces[i], told_surfaces[i])) << i;
     ASSERT_EQ(quiet_patches.size(), told_patches.size());
-    for (size_t i = 0; i < quiet_patches.size(); ++i)
-        EXPECT_TRUE(same_bits(&quiet_patches[i], &told_patches[i], sizeof(patch_record))) << i;
+    for (size_t i = 0; i < quiet_patches.size(); ++i) {
+        const patch_record quiet = quiet_patches[i], told_one = told_patches[i];
+        EXPECT_TRUE(same_bits(&quiet, &told_one, sizeof(patch_record))) << i;
+    }
 }
 
 struct sink_case {

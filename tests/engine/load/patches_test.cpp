@@ -28,7 +28,7 @@ class Patches : public ::testing::Test {
 
 // The box holds the triangle's points and is wider only by rounding slack (and the
 // little that sampling the edges misses of their arcs).
-void expectbox(const patch_record& p, const boxtyp& b, const std::string& what) {
+void expectbox(const patch_box& p, const boxtyp& b, const std::string& what) {
     EXPECT_LE(p.minlat, b.minlat) << what;
     EXPECT_LE(p.minlon, b.minlon) << what;
     EXPECT_GE(p.maxlat, b.maxlat) << what;
@@ -66,11 +66,11 @@ TEST_F(Patches, BoxesOfABodyCoverTheDateLineAndThePoles) {
         if (c.allaround) b.minlon = -pi, b.maxlon = pi;
         if (c.pole > 0) b.maxlat = pi / 2;
         if (c.pole < 0) b.minlat = -pi / 2;
-        expectbox(eng.tables.patches[i], b, c.what);
+        expectbox(patch_box_at(eng.tables, i), b, c.what);
     }
     // The corner on the negative x axis counts at +pi, so the box stays narrow.
-    EXPECT_EQ(eng.tables.patches[4].maxlon, pi);
-    EXPECT_GT(eng.tables.patches[4].minlon, 3);
+    EXPECT_EQ(patch_box_at(eng.tables, 4).maxlon, pi);
+    EXPECT_GT(patch_box_at(eng.tables, 4).minlon, 3);
 }
 
 TEST_F(Patches, BoxesOfPlacedTrianglesAreExactOverTheCornersWithARadiusOfMargin) {
@@ -81,7 +81,7 @@ TEST_F(Patches, BoxesOfPlacedTrianglesAreExactOverTheCornersWithARadiusOfMargin)
     for (int i : {0, 1, 2, 3, 4, 5, 6, 12, 13}) {  // no date line or pole among these
         const patch_record& p = eng.tables.patches[size_t(i)];
         double r = i < 7 ? R : 500;
-        expectbox(p, trianglebox(p.p0, p.p1, p.p2, r), "patch " + std::to_string(i));
+        expectbox(patch_box_at(eng.tables, size_t(i)), trianglebox(p.p0, p.p1, p.p2, r), "patch " + std::to_string(i));
     }
 }
 
@@ -97,8 +97,8 @@ TEST_F(Patches, ADefaultBlockIsAMetreSquareAMetreUp) {
         EXPECT_NEAR(p.p0.y, -0.5, 1e-9);
         EXPECT_NEAR(p.p0.z, 0.5, 1e-9);
         for (const vec3* c : {&p.p0, &p.p1, &p.p2}) EXPECT_NEAR(vlen(*c) - R, 1, 1e-6);
-        EXPECT_NEAR(p.minalt, 1 - R, 1e-6);
-        EXPECT_NEAR(p.maxalt, 1 + R, 1e-6);
+        EXPECT_NEAR(patch_box_at(eng.tables, size_t(i)).minalt, 1 - R, 1e-6);
+        EXPECT_NEAR(patch_box_at(eng.tables, size_t(i)).maxalt, 1 + R, 1e-6);
         EXPECT_EQ(p.psa, 0);
         EXPECT_EQ(p.pea, 0);
     }
@@ -120,7 +120,7 @@ TEST_F(Patches, SurfaceBoundsFoldTheirPatchesAndStayOpenWithoutAny) {
         ASSERT_LE(s.first, s.last) << i;
         boxtyp b{1e300, 1e300, 1e300, -1e300, -1e300, -1e300};
         for (int k = s.first; k <= s.last; ++k) {
-            const patch_record& p = eng.tables.patches[size_t(k)];
+            const patch_box p = patch_box_at(eng.tables, size_t(k));
             b.minlat = std::fmin(b.minlat, p.minlat), b.maxlat = std::fmax(b.maxlat, p.maxlat);
             b.minlon = std::fmin(b.minlon, p.minlon), b.maxlon = std::fmax(b.maxlon, p.maxlon);
             b.minalt = std::fmin(b.minalt, p.minalt), b.maxalt = std::fmax(b.maxalt, p.maxalt);
@@ -226,7 +226,8 @@ TEST_F(Patches, BoxesHoldEveryPointOfTheClosedTriangle) {
         placement_values planet;
         planet.planetmode = true;
         patch_record p;
-        ASSERT_TRUE(place_triangle(t.c, planet, R, p));
+        patch_box box;
+        ASSERT_TRUE(place_triangle(t.c, planet, R, p, box));
         const vec3 c[3] = {p.p0, p.p1, p.p2};
         for (int k = 0; k < 40; ++k) {
             // Corners, points on the edges and points inside, by their weights.
@@ -237,11 +238,11 @@ TEST_F(Patches, BoxesHoldEveryPointOfTheClosedTriangle) {
             vec3 x = vadd(vadd(vscale(c[0], w[0] / sum), vscale(c[1], w[1] / sum)), vscale(c[2], w[2] / sum));
             to_spherical(x, R);
             ++points;
-            bool in = p.minlat <= x.x && x.x <= p.maxlat && p.minlon <= x.y && x.y <= p.maxlon;
+            bool in = box.minlat <= x.x && x.x <= box.maxlat && box.minlon <= x.y && x.y <= box.maxlon;
             if (!in && outside++ < 5)
                 ADD_FAILURE() << "triangle " << n << " point " << k << " at lat " << x.x << " lon " << x.y
-                              << " outside lat [" << p.minlat << ", " << p.maxlat << "] lon [" << p.minlon
-                              << ", " << p.maxlon << "]";
+                              << " outside lat [" << box.minlat << ", " << box.maxlat << "] lon [" << box.minlon
+                              << ", " << box.maxlon << "]";
         }
     }
     EXPECT_EQ(outside, 0) << "of " << points << " points";

@@ -8,7 +8,9 @@
 
 #include "engine_state.h"
 #include "entries.h"
+#include "load/patches.h"
 #include "query/elevation.h"
+#include "query/surface_tables.h"
 #include "simfolder.h"
 #include "testplanet.h"
 
@@ -25,9 +27,15 @@ class Elevation : public ::testing::Test {
         initqv();
         planet = addplanet("Vesta");
     }
-    // The answer at a location, with the number of triangle tests it made.
+    // The answer at a location, with the number of triangle tests it made: the
+    // index's, which must be the plain scan's.
     std::pair<double, int32_t> query(int32_t mode, location at, double alt) {
+        index_surfaces(eng.tables);
         elevation_result r = elevation(eng.tables, eng.settings, planet, static_cast<query_mode>(mode), alt, at.lat, at.lon);
+        elevation_result plain =
+            elevation_scan(eng.tables, eng.settings, planet, static_cast<query_mode>(mode), alt, at.lat, at.lon);
+        EXPECT_EQ(r.height, plain.height) << "mode " << mode;
+        EXPECT_EQ(r.tests, plain.tests) << "mode " << mode;
         return {r.height, r.tests};
     }
 };
@@ -158,63 +166,91 @@ TEST_F(Elevation, HeightsAreRoundedToTheAccuracyStep) {
     }
 }
 
-// Every filter bound is inclusive: a patch whose box, window and surface bounds all
-// end exactly at the location is tested; moving any one bound by the least step
-// away from the location leaves the patch untested.
+// Every filter bound is inclusive: a patch whose window or surface bounds end
+// exactly at the location is tested, and moving that bound by the least step away
+// leaves it untested. The patch's box follows from its corners: a location right
+// on one of its bounds is tested, the next one out is not, whether the index or
+// the box itself decides.
 TEST_F(Elevation, EveryBoundIsInclusive) {
     const location at = onpad();
     const double alt = 25;
-    auto build = [&] {
+    const double inf = std::numeric_limits<double>::infinity();
+    // The surface's bounds closed in on the location and the window on the altitude.
+    auto build = [&](double psa, double pea) {
         SetUp();
-        addpad(planet, padlat, padlon, 40.0, alt, alt, 100);
+        addpad(planet, padlat, padlon, 40.0, psa, pea, 100);
         surface_record& s = eng.tables.surfaces.back();
         s.minlat = s.maxlat = at.lat;
         s.minlon = s.maxlon = at.lon;
         s.minalt = s.maxalt = alt;
-        for (patch_record& p : eng.tables.patches) {
-            p.minlat = p.maxlat = at.lat;
-            p.minlon = p.maxlon = at.lon;
-            p.minalt = p.maxalt = alt;
-        }
     };
-    build();
+    build(alt, alt);
     EXPECT_EQ(query(0, at, alt), std::make_pair(40.0, 2));
-
-    const double inf = std::numeric_limits<double>::infinity();
     struct bound {
         const char* name;
-        double patch_record::*patch;
         double surface_record::*surface;
         double away;
     };
-    const bound bounds[] = {
-        {"minlat", &patch_record::minlat, &surface_record::minlat, inf}, {"maxlat", &patch_record::maxlat, &surface_record::maxlat, -inf},
-        {"minlon", &patch_record::minlon, &surface_record::minlon, inf}, {"maxlon", &patch_record::maxlon, &surface_record::maxlon, -inf},
-        {"minalt", &patch_record::minalt, &surface_record::minalt, inf}, {"maxalt", &patch_record::maxalt, &surface_record::maxalt, -inf},
-        {"psa", &patch_record::psa, nullptr, inf},               {"pea", &patch_record::pea, nullptr, -inf},
+    const bound surface_bounds[] = {
+        {"minlat", &surface_record::minlat, inf}, {"maxlat", &surface_record::maxlat, -inf},
+        {"minlon", &surface_record::minlon, inf}, {"maxlon", &surface_record::maxlon, -inf},
+        {"minalt", &surface_record::minalt, inf}, {"maxalt", &surface_record::maxalt, -inf},
     };
-    for (const bound& b : bounds) {
-        build();
-        for (patch_record& p : eng.tables.patches) p.*b.patch = std::nextafter(p.*b.patch, b.away);
-        EXPECT_EQ(query(0, at, alt), std::make_pair(0.0, 0)) << "patch " << b.name;
-        if (!b.surface) continue;
-        build();
+    for (const bound& b : surface_bounds) {
+        build(alt, alt);
         surface_record& s = eng.tables.surfaces.back();
         s.*b.surface = std::nextafter(s.*b.surface, b.away);
         EXPECT_EQ(query(0, at, alt), std::make_pair(0.0, 0)) << "surface " << b.name;
     }
+    build(std::nextafter(alt, inf), alt + 1);
+    EXPECT_EQ(query(0, at, alt), std::make_pair(0.0, 0)) << "psa";
+    build(alt - 1, std::nextafter(alt, -inf));
+    EXPECT_EQ(query(0, at, alt), std::make_pair(0.0, 0)) << "pea";
+
+    // One triangle, asked on each bound of its box and just outside it.
+    SetUp();
+    addsurface(planet);
+    const double r = eng.tables.planets[size_t(planet)].radius;
+    addpatch(pointabove(planet, padlat, padlon, 3), pointabove(planet, padlat + 1e-4, padlon, 3),
+             pointabove(planet, padlat, padlon + 1e-4, 3), -1e12, 1e12);
+    const patch_box box = box_of_patch(eng.tables.patches[0], r);
+    eng.settings.altlimit = inf;  // the box's altitudes lie a radius out
+    const double midlat = (box.minlat + box.maxlat) / 2, midlon = (box.minlon + box.maxlon) / 2;
+    struct edge {
+        const char* name;
+        double lat, lon, alt;
+        double out_lat, out_lon, out_alt;
+    };
+    const edge edges[] = {
+        {"minlat", box.minlat, midlon, 0, std::nextafter(box.minlat, -inf), midlon, 0},
+        {"maxlat", box.maxlat, midlon, 0, std::nextafter(box.maxlat, inf), midlon, 0},
+        {"minlon", midlat, box.minlon, 0, midlat, std::nextafter(box.minlon, -inf), 0},
+        {"maxlon", midlat, box.maxlon, 0, midlat, std::nextafter(box.maxlon, inf), 0},
+        {"minalt", midlat, midlon, box.minalt, midlat, midlon, std::nextafter(box.minalt, -inf)},
+        {"maxalt", midlat, midlon, box.maxalt, midlat, midlon, std::nextafter(box.maxalt, inf)},
+    };
+    for (const edge& e : edges) {
+        EXPECT_EQ(query(0, location{e.lat, e.lon}, e.alt).second, 1) << "on " << e.name;
+        EXPECT_EQ(query(0, location{e.out_lat, e.out_lon}, e.out_alt).second, 0) << "past " << e.name;
+    }
 }
 
+// Without checklimit every patch of a qualifying surface is tested, inside its box
+// or not; the window still rules.
 TEST_F(Elevation, ChecklimitOffTestsPatchesOutsideTheirBoxes) {
-    // A triangle under the location whose box lies elsewhere; the window still rules.
     addpad(planet, padlat, padlon, 40.0, -100, 100);
-    for (patch_record& p : eng.tables.patches) p.minlat = p.maxlat = padlat + 0.1;
-    eng.tables.surfaces.back().minlat = padlat - 0.1;
-    eng.tables.surfaces.back().maxlat = padlat + 0.1;
-    EXPECT_EQ(query(0, onpad(), 50), std::make_pair(0.0, 0));
-    eng.settings.checklimit = false;
+    const int32_t far_pad = addpad(planet, padlat + 0.01, padlon, 20.0, -100, 100);
+    // Both pads in one surface: the far one's patches join the first surface.
+    surface_record& first = eng.tables.surfaces[eng.tables.surfaces.size() - 2];
+    const surface_record& second = eng.tables.surfaces.back();
+    first.last = second.last;
+    first.maxlat = std::fmax(first.maxlat, second.maxlat);
+    eng.tables.surfaces.pop_back();
+    (void)far_pad;
     EXPECT_EQ(query(0, onpad(), 50), std::make_pair(40.0, 2));
-    EXPECT_EQ(query(1, onpad(), 500), std::make_pair(40.0, 2));
+    eng.settings.checklimit = false;
+    EXPECT_EQ(query(0, onpad(), 50), std::make_pair(40.0, 4));
+    EXPECT_EQ(query(1, onpad(), 500), std::make_pair(40.0, 4));
     EXPECT_EQ(query(0, onpad(), 150), std::make_pair(0.0, 0));  // outside the window
 }
 
@@ -245,16 +281,11 @@ TEST_F(Elevation, CrossingsBeyondTheCentreDoNotCount) {
     const row rows[] = {
         {"far pad alone, every patch tested", false, false, 0, 2},
         {"far pad with a near one", true, false, 10, 4},
-        {"far pad whose box covers all longitudes", false, true, 0, 2},
     };
     for (const row& r : rows) {
         SetUp();
         eng.settings.checklimit = r.checklimit;
         addpad(planet, -at.lat, at.lon + pi, 50, -1e9, 1e9, 100);
-        for (patch_record& p : eng.tables.patches) {
-            p.minlat = -pi / 2, p.maxlat = pi / 2;
-            p.minlon = -pi, p.maxlon = pi;
-        }
         surface_record& s = eng.tables.surfaces.back();
         s.minlat = -pi / 2, s.maxlat = pi / 2, s.minlon = -pi, s.maxlon = pi;
         if (r.nearpad) addpad(planet, padlat, padlon, 10, -1e9, 1e9);

@@ -172,11 +172,13 @@ location near_patch(world_maker& w, int32_t planet) {
     for (const surface_record& s : eng.tables.surfaces)
         if (s.planet == planet && s.last >= s.first) own.push_back(s.first + w.pick(s.last - s.first + 1));
     if (own.empty()) return location{w.uniform(-1.5, 1.5), w.uniform(-3, 3), 0};
-    const patch_record& p = eng.tables.patches[static_cast<size_t>(own[static_cast<size_t>(w.pick(int(own.size())))])];
-    location at{w.uniform(p.minlat, p.maxlat), w.uniform(p.minlon, p.maxlon), 0};
+    const size_t index = static_cast<size_t>(own[static_cast<size_t>(w.pick(int(own.size())))]);
+    const patch_record p = eng.tables.patches[index];
+    const patch_box box = patch_box_at(eng.tables, index);
+    location at{w.uniform(box.minlat, box.maxlat), w.uniform(box.minlon, box.maxlon), 0};
     switch (w.pick(5)) {
-    case 0: at.lat = w.pick(2) ? p.minlat : p.maxlat; break;
-    case 1: at.lon = w.pick(2) ? p.minlon : p.maxlon; break;
+    case 0: at.lat = w.pick(2) ? box.minlat : box.maxlat; break;
+    case 1: at.lon = w.pick(2) ? box.minlon : box.maxlon; break;
     case 2: {
         vec3 c = w.pick(3) == 0 ? p.p0 : (w.pick(2) ? p.p1 : p.p2);
         to_spherical(c, eng.tables.planets[static_cast<size_t>(planet)].radius);
@@ -260,8 +262,8 @@ TEST(IndexedQuery, TheTablesStorageIsCountedByTheHeapMeter) {
     eng.tables.surfaces.push_back(load_surface_text(0, 1e6, "psa = -1e6\npea = 1e6\n" + w.terrain(), eng.tables.patches));
     index_surfaces(eng.tables);
     ASSERT_EQ(eng.tables.grids.size(), 1u);
-    ASSERT_GT(eng.tables.grids[0].cells.size(), 0u);
-    const size_t tables = eng.tables.patches.capacity() * sizeof(patch_record) + eng.tables.grids[0].cells.size() * sizeof(grid_cell);
+    ASSERT_GT(eng.tables.grids[0].entries.size(), 0u);
+    const size_t tables = eng.tables.patches.bytes() + grid_bytes(eng.tables.grids[0]);
     EXPECT_GE(heap.now - before, tables);
     release_engine(eng);
     EXPECT_LE(heap.now, before);

@@ -6,6 +6,7 @@
 
 #include "engine_state.h"
 #include "entries.h"
+#include "load/patches.h"
 
 using namespace dravost;
 
@@ -32,21 +33,14 @@ int32_t addpatch(const vec3& c1, const vec3& c2, const vec3& c3, double psa, dou
     p.p2 = c3;
     p.psa = psa;
     p.pea = pea;
-    vec3 sph[3] = {c1, c2, c3};
-    for (vec3& v : sph) to_spherical(v, r);
-    p.minlat = std::fmin(sph[0].x, std::fmin(sph[1].x, sph[2].x));
-    p.maxlat = std::fmax(sph[0].x, std::fmax(sph[1].x, sph[2].x));
-    p.minlon = std::fmin(sph[0].y, std::fmin(sph[1].y, sph[2].y));
-    p.maxlon = std::fmax(sph[0].y, std::fmax(sph[1].y, sph[2].y));
-    p.minalt = std::fmin(sph[0].z, std::fmin(sph[1].z, sph[2].z)) - r;
-    p.maxalt = std::fmax(sph[0].z, std::fmax(sph[1].z, sph[2].z)) + r;
+    const patch_box box = box_of_patch(p, r);
     eng.tables.patches.push_back(p);
-    s.minlat = std::fmin(s.minlat, p.minlat);
-    s.minlon = std::fmin(s.minlon, p.minlon);
-    s.minalt = std::fmin(s.minalt, p.minalt);
-    s.maxlat = std::fmax(s.maxlat, p.maxlat);
-    s.maxlon = std::fmax(s.maxlon, p.maxlon);
-    s.maxalt = std::fmax(s.maxalt, p.maxalt);
+    s.minlat = std::fmin(s.minlat, box.minlat);
+    s.minlon = std::fmin(s.minlon, box.minlon);
+    s.minalt = std::fmin(s.minalt, box.minalt);
+    s.maxlat = std::fmax(s.maxlat, box.maxlat);
+    s.maxlon = std::fmax(s.maxlon, box.maxlon);
+    s.maxalt = std::fmax(s.maxalt, box.maxalt);
     s.last = patch_count(eng) - 1;
     return s.last;
 }
