@@ -33,7 +33,11 @@ bool arc_extremum_latitude(const vec3& a, const vec3& b, double& lat) {
     // z/|P + sD| is stationary where dz |X|^2 = Xz (X . D): one s on the line.
     const long double den = dz * pd - pz * dd;
     if (den == 0) return false;
-    const long double t = (pz * pd - dz * pp) / den;
+    const long double num = pz * pd - dz * pp;
+    // Whether num / den lies strictly between 0 and 1, asked without the division:
+    // most edges have their extremum at an end, and the division is then not made.
+    if (den > 0 ? !(num > 0 && num < den) : !(num < 0 && num > den)) return false;
+    const long double t = num / den;
     if (!(t > 0 && t < 1)) return false;
     lat = latitude_of(mkvec(static_cast<double>(px + t * dx), static_cast<double>(py + t * dy),
                             static_cast<double>(pz + t * dz)));

@@ -139,15 +139,24 @@ cell_range range_of(const surface_grid& g, const patch_box& p) {
                       cell_of(grid_place(p.maxlon, g.lon0, g.lon_cells), g.cols)};
 }
 
+// The cells a patch's box reaches into, kept compact between the passes of a
+// build (at most 65536 rows and columns).
+struct compact_range {
+    uint16_t r0, r1, c0, c1;
+    cell_range wide() const { return cell_range{r0, r1, c0, c1}; }
+};
+
 // The most cells a patch may reach into and still be listed in them: every patch
 // (infinity) unless listing them all would take more than the entry budget, and
-// then the largest boxes go to every query instead. `sizes` holds each patch's
-// count of cells; it is reordered.
-double largest_listed(std::vector<float>& sizes, size_t cells) {
+// then the largest boxes go to every query instead.
+double largest_listed(const std::vector<compact_range>& ranges, size_t cells) {
     double total = 0;
-    for (float c : sizes) total += c;
-    const double budget = entries_per_patch * double(sizes.size()) + double(cells);
+    for (const compact_range& r : ranges) total += r.wide().cells();
+    const double budget = entries_per_patch * double(ranges.size()) + double(cells);
     if (total <= budget) return INFINITY;
+    std::vector<float> sizes;
+    sizes.reserve(ranges.size());
+    for (const compact_range& r : ranges) sizes.push_back(static_cast<float>(r.wide().cells()));
     std::sort(sizes.begin(), sizes.end());
     double kept = 0, largest = 0;
     for (float c : sizes) {
@@ -158,32 +167,45 @@ double largest_listed(std::vector<float>& sizes, size_t cells) {
     return largest;
 }
 
-// Fills the cells in two passes over the patches, each working out their boxes
-// again (keeping them would cost more memory than the grid): count each cell's
-// patches, then enter them in patch order. A patch that reaches into more than
-// `largest` cells goes to `everywhere` with its box.
-void fill_cells(surface_grid& g, const surface_record& s, const box_maker& box, double largest) {
-    const size_t cells = static_cast<size_t>(g.rows) * static_cast<size_t>(g.cols);
-    g.cell_start.assign(cells + 1, 0);
+// Each patch's cells, and the altitudes every patch's box holds.
+std::vector<compact_range> ranges_of(surface_grid& g, const surface_record& s, const box_maker& box) {
+    std::vector<compact_range> ranges;
+    ranges.reserve(static_cast<size_t>(s.last - s.first + 1));
     double alt_low = -INFINITY, alt_high = INFINITY;
     for (int64_t i = s.first; i <= s.last; ++i) {
         const patch_box p = box(i);
         alt_low = std::max(alt_low, p.minalt);
         alt_high = std::min(alt_high, p.maxalt);
         const cell_range r = range_of(g, p);
+        ranges.push_back(compact_range{static_cast<uint16_t>(r.r0), static_cast<uint16_t>(r.r1),
+                                       static_cast<uint16_t>(r.c0), static_cast<uint16_t>(r.c1)});
+    }
+    g.alt_low = alt_low;
+    g.alt_high = alt_high;
+    return ranges;
+}
+
+// Fills the cells: counts each cell's patches from their ranges, then enters them
+// in patch order with their boxes worked out again (keeping them would cost more
+// memory than the grid). A patch that reaches into more than `largest` cells goes
+// to `everywhere` with its box.
+void fill_cells(surface_grid& g, const surface_record& s, const box_maker& box, const std::vector<compact_range>& ranges,
+                double largest) {
+    const size_t cells = static_cast<size_t>(g.rows) * static_cast<size_t>(g.cols);
+    g.cell_start.assign(cells + 1, 0);
+    for (const compact_range& c : ranges) {
+        const cell_range r = c.wide();
         if (r.cells() > largest) continue;
         for (int32_t row = r.r0; row <= r.r1; ++row)
             for (int32_t col = r.c0; col <= r.c1; ++col) ++g.cell_start[static_cast<size_t>(row) * g.cols + col + 1];
     }
-    g.alt_low = alt_low;
-    g.alt_high = alt_high;
     for (size_t k = 0; k < cells; ++k) g.cell_start[k + 1] += g.cell_start[k];
     g.entries.resize(g.cell_start[cells]);
     // Where each cell's next entry goes: the cells' starts, moved along as they fill.
     std::vector<uint32_t, large_table_allocator<uint32_t>> next(g.cell_start.begin(), g.cell_start.end() - 1);
     for (int64_t i = s.first; i <= s.last; ++i) {
+        const cell_range r = ranges[static_cast<size_t>(i - s.first)].wide();
         const patch_box p = box(i);
-        const cell_range r = range_of(g, p);
         if (r.cells() > largest) {
             g.everywhere.push_back(boxed_patch{static_cast<uint32_t>(i), p});
             continue;
@@ -201,14 +223,6 @@ void fill_cells(surface_grid& g, const surface_record& s, const box_maker& box, 
     }
 }
 
-// Each patch's count of cells, for the entry budget.
-std::vector<float> cell_counts(const surface_grid& g, const surface_record& s, const box_maker& box) {
-    std::vector<float> sizes;
-    sizes.reserve(static_cast<size_t>(s.last - s.first + 1));
-    for (int64_t i = s.first; i <= s.last; ++i) sizes.push_back(static_cast<float>(range_of(g, box(i)).cells()));
-    return sizes;
-}
-
 }  // namespace
 
 surface_grid build_surface_grid(const surface_record& s, const patch_table& patches, double radius) {
@@ -221,12 +235,8 @@ surface_grid build_surface_grid(const surface_record& s, const patch_table& patc
     const box_maker box{patches, radius};
     choose_cells(g, s, box);
     const size_t cells = static_cast<size_t>(g.rows) * static_cast<size_t>(g.cols);
-    double largest = INFINITY;
-    {
-        std::vector<float> sizes = cell_counts(g, s, box);
-        largest = largest_listed(sizes, cells);
-    }
-    fill_cells(g, s, box, largest);
+    const std::vector<compact_range> ranges = ranges_of(g, s, box);
+    fill_cells(g, s, box, ranges, largest_listed(ranges, cells));
     return g;
 }
 
