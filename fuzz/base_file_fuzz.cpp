@@ -61,7 +61,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FUZZ_CHECK(engine.tables.surfaces.size() == 1, "the written surface did not load");
     FUZZ_CHECK(engine.tables.patches.size() == static_cast<size_t>(c.triangles),
                "the engine made another number of patches than qvbase wrote triangles");
-    for (const patch_record& p : engine.tables.patches) {
+    for (size_t i = 0; i < engine.tables.patches.size(); ++i) {
+        const patch_record p = engine.tables.patches[i];
         const double corners[9] = {p.p0.x, p.p0.y, p.p0.z, p.p1.x, p.p1.y, p.p1.z, p.p2.x, p.p2.y, p.p2.z};
         FUZZ_CHECK(finite_all(corners, 9), "a patch corner is not finite");
         FUZZ_CHECK(std::isfinite(p.psa) && std::isfinite(p.pea) && p.psa < p.pea, "a patch window is not sound");

@@ -9,17 +9,18 @@
 #include "dravost/settings_text.h"
 #include "fuzz_support.h"
 #include "load/mesh_reader.h"
+#include "load/patches.h"
 #include "load/surface_load.h"
 
 using namespace dravost;
 
 namespace {
 
-bool ordered_box(const patch_record& p) {
+bool ordered_box(const patch_box& p) {
     return p.minlat <= p.maxlat && p.minlon <= p.maxlon && p.minalt <= p.maxalt;
 }
 
-bool inside(const surface_record& s, const patch_record& p) {
+bool inside(const surface_record& s, const patch_box& p) {
     return s.minlat <= p.minlat && p.maxlat <= s.maxlat && s.minlon <= p.minlon && p.maxlon <= s.maxlon &&
            s.minalt <= p.minalt && p.maxalt <= s.maxalt;
 }
@@ -50,12 +51,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     // Each patch needs a triangle line, which is a line of the file.
     FUZZ_CHECK(patches.size() <= split_lines(text).size(), "more patches than lines in the mesh file");
-    for (const patch_record& p : patches) {
+    for (size_t i = 0; i < patches.size(); ++i) {
+        const patch_record p = patches[i];
+        const patch_box box = box_of_patch(p, load.radius);
         const double corners[9] = {p.p0.x, p.p0.y, p.p0.z, p.p1.x, p.p1.y, p.p1.z, p.p2.x, p.p2.y, p.p2.z};
         FUZZ_CHECK(finite_all(corners, 9), "a patch corner is not finite");
-        FUZZ_CHECK(ordered_box(p), "a patch box is not ordered");
+        FUZZ_CHECK(ordered_box(box), "a patch box is not ordered");
         FUZZ_CHECK(p.psa == -10 && p.pea == 500, "a patch lost the file's altitude window");
-        FUZZ_CHECK(inside(load.surface, p), "the surface bounds do not hold a patch");
+        FUZZ_CHECK(inside(load.surface, box), "the surface bounds do not hold a patch");
     }
     if (patches.empty()) FUZZ_CHECK(load.surface.minlat == empty_bound, "a surface without patches has bounds");
     return 0;

@@ -89,7 +89,8 @@ void check_tables(size_t manifest_lines, size_t bound) {
         next = s.last + 1;
     }
     FUZZ_CHECK(next == patch_count(eng), "the surfaces do not cover the patch table");
-    for (const patch_record& p : eng.tables.patches) {
+    for (size_t i = 0; i < eng.tables.patches.size(); ++i) {
+        const patch_record p = eng.tables.patches[i];
         const double corners[9] = {p.p0.x, p.p0.y, p.p0.z, p.p1.x, p.p1.y, p.p1.z, p.p2.x, p.p2.y, p.p2.z};
         FUZZ_CHECK(finite_all(corners, 9), "a patch corner is not finite");
     }
@@ -174,11 +175,12 @@ bool place_by_hand(const carried_class& cls, const carrier_pose& pose, surface_t
             windows.psa = p.psa + pose.altitude;
             windows.pea = p.pea + pose.altitude;
             patch_record placed;
-            if (!make_patch(corners, windows, planet_radius, placed)) return false;
+            patch_box box;
+            if (!make_patch(corners, windows, planet_radius, placed, box)) return false;
             hand.patches.push_back(placed);
-            s.minlat = min2(s.minlat, placed.minlat), s.maxlat = max2(s.maxlat, placed.maxlat);
-            s.minlon = min2(s.minlon, placed.minlon), s.maxlon = max2(s.maxlon, placed.maxlon);
-            s.minalt = min2(s.minalt, placed.minalt), s.maxalt = max2(s.maxalt, placed.maxalt);
+            s.minlat = min2(s.minlat, box.minlat), s.maxlat = max2(s.maxlat, box.maxlat);
+            s.minlon = min2(s.minlon, box.minlon), s.maxlon = max2(s.maxlon, box.maxlon);
+            s.minalt = min2(s.minalt, box.minalt), s.maxalt = max2(s.maxalt, box.maxalt);
         }
     }
     s.last = static_cast<int32_t>(hand.patches.size()) - 1;

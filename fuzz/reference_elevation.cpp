@@ -1,6 +1,8 @@
 // The straightforward elevation walk (see reference_elevation.h).
 #include "reference_elevation.h"
 
+#include "load/patches.h"
+
 #include "math/geometry.h"
 #include "math/line_triangle.h"
 #include "query/elevation.h"
@@ -30,12 +32,13 @@ elevation_result reference_elevation(const surface_tables& tables, const engine_
             if (!within(s.minlat, lat, s.maxlat) || !within(s.minlon, lon, s.maxlon)) continue;
             if (mode == 0 && !within(s.minalt, alt, s.maxalt)) continue;
             for (int32_t i = s.first; i <= s.last; ++i) {
-                const patch_record& p = tables.patches[static_cast<size_t>(i)];
+                const patch_record p = tables.patches[static_cast<size_t>(i)];
+                const patch_box b = box_of_patch(p, r);
                 // Passed over only below psa or above pea: a window bound that is not a number
                 // passes nothing over.
                 if (mode == 0 && (alt < p.psa || alt > p.pea)) continue;
-                bool inbox = within(p.minlat, lat, p.maxlat) && within(p.minlon, lon, p.maxlon) &&
-                             (mode != 0 || within(p.minalt, alt, p.maxalt));
+                bool inbox = within(b.minlat, lat, b.maxlat) && within(b.minlon, lon, b.maxlon) &&
+                             (mode != 0 || within(b.minalt, alt, b.maxalt));
                 if (settings.checklimit && !inbox) continue;
                 ++out.tests;
                 double h = 0;
