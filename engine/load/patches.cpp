@@ -24,7 +24,32 @@ bool finite3(const vec3& v) {
 // great-circle arc), where that point lies between the edge's ends: above a pole
 // an edge bulges well past the latitude of both its ends. False when the
 // extremum lies at an end.
-bool arc_extremum_latitude(const vec3& a, const vec3& b, double& lat) {
+// A first look at the same question in doubles: true when the extremum surely lies
+// at an end. The stationary point's parameter is num / den; it lies inside the edge
+// only when -num and den - num have opposite signs. Worked out in doubles, each of
+// num and den is within a few roundings of its magnitude of what the extended
+// precision gives; a margin of 64 roundings of that magnitude on either value (and
+// more than any number so small that it has lost digits) makes "both of one sign"
+// certain for the extended values too; anything closer, or not a number, is left
+// to them.
+bool extremum_surely_at_an_end(const vec3& a, const vec3& b) {
+    const double dx = b.x - a.x, dy = b.y - a.y, dz = b.z - a.z;
+    const double pd = a.x * dx + a.y * dy + a.z * dz, pp = a.x * a.x + a.y * a.y + a.z * a.z,
+                 dd = dx * dx + dy * dy + dz * dz;
+    const double apd = std::fabs(a.x * dx) + std::fabs(a.y * dy) + std::fabs(a.z * dz);
+    const double num = a.z * pd - dz * pp, den = dz * pd - a.z * dd;
+    constexpr double roundings = 64 * 1.1102230246251565e-16;  // 64 times 2^-53
+    constexpr double underflow = 1e-290;  // below this, roundings are not relative
+    const double num_margin = roundings * (std::fabs(a.z) * apd + std::fabs(dz) * pp) + underflow;
+    const double den_margin = roundings * (std::fabs(dz) * apd + std::fabs(a.z) * dd) + underflow;
+    const double start = -num, end = den - num, end_margin = num_margin + den_margin;
+    if (!std::isfinite(end_margin) || !std::isfinite(start) || !std::isfinite(end)) return false;
+    return (start > num_margin && end > end_margin) || (start < -num_margin && end < -end_margin);
+}
+
+}  // namespace
+
+bool arc_extremum_latitude_plain(const vec3& a, const vec3& b, double& lat) {
     const long double px = a.x, py = a.y, pz = a.z;
     const long double dx = static_cast<long double>(b.x) - a.x, dy = static_cast<long double>(b.y) - a.y,
                       dz = static_cast<long double>(b.z) - a.z;
@@ -43,6 +68,13 @@ bool arc_extremum_latitude(const vec3& a, const vec3& b, double& lat) {
                             static_cast<double>(pz + t * dz)));
     return true;
 }
+
+bool arc_extremum_latitude(const vec3& a, const vec3& b, double& lat) {
+    if (extremum_surely_at_an_end(a, b)) return false;
+    return arc_extremum_latitude_plain(a, b, lat);
+}
+
+namespace {
 
 // Whether the polar axis can cross the triangle at all: not when its corners lie on
 // one side of the x = 0 or the y = 0 plane (the axis lies in both).

@@ -56,6 +56,14 @@ bool add_patch(surface_load& load, const vec3 corners[3]);
 // on): `corner` are their indices in the corner table.
 bool add_shared_patch(surface_load& load, const uint32_t corner[3], const placed_corner corners[3]);
 
+// The latitude of the highest or lowest point of an edge's radial image (a
+// great-circle arc) where that point lies strictly between the edge's ends; false
+// when it lies at an end. The first form looks in doubles first and skips the
+// extended-precision work for edges whose extremum surely lies at an end; the
+// plain form always does it, and is the reference the first is tested against.
+bool arc_extremum_latitude(const vec3& a, const vec3& b, double& lat);
+bool arc_extremum_latitude_plain(const vec3& a, const vec3& b, double& lat);
+
 // True when a triangle as written has no area: two corners alike, or all three on
 // one line up to the rounding of their coordinates. No line crosses such a patch.
 bool has_zero_area(const vec3 corners[3]);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <random>
 
 #include "engine_state.h"
@@ -246,4 +247,48 @@ TEST_F(Patches, BoxesHoldEveryPointOfTheClosedTriangle) {
         }
     }
     EXPECT_EQ(outside, 0) << "of " << points << " points";
+}
+
+// The double-precision first look of an edge's latitude extremum never changes the
+// answer of the extended-precision work it skips: random edges of every size, and
+// edges built to have their extremum right at an end or a hair inside.
+TEST(PatchBoxes, TheEdgeExtremumsFirstLookAnswersAsThePlainWork) {
+    std::mt19937_64 rng(20261214);
+    std::uniform_real_distribution<double> unit(-1, 1);
+    auto random_point = [&](double scale) { return mkvec(unit(rng) * scale, unit(rng) * scale, unit(rng) * scale); };
+    int differences = 0, inside = 0;
+    auto compare = [&](const vec3& a, const vec3& b) {
+        double fast = -7, plain = -7;
+        const bool f = arc_extremum_latitude(a, b, fast), p = arc_extremum_latitude_plain(a, b, plain);
+        inside += p;
+        if ((f != p || std::memcmp(&fast, &plain, sizeof fast) != 0) && differences++ < 5)
+            ADD_FAILURE() << "edge (" << a.x << ", " << a.y << ", " << a.z << ") to (" << b.x << ", " << b.y << ", "
+                          << b.z << "): " << f << " " << fast << " against " << p << " " << plain;
+    };
+    for (int n = 0; n < 200000; ++n) {
+        const double scale = std::pow(10.0, unit(rng) * 8);
+        const vec3 a = random_point(1737400 * (1 + unit(rng) * 0.1));
+        compare(a, vadd(a, random_point(scale)));
+    }
+    // Edges whose far end sits where the near end's great circle peaks, moved by a
+    // few ulps either way: the extremum is at the end or just inside it.
+    for (int n = 0; n < 50000; ++n) {
+        const vec3 a = random_point(6371010);
+        vec3 top = random_point(6371010);
+        // The highest point of the great circle through a and top.
+        const vec3 normal = vcross(a, top);
+        const vec3 peak_direction = vcross(normal, mkvec(0, 0, 1));
+        vec3 peak = vcross(peak_direction, normal);
+        const double len = vlen(peak);
+        if (!(len > 0)) continue;
+        peak = vscale(peak, vlen(a) / len);
+        for (int ulps = -3; ulps <= 3; ++ulps) {
+            vec3 b = peak;
+            for (int k = 0; k < std::abs(ulps); ++k) b.z = std::nextafter(b.z, ulps > 0 ? 1e300 : -1e300);
+            compare(a, b);
+            compare(b, a);
+        }
+    }
+    EXPECT_EQ(differences, 0);
+    EXPECT_GT(inside, 1000);  // the cases reach the extended-precision work
 }
