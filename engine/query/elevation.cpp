@@ -102,62 +102,60 @@ __attribute__((noinline)) void note_crossing(query& q, double h, int64_t patch) 
     q.best_surface = q.surface;
 }
 
-// How the box of a patch is asked: it is worked out from the corners, or the
-// index's entry answers for it, or a box kept beside the patch.
-struct box_from_corners {};
-struct box_by_entry {
-    const grid_entry* entry;
-    const grid_point* at;
-    const surface_grid* grid;
-};
-struct box_kept {
-    const patch_box* box;
-};
-
-bool box_holds(const query& q, const triangle_record& t, box_from_corners) {
-    const patch_box box = box_of_patch(q.corners[t.corner[0]], q.corners[t.corner[1]], q.corners[t.corner[2]], q.radius);
-    return inside_box(box, q.mode, q.alt, q.lat, q.lon);
+// The box of a patch worked out from its corners holds the location.
+bool box_holds(const query& q, const vec3& a, const vec3& b, const vec3& c) {
+    return inside_box(box_of_patch(a, b, c, q.radius), q.mode, q.alt, q.lat, q.lon);
 }
 
-bool box_holds(const query& q, const triangle_record& t, box_kept kept) {
-    (void)t;
-    return inside_box(*kept.box, q.mode, q.alt, q.lat, q.lon);
+// At the edge of an entry's bounds the box itself decides. Out of line: rare.
+__attribute__((noinline)) bool box_at_edge_holds(const query& q, const vec3& a, const vec3& b, const vec3& c) {
+    return box_holds(q, a, b, c);
 }
 
-// The entry decides when the location lies a unit inside it (and, within windows,
-// the altitude within what every patch of the surface allows); at the edge the box
-// itself does. Out of line: rare.
-__attribute__((noinline)) bool box_at_edge_holds(const query& q, const triangle_record& t) {
-    return box_holds(q, t, box_from_corners{});
-}
-
-bool box_holds(const query& q, const triangle_record& t, box_by_entry by) {
-    const bool alt_sure = q.mode != query_mode::within_window || (by.grid->alt_low <= q.alt && q.alt <= by.grid->alt_high);
-    if (alt_sure && surely_holds(*by.entry, *by.at)) return true;
-    return box_at_edge_holds(q, t);
-}
-
-// One patch: its altitude window (within windows, whatever checklimit says), its
-// box when checklimit is on, then the triangle test; the highest crossing counts.
+// One patch with its corners: the triangle test, the highest crossing counting.
 // The line's order of axes is a type (Axes), so the whole test is compiled for each
 // of the six orders and chosen once per surface.
-template <class Axes, class Box> void examine(Axes axes, query& q, uint32_t patch, Box box) {
-    const triangle_record& t = q.triangles[patch];
-    if (q.mode == query_mode::within_window) {
-        const patch_window& w = q.windows[t.window];
-        if (q.alt < w.psa || q.alt > w.pea) return;
-    }
-    if (q.checklimit && !box_holds(q, t, box)) return;
+template <class Axes>
+void cross(Axes axes, query& q, uint32_t patch, const vec3& a, const vec3& b, const vec3& c) {
     ++q.tests;
     if (q.line.axes < 0) return;  // a line of no direction (it starts at the centre) crosses nothing
     double h;
-    if (!crossing_height(cross_triangle(axes, q.line, q.corners[t.corner[0]], q.corners[t.corner[1]],
-                                        q.corners[t.corner[2]]),
-                         q.start, q.radius, h))
-        return;
+    if (!crossing_height(cross_triangle(axes, q.line, a, b, c), q.start, q.radius, h)) return;
     // A tie goes to the patch first in the table, whatever order the patches were
     // visited in: the grid's order is not the scan's.
     if (h > q.best || (h == q.best && patch < q.best_patch)) note_crossing(q, h, patch);
+}
+
+// Whether the query's altitude lies outside a window (within windows only,
+// whatever checklimit says).
+bool outside_window(const query& q, const patch_window& w) {
+    return q.mode == query_mode::within_window && (q.alt < w.psa || q.alt > w.pea);
+}
+
+// One patch of the table: its altitude window, its box when checklimit is on (kept,
+// or worked out from the corners), then the triangle test.
+template <class Axes> void examine(Axes axes, query& q, uint32_t patch, const patch_box* kept) {
+    const triangle_record& t = q.triangles[patch];
+    if (outside_window(q, q.windows[t.window])) return;
+    const vec3 &a = q.corners[t.corner[0]], &b = q.corners[t.corner[1]], &c = q.corners[t.corner[2]];
+    if (q.checklimit &&
+        !(kept ? inside_box(*kept, q.mode, q.alt, q.lat, q.lon) : box_holds(q, a, b, c)))
+        return;
+    cross(axes, q, patch, a, b, c);
+}
+
+// One patch of a grid's entry (the index is used with checklimit on): its window
+// (the surface's own when all its patches share one), then the entry decides the
+// box when the location lies a unit inside it and, within windows, the altitude
+// within what every patch of the surface allows; at the edge the box itself does.
+template <class Axes> void examine_entry(Axes axes, query& q, const surface_grid& g, const grid_entry& e, const grid_run& run) {
+    if (q.mode == query_mode::within_window &&
+        outside_window(q, q.windows[g.window >= 0 ? static_cast<uint32_t>(g.window) : q.triangles[e.patch].window]))
+        return;
+    const vec3 &a = q.corners[e.corner[0]], &b = q.corners[e.corner[1]], &c = q.corners[e.corner[2]];
+    const bool alt_sure = q.mode != query_mode::within_window || (g.alt_low <= q.alt && q.alt <= g.alt_high);
+    if (!(alt_sure && surely_holds(e, run)) && !box_at_edge_holds(q, a, b, c)) return;
+    cross(axes, q, e.patch, a, b, c);
 }
 
 // The reciprocal of the accuracy step the answer is rounded with, worked out again
@@ -192,38 +190,40 @@ elevation_result answer(const query& q, bool rounded) {
 // Every patch of a surface, in order, each box worked out from the corners: the
 // reference.
 template <class Axes> void examine_all(Axes axes, query& q, const surface_record& s) {
-    for (int32_t i = s.first; i <= s.last; ++i) examine(axes, q, static_cast<uint32_t>(i), box_from_corners{});
+    for (int32_t i = s.first; i <= s.last; ++i) examine(axes, q, static_cast<uint32_t>(i), nullptr);
 }
 
-// A surface through its grid: only the patches listed in the location's cell, and
-// those that every query of the surface looks at, can have a box that holds it.
-// The patches that pass the first look are fetched together before any is
-// examined, and their corners together after: their memory is then read at once
+// A surface through its grid: only the patches listed in the four cells around the
+// location, and those that every query of the surface looks at, can have a box
+// that holds it. The entries are asked for at once, and the corners of those that
+// pass the first look before any is examined: their memory is then read together
 // rather than one after the other.
 template <class Axes> void examine_indexed(Axes axes, query& q, const surface_grid& g) {
-    for (const boxed_patch& b : g.everywhere) examine(axes, q, b.patch, box_kept{&b.box});
+    for (const boxed_patch& b : g.everywhere) examine(axes, q, b.patch, &b.box);
     const grid_point at = locate_in_grid(g, q.lat, q.lon);
-    for (const char* line = reinterpret_cast<const char*>(at.begin); line < reinterpret_cast<const char*>(at.end);
-         line += cache_line)
-        __builtin_prefetch(line);
+    for (int r = 0; r < at.count; ++r)
+        for (const char* line = reinterpret_cast<const char*>(at.runs[r].begin);
+             line < reinterpret_cast<const char*>(at.runs[r].end); line += cache_line)
+            __builtin_prefetch(line);
     constexpr int batch = 16;
     const grid_entry* found[batch];
+    const grid_run* found_run[batch];
     int n = 0;
     auto examine_found = [&] {
-        for (int k = 0; k < n; ++k) {
-            const triangle_record& t = q.triangles[found[k]->patch];
-            __builtin_prefetch(&q.corners[t.corner[0]]);
-            __builtin_prefetch(&q.corners[t.corner[1]]);
-            __builtin_prefetch(&q.corners[t.corner[2]]);
-        }
-        for (int k = 0; k < n; ++k) examine(axes, q, found[k]->patch, box_by_entry{found[k], &at, &g});
+        for (int k = 0; k < n; ++k) examine_entry(axes, q, g, *found[k], *found_run[k]);
         n = 0;
     };
-    for (const grid_entry* e = at.begin; e != at.end; ++e) {
-        if (!may_hold(*e, at)) continue;
-        if (n == batch) examine_found();
-        __builtin_prefetch(&q.triangles[e->patch]);
-        found[n++] = e;
+    for (int r = 0; r < at.count; ++r) {
+        const grid_run& run = at.runs[r];
+        for (const grid_entry* e = run.begin; e != run.end; ++e) {
+            if (!may_hold(*e, run)) continue;
+            if (n == batch) examine_found();
+            __builtin_prefetch(&q.corners[e->corner[0]]);
+            __builtin_prefetch(&q.corners[e->corner[1]]);
+            __builtin_prefetch(&q.corners[e->corner[2]]);
+            found[n] = e;
+            found_run[n++] = &run;
+        }
     }
     examine_found();
 }

@@ -11,18 +11,19 @@ namespace dravost {
 
 namespace {
 
-// Cells are this many times the typical patch box across: a box then reaches into
-// about two cells and a quarter, and a cell of a terrain lists about eighteen
-// patches, of which the first look keeps two or three.
-constexpr double cell_per_patch = 2;
+// Cells are as large as the typical patch box: such a box reaches into at most two
+// by two cells and is listed once; a query looks at four cells of about two
+// entries each, of which the first look keeps two or three.
+constexpr double cell_per_patch = 1;
 // The cells' lists hold at most this many entries per patch (plus one per cell); the
 // patches that would take more, the largest, are looked at by every query of the
 // surface instead, so a surface of huge patches costs no more memory than others.
 constexpr double entries_per_patch = 6;
 // At most this many patches are measured to find a surface's typical box.
 constexpr int32_t extents_sampled = 65536;
-// A cell's height and width in the entries' units.
-constexpr double cell_units = 65536;
+// A cell's height and width in the entries' units: a block of two cells spans them all.
+constexpr double cell_units = 32768;
+constexpr double last_unit = 65535;
 // At most this many rows, and as many columns, whatever the surface's size.
 constexpr double most_cells_across = 65536;
 // A box that takes every longitude (a patch across +-180 degrees or around a pole)
@@ -45,19 +46,19 @@ int32_t cell_of(double place, int32_t count) {
     return static_cast<int32_t>(place);
 }
 
-// A place within cell `cell`, in units rounded down or up, held to the cell (a
-// place before the cell is unit 0, one after it the last unit).
+// A place within the block of two cells from `cell` on, in units rounded down or
+// up, held to the block (a place before it is unit 0, one after it the last unit).
 uint16_t units_below(double place, int32_t cell) {
     const double u = (place - cell) * cell_units;
     if (!(u > 0)) return 0;
-    if (u >= cell_units - 1) return static_cast<uint16_t>(cell_units - 1);
+    if (u >= last_unit) return static_cast<uint16_t>(last_unit);
     return static_cast<uint16_t>(u);  // a positive value cut toward zero: rounded down
 }
 
 uint16_t units_above(double place, int32_t cell) {
     const double u = (place - cell) * cell_units;
     if (!(u > 0)) return 0;
-    if (u >= cell_units - 1) return static_cast<uint16_t>(cell_units - 1);
+    if (u >= last_unit) return static_cast<uint16_t>(last_unit);
     const auto below = static_cast<uint16_t>(u);
     return static_cast<uint16_t>(below + (below < u ? 1 : 0));
 }
@@ -146,17 +147,22 @@ struct compact_range {
     cell_range wide() const { return cell_range{r0, r1, c0, c1}; }
 };
 
-// The most cells a patch may reach into and still be listed in them: every patch
-// (infinity) unless listing them all would take more than the entry budget, and
-// then the largest boxes go to every query instead.
+// The blocks of two by two cells that cover a range: the cells it is listed at.
+double blocks_of(const cell_range& r) {
+    return double((r.r1 - r.r0) / 2 + 1) * double((r.c1 - r.c0) / 2 + 1);
+}
+
+// The most blocks a patch may take and still be listed: every patch (infinity)
+// unless listing them all would take more than the entry budget, and then the
+// largest boxes go to every query instead.
 double largest_listed(const std::vector<compact_range>& ranges, size_t cells) {
     double total = 0;
-    for (const compact_range& r : ranges) total += r.wide().cells();
+    for (const compact_range& r : ranges) total += blocks_of(r.wide());
     const double budget = entries_per_patch * double(ranges.size()) + double(cells);
     if (total <= budget) return INFINITY;
     std::vector<float> sizes;
     sizes.reserve(ranges.size());
-    for (const compact_range& r : ranges) sizes.push_back(static_cast<float>(r.wide().cells()));
+    for (const compact_range& r : ranges) sizes.push_back(static_cast<float>(blocks_of(r.wide())));
     std::sort(sizes.begin(), sizes.end());
     double kept = 0, largest = 0;
     for (float c : sizes) {
@@ -185,19 +191,27 @@ std::vector<compact_range> ranges_of(surface_grid& g, const surface_record& s, c
     return ranges;
 }
 
-// Fills the cells: counts each cell's patches from their ranges, then enters them
-// in patch order with their boxes worked out again (keeping them would cost more
-// memory than the grid). A patch that reaches into more than `largest` cells goes
-// to `everywhere` with its box.
-void fill_cells(surface_grid& g, const surface_record& s, const box_maker& box, const std::vector<compact_range>& ranges,
-                double largest) {
+// The window all the surface's patches share, or -1.
+int64_t shared_window(const surface_record& s, const patch_table& patches) {
+    const uint32_t first = patches.triangle(static_cast<size_t>(s.first)).window;
+    for (int64_t i = s.first; i <= s.last; ++i)
+        if (patches.triangle(static_cast<size_t>(i)).window != first) return -1;
+    return first;
+}
+
+// Fills the cells: counts each cell's entries from the patches' ranges, then
+// enters the patches in patch order with their boxes worked out again (keeping
+// them would cost more memory than the grid). A patch that takes more than
+// `largest` blocks goes to `everywhere` with its box.
+void fill_cells(surface_grid& g, const surface_record& s, const patch_table& patches, const box_maker& box,
+                const std::vector<compact_range>& ranges, double largest) {
     const size_t cells = static_cast<size_t>(g.rows) * static_cast<size_t>(g.cols);
     g.cell_start.assign(cells + 1, 0);
     for (const compact_range& c : ranges) {
         const cell_range r = c.wide();
-        if (r.cells() > largest) continue;
-        for (int32_t row = r.r0; row <= r.r1; ++row)
-            for (int32_t col = r.c0; col <= r.c1; ++col) ++g.cell_start[static_cast<size_t>(row) * g.cols + col + 1];
+        if (blocks_of(r) > largest) continue;
+        for (int32_t row = r.r0; row <= r.r1; row += 2)
+            for (int32_t col = r.c0; col <= r.c1; col += 2) ++g.cell_start[static_cast<size_t>(row) * g.cols + col + 1];
     }
     for (size_t k = 0; k < cells; ++k) g.cell_start[k + 1] += g.cell_start[k];
     g.entries.resize(g.cell_start[cells]);
@@ -206,15 +220,17 @@ void fill_cells(surface_grid& g, const surface_record& s, const box_maker& box, 
     for (int64_t i = s.first; i <= s.last; ++i) {
         const cell_range r = ranges[static_cast<size_t>(i - s.first)].wide();
         const patch_box p = box(i);
-        if (r.cells() > largest) {
+        if (blocks_of(r) > largest) {
             g.everywhere.push_back(boxed_patch{static_cast<uint32_t>(i), p});
             continue;
         }
+        const triangle_record& t = patches.triangle(static_cast<size_t>(i));
         const double lat_low = grid_place(p.minlat, g.lat0, g.lat_cells), lat_high = grid_place(p.maxlat, g.lat0, g.lat_cells);
         const double lon_low = grid_place(p.minlon, g.lon0, g.lon_cells), lon_high = grid_place(p.maxlon, g.lon0, g.lon_cells);
-        for (int32_t row = r.r0; row <= r.r1; ++row) {
-            grid_entry e{static_cast<uint32_t>(i), units_below(lat_low, row), units_above(lat_high, row), 0, 0};
-            for (int32_t col = r.c0; col <= r.c1; ++col) {
+        for (int32_t row = r.r0; row <= r.r1; row += 2) {
+            grid_entry e{static_cast<uint32_t>(i), {t.corner[0], t.corner[1], t.corner[2]}, units_below(lat_low, row),
+                         units_above(lat_high, row), 0, 0};
+            for (int32_t col = r.c0; col <= r.c1; col += 2) {
                 e.lon_low = units_below(lon_low, col);
                 e.lon_high = units_above(lon_high, col);
                 g.entries[next[static_cast<size_t>(row) * g.cols + col]++] = e;
@@ -232,11 +248,12 @@ surface_grid build_surface_grid(const surface_record& s, const patch_table& patc
     if (s.last < s.first) return g;
     g.lat0 = s.minlat;
     g.lon0 = s.minlon;
+    g.window = shared_window(s, patches);
     const box_maker box{patches, radius};
     choose_cells(g, s, box);
     const size_t cells = static_cast<size_t>(g.rows) * static_cast<size_t>(g.cols);
     const std::vector<compact_range> ranges = ranges_of(g, s, box);
-    fill_cells(g, s, box, ranges, largest_listed(ranges, cells));
+    fill_cells(g, s, patches, box, ranges, largest_listed(ranges, cells));
     return g;
 }
 
@@ -247,14 +264,19 @@ bool grid_fits(const surface_grid& g, const surface_record& s) {
 grid_point locate_in_grid(const surface_grid& g, double lat, double lon) {
     const double lat_place = grid_place(lat, g.lat0, g.lat_cells), lon_place = grid_place(lon, g.lon0, g.lon_cells);
     const int32_t row = cell_of(lat_place, g.rows), col = cell_of(lon_place, g.cols);
-    const size_t k = static_cast<size_t>(row) * static_cast<size_t>(g.cols) + static_cast<size_t>(col);
     const grid_entry* entries = g.entries.data();
-    return grid_point{entries + g.cell_start[k],
-                      entries + g.cell_start[k + 1],
-                      units_below(lat_place, row),
-                      units_above(lat_place, row),
-                      units_below(lon_place, col),
-                      units_above(lon_place, col)};
+    const size_t cols = static_cast<size_t>(g.cols);
+    grid_point at;
+    at.count = 0;
+    for (int32_t home_row = row > 0 ? row - 1 : row; home_row <= row; ++home_row) {
+        const uint16_t lat_below = units_below(lat_place, home_row), lat_above = units_above(lat_place, home_row);
+        for (int32_t home_col = col > 0 ? col - 1 : col; home_col <= col; ++home_col) {
+            const size_t k = static_cast<size_t>(home_row) * cols + static_cast<size_t>(home_col);
+            at.runs[at.count++] = grid_run{entries + g.cell_start[k], entries + g.cell_start[k + 1], lat_below,
+                                           lat_above, units_below(lon_place, home_col), units_above(lon_place, home_col)};
+        }
+    }
+    return at;
 }
 
 size_t grid_bytes(const surface_grid& g) {

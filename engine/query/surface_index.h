@@ -15,14 +15,16 @@
 
 namespace dravost {
 
-// One patch in a cell: its index, and the part of its box that lies in the cell in
-// 1/65536ths of the cell's height and width, rounded outward (a bound beyond the
-// cell is the cell's first or last unit).
+// One patch in the grid, listed at a cell it reaches into: its index, its corners
+// (so that a query goes from the entry straight to them) and the part of its box
+// that lies in the block of two by two cells from that cell on, in 1/32768ths of a
+// cell, rounded outward (a bound beyond the block is its first or last unit).
 struct grid_entry {
     uint32_t patch;
+    uint32_t corner[3];
     uint16_t lat_low, lat_high, lon_low, lon_high;
 };
-static_assert(sizeof(grid_entry) == 12, "entries are read in runs");
+static_assert(sizeof(grid_entry) == 24, "entries are read in runs");
 
 // A patch whose box covers much of the grid, with its box: every query of the
 // surface looks at it.
@@ -31,6 +33,12 @@ struct boxed_patch {
     patch_box box;
 };
 
+// A patch is listed at the cells of its box's cell range whose row and column lie
+// an even number of cells from the range's first: the blocks of two by two cells
+// from those cells on cover the range. A query in cell (r, c) looks at the lists of
+// cells (r - 1, c - 1) to (r, c): one of them holds every patch whose box reaches
+// into its cell, and a patch at most two cells across in both directions (nearly
+// every one: cells are as large as the typical patch box) is listed once.
 struct surface_grid {
     int32_t first = 0, last = -1;      // the patch range it was built for
     double lat0 = 0, lon0 = 0;         // the surface's least latitude and longitude
@@ -39,6 +47,8 @@ struct surface_grid {
     // Every listed patch's altitude box holds the altitudes from `alt_low` to
     // `alt_high` (the greatest of their lower bounds, the least of their upper ones).
     double alt_low = 0, alt_high = -1;
+    // The window every patch of the surface has, by its index, or -1 when they differ.
+    int64_t window = -1;
     // Cell k's entries are entries[cell_start[k]] up to entries[cell_start[k + 1]],
     // in increasing patch order.
     std::vector<uint32_t, large_table_allocator<uint32_t>> cell_start;
@@ -53,18 +63,23 @@ surface_grid build_surface_grid(const surface_record& s, const patch_table& patc
 // True when the grid was built for the surface as it stands.
 bool grid_fits(const surface_grid& g, const surface_record& s);
 
-// A location inside the surface's bounds as the grid sees it: its cell's entries,
-// and its place in the cell rounded down and up to 1/65536ths.
-struct grid_point {
+// The entries of one cell a query looks at, and the location's place in that
+// cell's block rounded down and up to the entries' units.
+struct grid_run {
     const grid_entry* begin;
     const grid_entry* end;
     uint16_t lat_below, lat_above, lon_below, lon_above;
+};
+// A location inside the surface's bounds as the grid sees it: up to four runs.
+struct grid_point {
+    grid_run runs[4];
+    int count;
 };
 grid_point locate_in_grid(const surface_grid& g, double lat, double lon);
 
 // The cheap first look: can the patch's box hold the location? Never false when it
 // does (the entry's bounds are rounded outward, the location's place both ways).
-inline bool may_hold(const grid_entry& e, const grid_point& p) {
+inline bool may_hold(const grid_entry& e, const grid_run& p) {
     return e.lat_low <= p.lat_above && p.lat_below <= e.lat_high && e.lon_low <= p.lon_above &&
            p.lon_below <= e.lon_high;
 }
@@ -73,7 +88,7 @@ inline bool may_hold(const grid_entry& e, const grid_point& p) {
 // lies a whole unit inside the entry's bounds on every side. Places and units grow
 // with the coordinate, so a place past a bound's unit is a coordinate past the
 // bound. When false the box itself must decide.
-inline bool surely_holds(const grid_entry& e, const grid_point& p) {
+inline bool surely_holds(const grid_entry& e, const grid_run& p) {
     return e.lat_low < p.lat_below && p.lat_above < e.lat_high && e.lon_low < p.lon_below &&
            p.lon_above < e.lon_high;
 }
