@@ -3,7 +3,7 @@
 // query visits the few patches near its location instead of the whole surface.
 // It finds exactly the patches whose boxes hold the location (the ones the plain
 // scan tests). The boxes themselves are not kept: each entry holds the part of its
-// patch's box in the cell to 1/65536ths of the cell, rounded outward, and that
+// patch's box near its cell to 1/32768ths of a cell, rounded outward, and that
 // decides nearly every location; only one within a unit of a box's edge has the box
 // worked out from the corners.
 #pragma once
