@@ -6,16 +6,6 @@
 
 namespace dravost {
 
-double max3(double a, double b, double c) {
-    double m = max2(a, b);
-    return c > m ? c : m;
-}
-
-double min3(double a, double b, double c) {
-    double m = min2(a, b);
-    return c < m ? c : m;
-}
-
 double degrees_to_radians(double d) { return d * static_cast<double>(qv_pi) / 180.0; }
 
 double base_degrees_to_radians(double d) { return static_cast<double>(d * (qv_pi / 180)); }

@@ -11,8 +11,15 @@
 
 namespace dravost {
 
-double max3(double a, double b, double c);
-double min3(double a, double b, double c);
+// Inline: every patch box takes six of them.
+inline double max3(double a, double b, double c) {
+    const double m = max2(a, b);
+    return c > m ? c : m;
+}
+inline double min3(double a, double b, double c) {
+    const double m = min2(a, b);
+    return c < m ? c : m;
+}
 
 // One value rounded to whole multiples of a step, given as its reciprocal k:
 // round(c * k) with ties to even, divided by k. A k that is 0 or not finite, or a
