@@ -172,6 +172,24 @@ double seconds_since(std::chrono::steady_clock::time_point t) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - t).count();
 }
 
+// The process's memory as the loads leave it, for the log: on 32-bit Windows the
+// address space taken of the 2 GiB, elsewhere what is resident and its peak.
+std::string memory_now() {
+#ifdef _WIN32
+    MEMORYSTATUSEX ms{};
+    ms.dwLength = sizeof ms;
+    if (!GlobalMemoryStatusEx(&ms)) return "?";
+    return std::to_string((ms.ullTotalVirtual - ms.ullAvailVirtual) >> 20) + " MiB of address space in use";
+#else
+    std::string status = slurp("/proc/self/status"), out;
+    for (const char* key : {"VmRSS:", "VmHWM:"}) {
+        const size_t at = status.find(key);
+        if (at != std::string::npos) out += status.substr(at, status.find('\n', at) - at) + " ";
+    }
+    return out;
+#endif
+}
+
 template <class R> void putname(R& rec, const char* planet, const char* cls) {
     std::memcpy(rec.pname, planet, std::min<size_t>(std::strlen(planet), qvnamelen));
     std::memcpy(rec.cname, cls, std::min<size_t>(std::strlen(cls), qvnamelen));
@@ -287,7 +305,7 @@ TEST_F(BigTerrain, FourMillionTrianglesAnswerAsTheirPiecesAndAsTheGeometry) {
     initqv();
     t = std::chrono::steady_clock::now();
     ASSERT_EQ(describe("Bigmoon", "Lander"), terrain_triangles(grid)) << "the terrain did not load whole";
-    std::printf("first load: %.2f s\n", seconds_since(t));
+    std::printf("first load: %.2f s; %s\n", seconds_since(t), memory_now().c_str());
     const std::vector<answer> first = ask("Bigmoon", "Lander", places);
     // The geometry, independently of the engine: the line crosses the terrain at the
     // height its grid gives there, and beyond the terrain crosses nothing.
@@ -315,6 +333,7 @@ TEST_F(BigTerrain, FourMillionTrianglesAnswerAsTheirPiecesAndAsTheGeometry) {
     // them: the same vertex lines, so the same triangles to the last bit. It loads
     // after the terrain, as another planet of the same session would.
     const int32_t with_pieces = describe("Piecemoon", "Piece lander");
+    std::printf("pieces' planet loaded: %d patches in all; %s\n", with_pieces, memory_now().c_str());
     EXPECT_EQ(with_pieces, terrain_triangles(grid) + static_cast<int64_t>(piece.size()))
         << "the pieces' planet did not load whole after the terrain";
     if (with_pieces == terrain_triangles(grid) + static_cast<int64_t>(piece.size()))
@@ -324,7 +343,7 @@ TEST_F(BigTerrain, FourMillionTrianglesAnswerAsTheirPiecesAndAsTheGeometry) {
     initqv();
     t = std::chrono::steady_clock::now();
     ASSERT_EQ(describe("Bigmoon", "Lander"), terrain_triangles(grid)) << "the terrain did not load whole again";
-    std::printf("second load: %.2f s\n", seconds_since(t));
+    std::printf("second load: %.2f s; %s\n", seconds_since(t), memory_now().c_str());
     expect_same(ask("Bigmoon", "Lander", places), first, "the second load against the first");
 }
 
