@@ -172,8 +172,8 @@ double seconds_since(std::chrono::steady_clock::time_point t) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - t).count();
 }
 
-// The process's memory as the loads leave it, for the log: on 32-bit Windows the
-// address space taken of the 2 GiB, elsewhere what is resident and its peak.
+// The process's memory as the loads leave it, for the log: on Windows the address
+// space taken (of 2 GiB in a 32-bit program), on Linux what is resident and its peak.
 std::string memory_now() {
 #ifdef _WIN32
     MEMORYSTATUSEX ms{};
