@@ -35,8 +35,8 @@ constexpr double cos_base_lat = 0.97629600711993336;  // cos 12.5°: only to spr
 constexpr int place_count = 400;
 constexpr int neighbourhood = 3;  // cells around a place's cell that its piece holds
 
-// A place to ask about, and where it lies on the terrain's grid (x and y of the
-// surface frame, metres from the terrain's centre).
+// A place to ask about, and about where it lies on the terrain (x and y of the
+// surface frame, metres from the terrain's centre; within centimetres).
 struct place {
     double lat, lon, alt;
     double x, y;
@@ -76,8 +76,9 @@ std::vector<int64_t> triangles_around(const std::vector<place>& places) {
     for (const place& p : places) {
         const auto ci = static_cast<int64_t>(std::floor(p.x + grid.cols / 2.0));
         const auto cj = static_cast<int64_t>(std::floor(p.y + grid.rows / 2.0));
-        for (int64_t j = std::max<int64_t>(0, cj - neighbourhood); j <= std::min<int64_t>(grid.rows - 1, cj + neighbourhood); ++j)
-            for (int64_t i = std::max<int64_t>(0, ci - neighbourhood); i <= std::min<int64_t>(grid.cols - 1, ci + neighbourhood); ++i) {
+        const int64_t n = neighbourhood;
+        for (int64_t j = std::max<int64_t>(0, cj - n); j <= std::min<int64_t>(grid.rows - 1, cj + n); ++j)
+            for (int64_t i = std::max<int64_t>(0, ci - n); i <= std::min<int64_t>(grid.cols - 1, ci + n); ++i) {
                 out.push_back(2 * (j * grid.cols + i));
                 out.push_back(2 * (j * grid.cols + i) + 1);
             }
@@ -139,7 +140,9 @@ constexpr size_t height_fields = 14;  // the doubles; status and tests follow
 
 void fields(const answer& a, double out[field_count]) {
     out[0] = a.elevation, out[1] = a.highest;
-    for (int k = 0; k < 3; ++k) out[2 + 3 * k] = a.step.td[k].x, out[3 + 3 * k] = a.step.td[k].y, out[4 + 3 * k] = a.step.td[k].z;
+    for (int k = 0; k < 3; ++k) {
+        out[2 + 3 * k] = a.step.td[k].x, out[3 + 3 * k] = a.step.td[k].y, out[4 + 3 * k] = a.step.td[k].z;
+    }
     out[11] = a.step.restalt, out[12] = a.step.newsize, out[13] = a.step.cogelev;
     out[14] = a.step.status, out[15] = a.step.tests;
 }
