@@ -13,21 +13,29 @@ else()
   find_package(GTest REQUIRED)
 endif()
 
-# qv_add_gtest(NAME SOURCES... [LIBS ...] [WORKDIR dir])
+# qv_add_gtest(NAME SOURCES... [LIBS ...] [WORKDIR dir] [TIMEOUT seconds] [LABELS ...])
 # One test executable; its cases are listed at test time (not at build time, so the
-# Windows build never starts Wine while compiling).
+# Windows build never starts Wine while compiling). Each case may take 120 s unless
+# TIMEOUT says otherwise; LABELS let `ctest -L` pick the program's cases.
 function(qv_add_gtest name)
-  cmake_parse_arguments(T "" "WORKDIR" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(T "" "WORKDIR;TIMEOUT" "SOURCES;LIBS;LABELS" ${ARGN})
   add_executable(${name} ${T_SOURCES} ${T_UNPARSED_ARGUMENTS})
   target_link_libraries(${name} PRIVATE qv_test_support GTest::gtest ${T_LIBS})
   if(NOT T_WORKDIR)
     set(T_WORKDIR "${CMAKE_CURRENT_BINARY_DIR}")
   endif()
+  if(NOT T_TIMEOUT)
+    set(T_TIMEOUT 120)
+  endif()
+  set(labels "")
+  if(T_LABELS)
+    set(labels LABELS "${T_LABELS}")
+  endif()
   gtest_discover_tests(${name}
     WORKING_DIRECTORY "${T_WORKDIR}"
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 120
-    PROPERTIES TIMEOUT 120)
+    PROPERTIES TIMEOUT ${T_TIMEOUT} ${labels})
 endfunction()
 
 # qv_expect_run(NAME TARGET DIR CODE REGEX ARGS...): runs a program target in DIR
