@@ -195,16 +195,12 @@ template <class Axes> void examine_all(Axes axes, query& q, const surface_record
 
 // A surface through its grid: only the patches listed in the four cells around the
 // location, and those that every query of the surface looks at, can have a box
-// that holds it. The entries are asked for at once, and the corners of those that
-// pass the first look before any is examined: their memory is then read together
-// rather than one after the other.
+// that holds it. The corners of the entries that pass the first look are asked for
+// before any is examined: their memory is then read together rather than one
+// after the other.
 template <class Axes> void examine_indexed(Axes axes, query& q, const surface_grid& g) {
     for (const boxed_patch& b : g.everywhere) examine(axes, q, b.patch, &b.box);
     const grid_point at = locate_in_grid(g, q.lat, q.lon);
-    for (int r = 0; r < at.count; ++r)
-        for (const char* line = reinterpret_cast<const char*>(at.runs[r].begin);
-             line < reinterpret_cast<const char*>(at.runs[r].end); line += cache_line)
-            __builtin_prefetch(line);
     constexpr int batch = 16;
     const grid_entry* found[batch];
     const grid_run* found_run[batch];

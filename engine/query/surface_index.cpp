@@ -19,11 +19,6 @@ constexpr double cell_per_patch = 1;
 // patches that would take more, the largest, are looked at by every query of the
 // surface instead, so a surface of huge patches costs no more memory than others.
 constexpr double entries_per_patch = 6;
-// At most this many patches are measured to find a surface's typical box.
-constexpr int32_t extents_sampled = 65536;
-// A cell's height and width in the entries' units: a block of two cells spans them all.
-constexpr double cell_units = 32768;
-constexpr double last_unit = 65535;
 // At most this many rows, and as many columns, whatever the surface's size.
 constexpr double most_cells_across = 65536;
 // A box that takes every longitude (a patch across +-180 degrees or around a pole)
@@ -31,38 +26,11 @@ constexpr double most_cells_across = 65536;
 // the typical patch's width.
 constexpr double all_around_span = 3;
 
-// A coordinate's place on the grid's axis, in cells from the origin. Every cell
-// index and every place in a cell comes from it, so both are monotone in the
-// coordinate and agree with each other.
-double grid_place(double coordinate, double origin, double cells_per_radian) {
-    return (coordinate - origin) * cells_per_radian;
-}
+uint16_t units_below(double place, int32_t cell) { return grid_units(place, cell).below; }
+uint16_t units_above(double place, int32_t cell) { return grid_units(place, cell).above; }
 
-// The cell of a place: monotone, so a coordinate inside a box lies in a cell
-// between those of the box's bounds.
-int32_t cell_of(double place, int32_t count) {
-    if (!(place >= 0)) return 0;
-    if (place >= count) return count - 1;
-    return static_cast<int32_t>(place);
-}
-
-// A place within the block of two cells from `cell` on, in units rounded down or
-// up, held to the block (a place before it is unit 0, one after it the last unit).
-uint16_t units_below(double place, int32_t cell) {
-    const double u = (place - cell) * cell_units;
-    if (!(u > 0)) return 0;
-    if (u >= last_unit) return static_cast<uint16_t>(last_unit);
-    return static_cast<uint16_t>(u);  // a positive value cut toward zero: rounded down
-}
-
-uint16_t units_above(double place, int32_t cell) {
-    const double u = (place - cell) * cell_units;
-    if (!(u > 0)) return 0;
-    if (u >= last_unit) return static_cast<uint16_t>(last_unit);
-    const auto below = static_cast<uint16_t>(u);
-    return static_cast<uint16_t>(below + (below < u ? 1 : 0));
-}
-
+// At most this many patches are measured to find a surface's typical box.
+constexpr int32_t extents_sampled = 65536;
 // The median of the patches' extents in one direction, the ones that take every
 // longitude left out; 0 when there is none.
 double median_extent(std::vector<double>& extents) {
@@ -259,24 +227,6 @@ surface_grid build_surface_grid(const surface_record& s, const patch_table& patc
 
 bool grid_fits(const surface_grid& g, const surface_record& s) {
     return g.rows > 0 && g.first == s.first && g.last == s.last;
-}
-
-grid_point locate_in_grid(const surface_grid& g, double lat, double lon) {
-    const double lat_place = grid_place(lat, g.lat0, g.lat_cells), lon_place = grid_place(lon, g.lon0, g.lon_cells);
-    const int32_t row = cell_of(lat_place, g.rows), col = cell_of(lon_place, g.cols);
-    const grid_entry* entries = g.entries.data();
-    const size_t cols = static_cast<size_t>(g.cols);
-    grid_point at;
-    at.count = 0;
-    for (int32_t home_row = row > 0 ? row - 1 : row; home_row <= row; ++home_row) {
-        const uint16_t lat_below = units_below(lat_place, home_row), lat_above = units_above(lat_place, home_row);
-        for (int32_t home_col = col > 0 ? col - 1 : col; home_col <= col; ++home_col) {
-            const size_t k = static_cast<size_t>(home_row) * cols + static_cast<size_t>(home_col);
-            at.runs[at.count++] = grid_run{entries + g.cell_start[k], entries + g.cell_start[k + 1], lat_below,
-                                           lat_above, units_below(lon_place, home_col), units_above(lon_place, home_col)};
-        }
-    }
-    return at;
 }
 
 size_t grid_bytes(const surface_grid& g) {

@@ -63,6 +63,36 @@ surface_grid build_surface_grid(const surface_record& s, const patch_table& patc
 // True when the grid was built for the surface as it stands.
 bool grid_fits(const surface_grid& g, const surface_record& s);
 
+// A coordinate's place on the grid's axis, in cells from the origin. Every cell
+// index and every place in a cell comes from it, so both are monotone in the
+// coordinate and agree with each other.
+inline double grid_place(double coordinate, double origin, double cells_per_radian) {
+    return (coordinate - origin) * cells_per_radian;
+}
+
+// The cell of a place: monotone, so a coordinate inside a box lies in a cell
+// between those of the box's bounds.
+inline int32_t cell_of(double place, int32_t count) {
+    if (!(place >= 0)) return 0;
+    if (place >= count) return count - 1;
+    return static_cast<int32_t>(place);
+}
+
+// A place within the block of two cells from `cell` on, in units (32768 a cell)
+// rounded down and up, held to the block (a place before it is unit 0, one after
+// it the last unit). The grid's build and its queries both take units from here.
+struct unit_pair {
+    uint16_t below, above;
+};
+inline unit_pair grid_units(double place, int32_t cell) {
+    constexpr double cell_units = 32768, last_unit = 65535;
+    const double u = (place - cell) * cell_units;
+    if (!(u > 0)) return unit_pair{0, 0};
+    if (u >= last_unit) return unit_pair{static_cast<uint16_t>(last_unit), static_cast<uint16_t>(last_unit)};
+    const auto below = static_cast<uint16_t>(u);  // a positive value cut toward zero: rounded down
+    return unit_pair{below, static_cast<uint16_t>(below + (below < u ? 1 : 0))};
+}
+
 // The entries of one cell a query looks at, and the location's place in that
 // cell's block rounded down and up to the entries' units.
 struct grid_run {
@@ -75,7 +105,27 @@ struct grid_point {
     grid_run runs[4];
     int count;
 };
-grid_point locate_in_grid(const surface_grid& g, double lat, double lon);
+inline grid_point locate_in_grid(const surface_grid& g, double lat, double lon) {
+    const double lat_place = grid_place(lat, g.lat0, g.lat_cells), lon_place = grid_place(lon, g.lon0, g.lon_cells);
+    const int32_t row = cell_of(lat_place, g.rows), col = cell_of(lon_place, g.cols);
+    const grid_entry* entries = g.entries.data();
+    const uint32_t* start = g.cell_start.data();
+    const size_t cols = static_cast<size_t>(g.cols);
+    const int32_t first_col = col > 0 ? col - 1 : col;
+    const unit_pair lon_units[2] = {grid_units(lon_place, first_col), grid_units(lon_place, col)};
+    grid_point at;
+    at.count = 0;
+    for (int32_t home_row = row > 0 ? row - 1 : row; home_row <= row; ++home_row) {
+        const unit_pair lat_units = grid_units(lat_place, home_row);
+        for (int32_t home_col = first_col; home_col <= col; ++home_col) {
+            const size_t k = static_cast<size_t>(home_row) * cols + static_cast<size_t>(home_col);
+            const unit_pair& lon_pair = lon_units[home_col - first_col];
+            at.runs[at.count++] = grid_run{entries + start[k], entries + start[k + 1], lat_units.below,
+                                           lat_units.above, lon_pair.below, lon_pair.above};
+        }
+    }
+    return at;
+}
 
 // The cheap first look: can the patch's box hold the location? Never false when it
 // does (the entry's bounds are rounded outward, the location's place both ways).
