@@ -44,6 +44,14 @@ side_figures embree_figures(const summary_reporter& r, int64_t n) {
     return f;
 }
 
+// A figure with one decimal, or "-" when it was not run.
+std::string figure(double value) {
+    if (std::isnan(value)) return "-";
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1f", value);
+    return text;
+}
+
 // A figure in a column of `width`, or "-" when it was not run.
 void cell(double value, int width) {
     if (std::isnan(value))
@@ -62,7 +70,8 @@ void row(const char* size, const char* who, const side_figures& f) {
 
 void print_memory_and_load(const summary_reporter& r) {
     std::printf("\nMemory, load time and queries on a terrain grid, the engine and Embree 3 in the same run\n"
-                "(medians; Embree on one thread with its own parse of the mesh text; - where not run):\n");
+                "(medians of wall-clock times; Embree on one thread, its own parse of the mesh text included;\n"
+                "- where not run):\n");
     std::printf("  %9s %-7s %11s %11s %11s %11s %11s %11s\n", "triangles", "", "resident", "peak", "first load",
                 "cache load", "query", "query");
     std::printf("  %9s %-7s %11s %11s %11s %11s %11s %11s\n", "", "", "B/triangle", "B/triangle", "ms", "ms",
@@ -86,11 +95,13 @@ void print_memory_and_load(const summary_reporter& r) {
     }
 
     std::printf(" Carried surfaces, priced the same way:\n");
-    std::printf("  a class carrying 1e6 triangles: %.1f B/triangle resident (its class index included), "
-                "%.1f B/triangle peak, loaded in %.0f ms\n",
-                r.counter("BM_CarriedBigLoad", "resident_bytes_per_triangle"),
-                r.counter("BM_CarriedBigLoad", "peak_bytes_per_triangle"), r.ns("BM_CarriedBigLoad") / 1e6);
-    std::printf("  each further carrier of a loaded class: %.0f B\n", r.counter("BM_CarrierMemory", "bytes_per_carrier"));
-    std::printf("  a query over a 2e4-triangle deck at random places: carried %.0f ns, the same deck fixed %.0f ns\n",
-                r.ns("BM_CarriedQuery/carried:1"), r.ns("BM_CarriedQuery/carried:0"));
+    std::printf("  a class carrying 1e6 triangles: resident (its class index included) %s B/triangle, peak %s "
+                "B/triangle, loaded in %s ms\n",
+                figure(r.counter("BM_CarriedBigLoad", "resident_bytes_per_triangle")).c_str(),
+                figure(r.counter("BM_CarriedBigLoad", "peak_bytes_per_triangle")).c_str(),
+                figure(r.ns("BM_CarriedBigLoad") / 1e6).c_str());
+    std::printf("  each further carrier of a loaded class: %s B\n",
+                figure(r.counter("BM_CarrierMemory", "bytes_per_carrier")).c_str());
+    std::printf("  a query over a 2e4-triangle deck at random places: carried %s ns, the same deck fixed %s ns\n",
+                figure(r.ns("BM_CarriedQuery/carried:1")).c_str(), figure(r.ns("BM_CarriedQuery/carried:0")).c_str());
 }
