@@ -1,7 +1,5 @@
-// Embree 3 as the reference for loading and asking a big terrain: its parse and
-// build of the same mesh file the engine loads in BM_Load (time, and the memory its
-// arrays and its own allocator hold and peak at), and a vertical ray at the same
-// places BM_Query asks. Built only where Embree is installed.
+// Embree 3 loading and asking the terrains BM_Load and BM_Query measure, as their
+// reference in the summary; built only where Embree is installed.
 #include <benchmark/benchmark.h>
 
 #include <cmath>

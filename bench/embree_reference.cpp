@@ -1,6 +1,5 @@
 // The Embree reference (see embree_reference.h): a plain parse of the mesh text,
-// float corners on the planet, a robust scene, one ray per query. One device for
-// the program, on one thread like the engine, its allocations counted by a monitor.
+// float corners on the planet, a robust scene, one ray per query.
 #include "embree_reference.h"
 
 #include <embree3/rtcore.h>
@@ -25,9 +24,13 @@ constexpr const char* device_config = "threads=1";
 // How far above the sphere a query's ray starts: above any surface of the worlds.
 constexpr double ray_top = 1000;
 
+// The program's one device, its allocations counted by a monitor.
 struct embree_state {
     RTCDevice device = nullptr;
     std::atomic<int64_t> now{0}, peak{0};
+    ~embree_state() {
+        if (device) rtcReleaseDevice(device);
+    }
 };
 embree_state embree;
 

@@ -1,6 +1,5 @@
-// The summary's table of memory, load time and query time for big terrains: the
-// engine's figures and Embree's from the same run at each size, the carried
-// surfaces' beside them, and each ratio against its target.
+// The summary's table of memory, load and query time for big terrains, the engine's
+// beside Embree's and the carried surfaces', with each ratio against its target.
 #include <cmath>
 #include <cstdio>
 #include <string>
