@@ -13,6 +13,26 @@
 
 double half_width(int64_t triangles) { return std::sqrt(static_cast<double>(triangles) / 2) / 2; }
 
+std::vector<std::pair<double, double>> query_places(bool path, int64_t triangles) {
+    const double half = half_width(triangles) * 0.95;
+    std::vector<std::pair<double, double>> at;
+    std::mt19937_64 rng(7);
+    std::uniform_real_distribution<double> unit(-1, 1);
+    if (!path) {
+        for (int k = 0; k < 65536; ++k) at.push_back({half * unit(rng) / bench_radius, half * unit(rng) / bench_radius});
+        return at;
+    }
+    // A straight drive across the footprint and back, one metre a step.
+    const double heading = 0.6;
+    double x = -half * std::cos(heading), y = -half * std::sin(heading);
+    for (int k = 0; k < 65536; ++k) {
+        at.push_back({x / bench_radius, y / bench_radius});
+        x += std::cos(heading), y += std::sin(heading);
+        if (std::fabs(x) > half || std::fabs(y) > half) x = -half * std::cos(heading), y = -half * std::sin(heading);
+    }
+    return at;
+}
+
 std::string make_mesh(world_shape shape, int64_t triangles, uint64_t seed) {
     std::string out;
     char line[160];
@@ -87,5 +107,8 @@ int64_t load_planet(const std::string& planet) {
     s.vsize = 10;
     s.pradius = bench_radius;
     setfor(&s);
-    return static_cast<int64_t>(dravost::eng.tables.patches.size());
+    return fixed_triangles();
 }
+
+int64_t fixed_triangles() { return static_cast<int64_t>(dravost::eng.tables.patches.size()); }
+int64_t carried_triangles() { return static_cast<int64_t>(dravost::eng.carried.patches.size()); }

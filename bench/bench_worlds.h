@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "simfolder.h"
 
@@ -23,7 +25,15 @@ void add_surface(const simfolder& folder, const std::string& planet, const std::
 void write_manifest(const simfolder& folder, const std::string& planet, const std::string& names);
 
 // The engine initialised afresh and the planet loaded through setfor; answers the
-// number of patches it holds.
+// number of triangles its fixed tables hold.
 int64_t load_planet(const std::string& planet);
+// The triangles the engine holds: fixed to planets, and carried by vessel classes.
+// The only place the benchmarks read the tables' layout.
+int64_t fixed_triangles();
+int64_t carried_triangles();
 // The half width of a square terrain or soup of that many triangles, metres.
 double half_width(int64_t triangles);
+// Where the query benchmarks ask, engine and reference alike: 65536 locations
+// (latitude, longitude in radians) inside the footprint of a world of that many
+// triangles centred on 0/0, at random or along a vessel's path of 1 m steps.
+std::vector<std::pair<double, double>> query_places(bool path, int64_t triangles);

@@ -1,15 +1,15 @@
 // The engine's per-step work and its loading, measured side by side in one run:
 // the elevation query through the exported interface against the plain scan on
 // generated terrain grids and triangle soups, one simulation step of many vessels,
-// loading a big mesh (time and peak memory per patch), and the mesh's number
-// reader against the general one. At the end it prints the figures the targets
-// speak of, with the ratios between them.
+// loading big terrains (time, memory kept and peak per triangle), surfaces carried
+// by vessels, and the mesh's number reader against the general one. At the end it
+// prints the figures the targets speak of (summary_reporter.h), beside Embree's
+// where the program was built with it (embree_bench.cpp).
 #include <benchmark/benchmark.h>
 
 #include <cmath>
 #include <cstdio>
 #include <cstring>
-#include <map>
 #include <random>
 #include <sstream>
 #include <string>
@@ -27,6 +27,7 @@
 #include "math/sine_cosine.h"
 #include "math/x87_math.h"
 #include "query/elevation.h"
+#include "summary_reporter.h"
 #include "vessel_api.h"
 
 namespace {
@@ -53,27 +54,6 @@ void use_world(world_shape shape, int64_t triangles) {
     load_planet("Bench");
 }
 
-// Locations inside the surface's footprint: random, or a vessel's path of 1 m steps.
-std::vector<std::pair<double, double>> locations(bool path, int64_t triangles) {
-    const double half = half_width(triangles) * 0.95;
-    std::vector<std::pair<double, double>> at;
-    std::mt19937_64 rng(7);
-    std::uniform_real_distribution<double> unit(-1, 1);
-    if (!path) {
-        for (int k = 0; k < 65536; ++k) at.push_back({half * unit(rng) / bench_radius, half * unit(rng) / bench_radius});
-        return at;
-    }
-    // A straight drive across the footprint and back, one metre a step.
-    const double heading = 0.6;
-    double x = -half * std::cos(heading), y = -half * std::sin(heading);
-    for (int k = 0; k < 65536; ++k) {
-        at.push_back({x / bench_radius, y / bench_radius});
-        x += std::cos(heading), y += std::sin(heading);
-        if (std::fabs(x) > half || std::fabs(y) > half) x = -half * std::cos(heading), y = -half * std::sin(heading);
-    }
-    return at;
-}
-
 // The plain scan behind the same edge and planet lookup as the export.
 double scan_query(const char* planet, double alt, double lat, double lon) {
     return dravost::at_edge(no_answer, [&] {
@@ -89,7 +69,7 @@ void BM_Query(benchmark::State& state) {
     const int64_t triangles = state.range(1);
     const bool indexed = state.range(2) != 0, path = state.range(3) != 0;
     use_world(shape, triangles);
-    const auto at = locations(path, triangles);
+    const auto at = query_places(path, triangles);
     size_t k = 0;
     for (auto _ : state) {
         const auto& [lat, lon] = at[k++ & (at.size() - 1)];
@@ -104,17 +84,19 @@ void BM_Query(benchmark::State& state) {
         over += dravost::elevation(dravost::eng.tables, dravost::eng.settings, planet, query_mode::within_window, 10,
                                    lat, lon).hit;
     state.counters["found"] = static_cast<double>(over) / static_cast<double>(at.size());
-    state.counters["patches"] = static_cast<double>(dravost::eng.tables.patches.size());
+    state.counters["patches"] = static_cast<double>(fixed_triangles());
 }
 
 void query_args(benchmark::internal::Benchmark* b) {
     for (int shape : {0, 1})
-        for (int64_t n : {1000, 10000, 100000, 1000000})
+        for (int64_t n : {1000, 10000, 100000, 1000000, 4000000})
             for (int path : {0, 1})
                 for (int indexed : {0, 1}) {
                     // The scan of a million triangles is the slow reference: measure it
-                    // at random locations only.
+                    // at random locations only. The biggest world is a terrain asked
+                    // through the index, beside Embree's.
                     if (!indexed && path) continue;
+                    if (n > 1000000 && (shape || !indexed)) continue;
                     b->Args({shape, n, indexed, path});
                 }
     b->ArgNames({"soup", "triangles", "index", "path"});
@@ -332,28 +314,31 @@ void BM_ManyCarriers(benchmark::State& state) {
 BENCHMARK(BM_ManyCarriers)->Unit(benchmark::kMillisecond);
 
 // A class that carries a 1e6-triangle terrain mesh: loading the Vessels folder
-// (time, and the heap it keeps per triangle, index included), then a query over it
-// through one carrier at random places.
+// (time, and the heap it keeps and peaks at per triangle, index included), priced
+// as BM_Load prices a fixed terrain.
 void BM_CarriedBigLoad(benchmark::State& state) {
     simfolder folder;
     folder.write("meshes\\big.msh", make_mesh(world_shape::terrain, 1000000));
     folder.write("dravost\\Vessels\\manifest.qvres", "big\n");
     folder.write("dravost\\Vessels\\big.cfg", "class = Big\npsa = -1000\npea = 1000\nmesh = big\n");
-    double kept = 0;
-    size_t patches = 0;
+    double kept = 0, peak = 0;
+    int64_t triangles = 0;
     for (auto _ : state) {
         state.PauseTiming();
         dravost::release_engine(dravost::eng);
         const size_t before = heap.now;
+        heap.reset_peak();
         state.ResumeTiming();
         initqv();
         state.PauseTiming();
-        patches = dravost::eng.carried.patches.size();
-        kept = static_cast<double>(heap.now - before) / static_cast<double>(patches);
+        triangles = carried_triangles();
+        kept = static_cast<double>(heap.now - before);
+        peak = static_cast<double>(heap.peak - before);
         state.ResumeTiming();
     }
-    state.counters["patches"] = static_cast<double>(patches);
-    state.counters["bytes_per_triangle"] = kept;
+    state.counters["patches"] = static_cast<double>(triangles);
+    state.counters["resident_bytes_per_triangle"] = kept / static_cast<double>(triangles);
+    state.counters["peak_bytes_per_triangle"] = peak / static_cast<double>(triangles);
     dravost::release_engine(dravost::eng);
 }
 BENCHMARK(BM_CarriedBigLoad)->Unit(benchmark::kMillisecond)->Iterations(2);
@@ -389,12 +374,15 @@ BENCHMARK(BM_CarrierMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // ---- Loading ----------------------------------------------------------------------
 
+// The terrain of state.range(0) triangles loaded through setfor as the plug-in
+// makes the engine load it: the time, the heap the engine keeps afterwards and the
+// most it held meanwhile, each per triangle, index included.
 void BM_Load(benchmark::State& state) {
     simfolder folder;
     add_surface(folder, "Heavy", "terrain", make_mesh(world_shape::terrain, state.range(0)), 10, 20);
     write_manifest(folder, "Heavy", "terrain\n");
-    int64_t patches = 0;
-    double peak = 0;
+    int64_t triangles = 0;
+    double kept = 0, peak = 0;
     for (auto _ : state) {
         state.PauseTiming();
         dravost::release_engine(dravost::eng);
@@ -402,15 +390,23 @@ void BM_Load(benchmark::State& state) {
         const size_t before = heap.now;
         heap.reset_peak();
         state.ResumeTiming();
-        patches = load_planet("Heavy");
+        triangles = load_planet("Heavy");
         state.PauseTiming();
+        kept = static_cast<double>(heap.now - before);
         peak = static_cast<double>(heap.peak - before);
         state.ResumeTiming();
     }
-    state.counters["patches"] = static_cast<double>(patches);
-    state.counters["peak_bytes_per_patch"] = peak / static_cast<double>(patches);
+    state.counters["patches"] = static_cast<double>(triangles);
+    state.counters["resident_bytes_per_triangle"] = kept / static_cast<double>(triangles);
+    state.counters["peak_bytes_per_triangle"] = peak / static_cast<double>(triangles);
+    dravost::release_engine(dravost::eng);
 }
 BENCHMARK(BM_Load)->Arg(100000)->Arg(1000000)->ArgName("triangles")->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_Load)->Arg(4000000)->ArgName("triangles")->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(1);
+
+// The same terrains loaded again from the cache of built tables (BM_CacheLoad,
+// triangles as BM_Load's) belong here once the engine keeps one; the summary reads
+// their times beside the first loads.
 
 // ---- Number reading -----------------------------------------------------------------
 
@@ -473,92 +469,6 @@ void BM_StartPointPortable(benchmark::State& state) {
 }
 BENCHMARK(BM_StartPointPortable);
 
-// ---- The summary ----------------------------------------------------------------------
-
-// Collects every run's time per iteration and counters, then prints the targets'
-// figures after the usual table.
-class summary_reporter : public benchmark::ConsoleReporter {
-  public:
-    std::map<std::string, benchmark::BenchmarkReporter::Run> runs;
-    void ReportRuns(const std::vector<Run>& report) override {
-        ConsoleReporter::ReportRuns(report);
-        for (const Run& r : report) runs[r.benchmark_name()] = r;
-    }
-    // A benchmark's median over its repetitions, or its one run when it was run once.
-    const Run* find(const std::string& name) const {
-        auto it = runs.find(name + "_median");
-        if (it == runs.end()) it = runs.find(name);
-        return it == runs.end() ? nullptr : &it->second;
-    }
-    // Nanoseconds per iteration, or NaN when it was not run.
-    double ns(const std::string& name) const {
-        const Run* r = find(name);
-        if (!r) return NAN;
-        return r->GetAdjustedRealTime() * benchmark::GetTimeUnitMultiplier(benchmark::kNanosecond) /
-               benchmark::GetTimeUnitMultiplier(r->time_unit);
-    }
-    double counter(const std::string& name, const std::string& key) const {
-        const Run* r = find(name);
-        if (!r) return NAN;
-        auto c = r->counters.find(key);
-        return c == r->counters.end() ? NAN : static_cast<double>(c->second);
-    }
-};
-
-std::string query_name(int shape, int64_t n, int indexed, int path) {
-    return "BM_Query/soup:" + std::to_string(shape) + "/triangles:" + std::to_string(n) +
-           "/index:" + std::to_string(indexed) + "/path:" + std::to_string(path);
-}
-
-void check(const char* what, double value, const char* unit, double target, bool below) {
-    bool met = below ? value <= target : value >= target;
-    std::printf("  %-62s %12.2f %-4s (target %s %g) %s\n", what, value, unit, below ? "<=" : ">=", target,
-                std::isnan(value) ? "not run" : (met ? "met" : "MISSED"));
-}
-
-void print_summary(const summary_reporter& r) {
-    std::printf("\nThe targets (median of this run, native build, one thread):\n");
-    for (int shape : {0, 1}) {
-        const char* kind = shape ? "triangle soup" : "terrain grid";
-        std::printf(" %s:\n", kind);
-        for (int64_t n : {1000, 10000, 100000, 1000000}) {
-            double scan = r.ns(query_name(shape, n, 0, 0)), random = r.ns(query_name(shape, n, 1, 0)),
-                   path = r.ns(query_name(shape, n, 1, 1));
-            std::printf("  %8lld triangles: scan %10.0f ns, index %6.0f ns at random, %6.0f ns along a path; "
-                        "%7.0f times faster\n",
-                        static_cast<long long>(n), scan, random, path, scan / random);
-        }
-    }
-    const int64_t m = 1000000;
-    check("query, 1e6-triangle terrain, random locations", r.ns(query_name(0, m, 1, 0)), "ns", 300, true);
-    check("query, 1e6-triangle terrain, along a path", r.ns(query_name(0, m, 1, 1)), "ns", 100, true);
-    check("index against scan, 1e6-triangle terrain, random locations",
-          r.ns(query_name(0, m, 0, 0)) / r.ns(query_name(0, m, 1, 0)), "x", 5000, false);
-    check("one step of 1000 vessels over 100 surfaces of 1e4 triangles", r.ns("BM_Step/vessels:1000") / 1e6, "ms", 2,
-          true);
-    check("loading a 1e6-triangle mesh", r.ns("BM_Load/triangles:1000000/iterations:3") / 1e6, "ms", 500, true);
-    check("peak memory per patch while loading it, index included",
-          r.counter("BM_Load/triangles:1000000/iterations:3", "peak_bytes_per_patch"), "B", 250, true);
-    const double fixed_step = r.ns("BM_CarriedStep/carried:0"), carried_step = r.ns("BM_CarriedStep/carried:1");
-    std::printf("  a step of 1000 vessels with 100 decks of 2e4 triangles: fixed %.0f us, carried %.0f us\n",
-                fixed_step / 1e3, carried_step / 1e3);
-    check("carried step against the same decks fixed", carried_step / fixed_step, "x", 2, true);
-    const double fixed_query = r.ns("BM_CarriedQuery/carried:0"), carried_query = r.ns("BM_CarriedQuery/carried:1");
-    std::printf("  a query over a 2e4-triangle deck: fixed %.0f ns, carried %.0f ns\n", fixed_query, carried_query);
-    check("carried query against the same deck fixed", carried_query / fixed_query, "x", 1.5, true);
-    std::printf("  a step of 10000 carriers of one class, each standing among the others: %.1f ms\n",
-                r.ns("BM_ManyCarriers") / 1e6);
-    std::printf("  loading a class that carries 1e6 triangles: %.0f ms, %.0f bytes kept a triangle\n",
-                r.ns("BM_CarriedBigLoad/iterations:2") / 1e6,
-                r.counter("BM_CarriedBigLoad/iterations:2", "bytes_per_triangle"));
-    check("memory of each further carrier of a loaded class",
-          r.counter("BM_CarrierMemory/iterations:1", "bytes_per_carrier"), "B", 1024, true);
-    std::printf("  mesh number reader %.1f ns, general reader %.1f ns: %.1f times faster\n", r.ns("BM_NumberMesh"),
-                r.ns("BM_NumberGeneral"), r.ns("BM_NumberGeneral") / r.ns("BM_NumberMesh"));
-    std::printf("  the query's start point: portable sines and cosines %.1f ns, the x87's %.1f ns\n",
-                r.ns("BM_StartPointPortable"), r.ns("BM_StartPointX87"));
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -575,7 +485,8 @@ int main(int argc, char** argv) {
     // called behind the same edge.
     summary_reporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    print_summary(reporter);
+    print_step_targets(reporter);
+    print_memory_and_load(reporter);
     current.folder.reset();
     base.folder.reset();
     ships = carrier_world{};

@@ -3,7 +3,7 @@
 # what is already there: compilers, CMake, GoogleTest, Google Benchmark, stb's
 # header-only image writer (qvcheck's maps, both targets), the mingw-w64 cross
 # compilers for 32-bit and 64-bit Windows, clang and lld for the builds with
-# Microsoft's C++ interface, clang's libFuzzer and sanitizer runtimes for the fuzz
+# Microsoft's C++ interface, Embree 3 (the benchmarks' reference), clang's libFuzzer and sanitizer runtimes for the fuzz
 # preset, 32-bit and 64-bit Wine with Xvfb for running the Windows programs and
 # windows, and Info-ZIP's zip for the release archives. Then unpacks Wine's
 # Windows and C runtime headers and import libraries (libwine-dev, downloaded, not
@@ -21,6 +21,9 @@ packages=(cmake make g++ libgtest-dev googletest libbenchmark-dev libstb-dev
 packages+=(g++-mingw-w64-x86-64-posix wine64)
 # The fuzz preset: clang with libFuzzer and the sanitizer runtimes.
 packages+=(clang-14 libclang-rt-14-dev llvm-14)
+# The benchmarks' reference: Embree 3, a general ray-tracing kernel the benchmark
+# program measures the engine against (never linked into the engine).
+packages+=(libembree-dev)
 sdk=build/wine-sdk
 sdk64=build/wine-sdk64
 
