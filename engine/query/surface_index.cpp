@@ -26,9 +26,6 @@ constexpr double most_cells_across = 65536;
 // the typical patch's width.
 constexpr double all_around_span = 3;
 
-uint16_t units_below(double place, int32_t cell) { return grid_units(place, cell).below; }
-uint16_t units_above(double place, int32_t cell) { return grid_units(place, cell).above; }
-
 // At most this many patches are measured to find a surface's typical box.
 constexpr int32_t extents_sampled = 65536;
 // The median of the patches' extents in one direction, the ones that take every
@@ -101,19 +98,33 @@ struct cell_range {
     double cells() const { return double(r1 - r0 + 1) * double(c1 - c0 + 1); }
 };
 
-cell_range range_of(const surface_grid& g, const patch_box& p) {
-    return cell_range{cell_of(grid_place(p.minlat, g.lat0, g.lat_cells), g.rows),
-                      cell_of(grid_place(p.maxlat, g.lat0, g.lat_cells), g.rows),
-                      cell_of(grid_place(p.minlon, g.lon0, g.lon_cells), g.cols),
-                      cell_of(grid_place(p.maxlon, g.lon0, g.lon_cells), g.cols)};
+uint32_t fixed_units(double units) {
+    if (!(units > 0)) return 0;
+    if (units >= 4294967295.0) return 4294967295u;
+    return static_cast<uint32_t>(units);
 }
 
-// The cells a patch's box reaches into, kept compact between the passes of a
-// build (at most 65536 rows and columns).
-struct compact_range {
-    uint16_t r0, r1, c0, c1;
-    cell_range wide() const { return cell_range{r0, r1, c0, c1}; }
-};
+unit_bounds bounds_of(const surface_grid& g, const patch_box& p) {
+    constexpr double cell_units = 32768;
+    return unit_bounds{fixed_units(std::floor(grid_place(p.minlat, g.lat0, g.lat_cells) * cell_units)),
+                       fixed_units(std::ceil(grid_place(p.maxlat, g.lat0, g.lat_cells) * cell_units)),
+                       fixed_units(std::floor(grid_place(p.minlon, g.lon0, g.lon_cells) * cell_units)),
+                       fixed_units(std::ceil(grid_place(p.maxlon, g.lon0, g.lon_cells) * cell_units))};
+}
+
+// A bound's units in the block from `cell` on (grid_units of its place).
+uint16_t block_units(uint32_t fixed, int32_t cell) {
+    const int64_t u = static_cast<int64_t>(fixed) - int64_t(32768) * cell;
+    return static_cast<uint16_t>(u <= 0 ? 0 : u >= 65535 ? 65535 : u);
+}
+
+// The cells a patch is listed by: from the cell of its least place to the one its
+// greatest place rounded up to a unit lies in (one further at most, which costs an
+// entry and nothing else: its units there say where the box ends).
+cell_range range_of(const surface_grid& g, const unit_bounds& b) {
+    auto cell = [](uint32_t fixed, int32_t count) { return std::min<int32_t>(static_cast<int32_t>(fixed >> 15), count - 1); };
+    return cell_range{cell(b.lat_low, g.rows), cell(b.lat_high, g.rows), cell(b.lon_low, g.cols), cell(b.lon_high, g.cols)};
+}
 
 // The blocks of two by two cells that cover a range: the cells it is listed at.
 double blocks_of(const cell_range& r) {
@@ -123,14 +134,14 @@ double blocks_of(const cell_range& r) {
 // The most blocks a patch may take and still be listed: every patch (infinity)
 // unless listing them all would take more than the entry budget, and then the
 // largest boxes go to every query instead.
-double largest_listed(const std::vector<compact_range>& ranges, size_t cells) {
+double largest_listed(const surface_grid& g, const std::vector<unit_bounds>& bounds, size_t cells) {
     double total = 0;
-    for (const compact_range& r : ranges) total += blocks_of(r.wide());
-    const double budget = entries_per_patch * double(ranges.size()) + double(cells);
+    for (const unit_bounds& b : bounds) total += blocks_of(range_of(g, b));
+    const double budget = entries_per_patch * double(bounds.size()) + double(cells);
     if (total <= budget) return INFINITY;
     std::vector<float> sizes;
-    sizes.reserve(ranges.size());
-    for (const compact_range& r : ranges) sizes.push_back(static_cast<float>(blocks_of(r.wide())));
+    sizes.reserve(bounds.size());
+    for (const unit_bounds& b : bounds) sizes.push_back(static_cast<float>(blocks_of(range_of(g, b))));
     std::sort(sizes.begin(), sizes.end());
     double kept = 0, largest = 0;
     for (float c : sizes) {
@@ -141,24 +152,6 @@ double largest_listed(const std::vector<compact_range>& ranges, size_t cells) {
     return largest;
 }
 
-// Each patch's cells, and the altitudes every patch's box holds.
-std::vector<compact_range> ranges_of(surface_grid& g, const surface_record& s, const box_maker& box) {
-    std::vector<compact_range> ranges;
-    ranges.reserve(static_cast<size_t>(s.last - s.first + 1));
-    double alt_low = -INFINITY, alt_high = INFINITY;
-    for (int64_t i = s.first; i <= s.last; ++i) {
-        const patch_box p = box(i);
-        alt_low = std::max(alt_low, p.minalt);
-        alt_high = std::min(alt_high, p.maxalt);
-        const cell_range r = range_of(g, p);
-        ranges.push_back(compact_range{static_cast<uint16_t>(r.r0), static_cast<uint16_t>(r.r1),
-                                       static_cast<uint16_t>(r.c0), static_cast<uint16_t>(r.c1)});
-    }
-    g.alt_low = alt_low;
-    g.alt_high = alt_high;
-    return ranges;
-}
-
 // The window all the surface's patches share, or -1.
 int64_t shared_window(const surface_record& s, const patch_table& patches) {
     const uint32_t first = patches.triangle(static_cast<size_t>(s.first)).window;
@@ -167,16 +160,44 @@ int64_t shared_window(const surface_record& s, const patch_table& patches) {
     return first;
 }
 
-// Fills the cells: counts each cell's entries from the patches' ranges, then
-// enters the patches in patch order with their boxes worked out again (keeping
-// them would cost more memory than the grid). A patch that takes more than
-// `largest` blocks goes to `everywhere` with its box.
-void fill_cells(surface_grid& g, const surface_record& s, const patch_table& patches, const box_maker& box,
-                const std::vector<compact_range>& ranges, double largest) {
+}  // namespace
+
+grid_plan plan_surface_grid(const surface_record& s, const patch_table& patches, double radius) {
+    grid_plan plan;
+    surface_grid& g = plan.grid;
+    g.first = s.first;
+    g.last = s.last;
+    if (s.last < s.first) return plan;
+    g.lat0 = s.minlat;
+    g.lon0 = s.minlon;
+    g.window = shared_window(s, patches);
+    const box_maker box{patches, radius};
+    choose_cells(g, s, box);
+    plan.bounds.reserve(static_cast<size_t>(s.last - s.first + 1));
+    double alt_low = -INFINITY, alt_high = INFINITY;
+    for (int64_t i = s.first; i <= s.last; ++i) {
+        const patch_box p = box(i);
+        alt_low = std::max(alt_low, p.minalt);
+        alt_high = std::min(alt_high, p.maxalt);
+        plan.bounds.push_back(bounds_of(g, p));
+    }
+    g.alt_low = alt_low;
+    g.alt_high = alt_high;
+    return plan;
+}
+
+// Fills the cells: counts each cell's entries, then enters the patches in patch
+// order. A patch that takes more than the budget allows goes to `everywhere` with
+// its box, worked out again from its corners.
+surface_grid fill_surface_grid(grid_plan&& plan, const patch_table& patches, double radius) {
+    surface_grid g = std::move(plan.grid);
+    if (g.last < g.first) return g;
+    const std::vector<unit_bounds> bounds = std::move(plan.bounds);
     const size_t cells = static_cast<size_t>(g.rows) * static_cast<size_t>(g.cols);
+    const double largest = largest_listed(g, bounds, cells);
     g.cell_start.assign(cells + 1, 0);
-    for (const compact_range& c : ranges) {
-        const cell_range r = c.wide();
+    for (const unit_bounds& b : bounds) {
+        const cell_range r = range_of(g, b);
         if (blocks_of(r) > largest) continue;
         for (int32_t row = r.r0; row <= r.r1; row += 2)
             for (int32_t col = r.c0; col <= r.c1; col += 2) ++g.cell_start[static_cast<size_t>(row) * g.cols + col + 1];
@@ -185,44 +206,30 @@ void fill_cells(surface_grid& g, const surface_record& s, const patch_table& pat
     g.entries.resize(g.cell_start[cells]);
     // Where each cell's next entry goes: the cells' starts, moved along as they fill.
     std::vector<uint32_t, large_table_allocator<uint32_t>> next(g.cell_start.begin(), g.cell_start.end() - 1);
-    for (int64_t i = s.first; i <= s.last; ++i) {
-        const cell_range r = ranges[static_cast<size_t>(i - s.first)].wide();
-        const patch_box p = box(i);
+    const box_maker box{patches, radius};
+    for (int64_t i = g.first; i <= g.last; ++i) {
+        const unit_bounds& b = bounds[static_cast<size_t>(i - g.first)];
+        const cell_range r = range_of(g, b);
         if (blocks_of(r) > largest) {
-            g.everywhere.push_back(boxed_patch{static_cast<uint32_t>(i), p});
+            g.everywhere.push_back(boxed_patch{static_cast<uint32_t>(i), box(i)});
             continue;
         }
         const triangle_record& t = patches.triangle(static_cast<size_t>(i));
-        const double lat_low = grid_place(p.minlat, g.lat0, g.lat_cells), lat_high = grid_place(p.maxlat, g.lat0, g.lat_cells);
-        const double lon_low = grid_place(p.minlon, g.lon0, g.lon_cells), lon_high = grid_place(p.maxlon, g.lon0, g.lon_cells);
         for (int32_t row = r.r0; row <= r.r1; row += 2) {
-            grid_entry e{static_cast<uint32_t>(i), {t.corner[0], t.corner[1], t.corner[2]}, units_below(lat_low, row),
-                         units_above(lat_high, row), 0, 0};
+            grid_entry e{static_cast<uint32_t>(i), {t.corner[0], t.corner[1], t.corner[2]}, block_units(b.lat_low, row),
+                         block_units(b.lat_high, row), 0, 0};
             for (int32_t col = r.c0; col <= r.c1; col += 2) {
-                e.lon_low = units_below(lon_low, col);
-                e.lon_high = units_above(lon_high, col);
+                e.lon_low = block_units(b.lon_low, col);
+                e.lon_high = block_units(b.lon_high, col);
                 g.entries[next[static_cast<size_t>(row) * g.cols + col]++] = e;
             }
         }
     }
+    return g;
 }
 
-}  // namespace
-
 surface_grid build_surface_grid(const surface_record& s, const patch_table& patches, double radius) {
-    surface_grid g;
-    g.first = s.first;
-    g.last = s.last;
-    if (s.last < s.first) return g;
-    g.lat0 = s.minlat;
-    g.lon0 = s.minlon;
-    g.window = shared_window(s, patches);
-    const box_maker box{patches, radius};
-    choose_cells(g, s, box);
-    const size_t cells = static_cast<size_t>(g.rows) * static_cast<size_t>(g.cols);
-    const std::vector<compact_range> ranges = ranges_of(g, s, box);
-    fill_cells(g, s, patches, box, ranges, largest_listed(ranges, cells));
-    return g;
+    return fill_surface_grid(plan_surface_grid(s, patches, radius), patches, radius);
 }
 
 bool grid_fits(const surface_grid& g, const surface_record& s) {

@@ -60,6 +60,22 @@ struct surface_grid {
 // radius. Every surface with a patch gets one.
 surface_grid build_surface_grid(const surface_record& s, const patch_table& patches, double radius);
 
+// The same in two steps, so that the table's corner latitudes, longitudes and
+// altitudes can be dropped in between: the plan works out every box once and keeps
+// each as the grid's units see it (32768 times the place of its least latitude and
+// longitude rounded down, of its greatest rounded up, held to 0 and 2^32 - 1: a
+// place less a whole number of cells is exact, so a bound's units in any cell's
+// block follow by subtraction); the fill lists the patches from those.
+struct unit_bounds {
+    uint32_t lat_low, lat_high, lon_low, lon_high;
+};
+struct grid_plan {
+    surface_grid grid;
+    std::vector<unit_bounds> bounds;  // one per patch of the surface
+};
+grid_plan plan_surface_grid(const surface_record& s, const patch_table& patches, double radius);
+surface_grid fill_surface_grid(grid_plan&& plan, const patch_table& patches, double radius);
+
 // True when the grid was built for the surface as it stands.
 bool grid_fits(const surface_grid& g, const surface_record& s);
 

@@ -7,16 +7,22 @@ namespace dravost {
 
 void index_surfaces(surface_tables& tables) {
     tables.grids.resize(tables.surfaces.size());
+    // Every box is worked out while the corners' latitudes, longitudes and
+    // altitudes are at hand; they are dropped before the cells are filled.
+    auto radius_of = [&](const surface_record& s) {
+        const bool known = s.planet >= 0 && static_cast<size_t>(s.planet) < tables.planets.size();
+        return known ? tables.planets[static_cast<size_t>(s.planet)].radius : 0;
+    };
+    std::vector<std::pair<size_t, grid_plan>> plans;
     for (size_t i = 0; i < tables.surfaces.size(); ++i) {
         const surface_record& s = tables.surfaces[i];
-        surface_grid& g = tables.grids[i];
-        if (g.first != s.first || g.last != s.last || g.rows == 0) {
-            const bool known = s.planet >= 0 && static_cast<size_t>(s.planet) < tables.planets.size();
-            g = build_surface_grid(s, tables.patches, known ? tables.planets[static_cast<size_t>(s.planet)].radius : 0);
-        }
+        const surface_grid& g = tables.grids[i];
+        if (g.first != s.first || g.last != s.last || g.rows == 0)
+            plans.emplace_back(i, plan_surface_grid(s, tables.patches, radius_of(s)));
     }
-    // The corners' latitudes, longitudes and altitudes served the boxes above.
     tables.patches.drop_spherical();
+    for (auto& [i, plan] : plans)
+        tables.grids[i] = fill_surface_grid(std::move(plan), tables.patches, radius_of(tables.surfaces[i]));
     for (planet_record& p : tables.planets) p.sphere_surfaces = false;
     for (const surface_record& s : tables.surfaces)
         if (s.on_sphere && s.planet >= 0 && static_cast<size_t>(s.planet) < tables.planets.size())
