@@ -8,6 +8,7 @@
 #include "contact/contact.h"
 #include "dravost/engine_contract.h"
 #include "dravost/names.h"
+#include "cache/table_cache.h"
 #include "load/catalogue.h"
 
 namespace dravost {
@@ -65,9 +66,27 @@ int32_t add_planet(engine_state& engine, std::string_view name, double radius, c
     return index;
 }
 
+int32_t add_planet_cached(engine_state& engine, std::string_view name, double radius, table_source* source) {
+    surface_tables& t = engine.tables;
+    t.planets.push_back(planet_record{std::string(name), radius});
+    const auto index = static_cast<int32_t>(t.planets.size() - 1);
+    table_source got = table_source::cache;
+    if (!read_table_cache(t, index)) {
+        const size_t first_surface = t.surfaces.size(), first_patch = t.patches.size();
+        consulted_files consulted;
+        load_planet_surfaces(index, t.planets.back().name, radius, t.surfaces, t.patches, {}, &consulted);
+        index_surfaces(t);
+        got = write_table_cache(t, index, first_surface, first_patch, consulted) ? table_source::built_and_cached
+                                                                                 : table_source::built_not_cached;
+    }
+    index_surfaces(t);
+    if (source) *source = got;
+    return index;
+}
+
 void describe_vessel(engine_state& engine, const setfortyp& in) {
     const std::string_view pname = name_field(in.pname);
-    if (find_planet(engine.tables, pname) < 0) add_planet(engine, pname, in.pradius);
+    if (find_planet(engine.tables, pname) < 0) add_planet_cached(engine, pname, in.pradius);
     const size_t known = engine.vessels.classes.size();
     const int32_t c = ensure_class(engine.vessels, engine.settings.acceps, name_field(in.cname), in.cogelev, in.vsize);
     class_record& cls = engine.vessels.classes[static_cast<size_t>(c)];

@@ -53,7 +53,17 @@ void release_engine(engine_state& engine);
 // query; answers its index. What the loader skips goes to the sink.
 int32_t add_planet(engine_state& engine, std::string_view name, double radius, const load_sink& sink = {});
 
-// setfor: the planet half (a planet named for the first time is added and loaded),
+// How a planet's tables came to be in the simulator's load path.
+enum class table_source { cache, built_and_cached, built_not_cached };
+
+// The simulator's load of a planet: as add_planet, but from the planet's table cache
+// when it still fits its files; built afresh otherwise, and the cache then written
+// (a failure to write it changes nothing else).
+int32_t add_planet_cached(engine_state& engine, std::string_view name, double radius,
+                          table_source* source = nullptr);
+
+// setfor: the planet half (a planet named for the first time is added and loaded,
+// through its table cache),
 // then the class half; the class's three unrounded points go to the result area.
 void describe_vessel(engine_state& engine, const setfortyp& in);
 // maincall: the result area gets status unknown, no tests and the patch count;

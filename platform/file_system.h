@@ -9,6 +9,8 @@
 // file, no folder, "Invalid filename". Windows in file_system_win32.cpp, Linux and
 // other POSIX systems in file_system_posix.cpp.
 #pragma once
+#include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -44,6 +46,25 @@ std::FILE* open_for_reading(const std::string& path);
 // place; the old file stays as it was unless the new one is complete. On Windows a
 // file marked read-only is refused (io_access_denied) and kept.
 int replace_file(const std::string& path, const std::string& bytes);
+
+// The size of the file in bytes; -1 when there is no file at the path.
+int64_t file_size(const std::string& path);
+
+// A file written in parts and put in place whole, for files too big to hold in one
+// string: start_replacement opens a temporary file beside the path, write_part
+// appends bytes (the first error is kept and later parts are dropped), and
+// finish_replacement closes it and renames it over the path, or, after any error,
+// removes it and leaves the path as it was. Nothing is forced to the disk: a
+// reader of such a file must check what it reads (the engine's table cache does).
+// On Windows a file marked read-only is refused (io_access_denied) and kept.
+struct file_replacement {
+    std::string path, temp;
+    std::intptr_t handle = -1;  // the temporary file's descriptor or handle; -1: none
+    int error = 0;              // the first error, io_ok (0) while there is none
+};
+int start_replacement(file_replacement& out, const std::string& path);
+void write_part(file_replacement& out, const void* bytes, std::size_t count);
+int finish_replacement(file_replacement& out);
 
 // Makes the folder and every missing folder above it; true when it is a folder
 // afterwards.

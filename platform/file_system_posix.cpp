@@ -158,6 +158,46 @@ int replace_file(const std::string& path, const std::string& bytes) {
     return err;
 }
 
+int64_t file_size(const std::string& path) {
+    struct stat st {};
+    if (!nameable(path) || stat(system_path(path).c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return -1;
+    return static_cast<int64_t>(st.st_size);
+}
+
+int start_replacement(file_replacement& out, const std::string& path) {
+    out = file_replacement{};
+    if (!nameable(path)) return out.error = io_path_not_found;
+    out.path = system_path(path);
+    out.temp = out.path + ".tmp";
+    const int fd = open(out.temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
+    if (fd < 0) return out.error = error_number(errno, true);
+    out.handle = fd;
+    return io_ok;
+}
+
+void write_part(file_replacement& out, const void* bytes, size_t count) {
+    const char* p = static_cast<const char*>(bytes);
+    while (out.error == io_ok && count > 0) {
+        const ssize_t put = write(static_cast<int>(out.handle), p, count);
+        if (put < 0 && errno == EINTR) continue;
+        if (put < 0) out.error = error_number(errno, false);
+        else if (put == 0) out.error = io_disk_full;  // nothing more fits
+        else {
+            p += put;
+            count -= static_cast<size_t>(put);
+        }
+    }
+}
+
+int finish_replacement(file_replacement& out) {
+    if (out.handle < 0) return out.error != io_ok ? out.error : io_access_denied;
+    if (close(static_cast<int>(out.handle)) != 0 && out.error == io_ok) out.error = error_number(errno, false);
+    out.handle = -1;
+    if (out.error == io_ok && rename(out.temp.c_str(), out.path.c_str()) != 0) out.error = error_number(errno, false);
+    if (out.error != io_ok) unlink(out.temp.c_str());
+    return out.error;
+}
+
 bool make_folders(const std::string& path) {
     if (!nameable(path)) return false;
     const std::string p = system_path(path);

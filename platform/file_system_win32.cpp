@@ -108,6 +108,53 @@ int replace_file(const std::string& path, const std::string& bytes) {
     return err;
 }
 
+int64_t file_size(const std::string& path) {
+    WIN32_FILE_ATTRIBUTE_DATA d;
+    if (!nameable(path) || !GetFileAttributesExA(path.c_str(), GetFileExInfoStandard, &d) ||
+        (d.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0)
+        return -1;
+    return static_cast<int64_t>((static_cast<uint64_t>(d.nFileSizeHigh) << 32) | d.nFileSizeLow);
+}
+
+int start_replacement(file_replacement& out, const std::string& path) {
+    out = file_replacement{};
+    if (!nameable(path)) return out.error = io_path_not_found;
+    DWORD attrs = GetFileAttributesA(path.c_str());
+    if (attrs != INVALID_FILE_ATTRIBUTES && (attrs & FILE_ATTRIBUTE_READONLY) != 0) return out.error = io_access_denied;
+    out.path = path;
+    out.temp = path + ".tmp";
+    HANDLE h = CreateFileA(out.temp.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (h == INVALID_HANDLE_VALUE) return out.error = error_number(GetLastError());
+    out.handle = reinterpret_cast<std::intptr_t>(h);
+    return io_ok;
+}
+
+void write_part(file_replacement& out, const void* bytes, size_t count) {
+    const char* p = static_cast<const char*>(bytes);
+    HANDLE h = reinterpret_cast<HANDLE>(out.handle);
+    while (out.error == io_ok && count > 0) {
+        // At most 64 MB a call: WriteFile takes a 32-bit count.
+        const DWORD want = static_cast<DWORD>(count < (size_t(1) << 26) ? count : (size_t(1) << 26));
+        DWORD put = 0;
+        if (!WriteFile(h, p, want, &put, nullptr)) out.error = error_number(GetLastError());
+        else if (put == 0) out.error = io_disk_full;  // nothing more fits
+        else {
+            p += put;
+            count -= put;
+        }
+    }
+}
+
+int finish_replacement(file_replacement& out) {
+    if (out.handle == -1) return out.error != io_ok ? out.error : io_access_denied;
+    if (!CloseHandle(reinterpret_cast<HANDLE>(out.handle)) && out.error == io_ok) out.error = error_number(GetLastError());
+    out.handle = -1;
+    if (out.error == io_ok && !MoveFileExA(out.temp.c_str(), out.path.c_str(), MOVEFILE_REPLACE_EXISTING))
+        out.error = error_number(GetLastError());
+    if (out.error != io_ok) DeleteFileA(out.temp.c_str());
+    return out.error;
+}
+
 bool make_folders(const std::string& path) {
     if (!nameable(path)) return false;
     // Each folder of the path from the top (a drive or share name fails, and is

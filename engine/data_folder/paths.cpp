@@ -13,6 +13,8 @@ std::string planet_folder_below(const std::string& root, const std::string& plan
 
 std::string manifest_path(const std::string& folder) { return folder + "\\" MANIFEST_FILE_NAME; }
 
+std::string table_cache_path(const std::string& folder) { return folder + "\\" TABLE_CACHE_FILE_NAME; }
+
 std::string definition_file_name(const std::string& surface) {
     return lower_ascii(surface) + DEFINITION_FILE_ENDING;
 }

@@ -80,7 +80,9 @@ void surface_mode(surface_load& load, const parsed_line&) { load.place.planetmod
 void planet_mode(surface_load& load, const parsed_line&) { load.place.planetmode = true; }
 void place_mesh(surface_load& load, const parsed_line& line) {
     load.triangle_open = false;
-    read_mesh(load, mesh_path(line.value));
+    const std::string path = mesh_path(line.value);
+    note_consulted(load.consulted, path);
+    read_mesh(load, path);
 }
 void place_block(surface_load& load, const parsed_line&) {
     load.triangle_open = false;
@@ -166,7 +168,8 @@ void carry_out(surface_load& load, const parsed_line& line) {
 }
 
 surface_load load_lines(int32_t planet, double radius, const parsed_lines& lines, patch_table& patches,
-                        const load_sink& sink, const std::string* file, bool carried) {
+                        const load_sink& sink, const std::string* file, bool carried,
+                        consulted_files* consulted = nullptr) {
     surface_load load;
     load.place.carried = carried;
     load.planet = planet;
@@ -174,6 +177,7 @@ surface_load load_lines(int32_t planet, double radius, const parsed_lines& lines
     load.patches = &patches;
     load.sink = sink;
     load.file = file;
+    load.consulted = consulted;
     load.surface.planet = planet;
     load.surface.first = static_cast<int32_t>(patches.size());
     for (const parsed_line& line : lines) {
@@ -202,8 +206,8 @@ surface_record load_surface_text(int32_t planet, double radius, const std::strin
 }
 
 surface_record load_surface_file(int32_t planet, double radius, const std::string& path,
-                                 patch_table& patches, const load_sink& sink) {
-    return load_lines(planet, radius, parse_file(path), patches, sink, &path, false).surface;
+                                 patch_table& patches, const load_sink& sink, consulted_files* consulted) {
+    return load_lines(planet, radius, parse_file(path), patches, sink, &path, false, consulted).surface;
 }
 
 carried_definition load_carried_text(const std::string& text, patch_table& patches) {

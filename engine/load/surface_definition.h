@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "cache/consulted_files.h"
 #include "dravost/load_problems.h"
 #include "load/surface_records.h"
 
@@ -16,9 +17,11 @@ namespace dravost {
 surface_record load_surface_text(int32_t planet, double radius, const std::string& text,
                                  patch_table& patches);
 // The same for a file by path; a file that cannot be read is a surface without
-// patches. What the file's lines and meshes make the loader skip goes to the sink.
+// patches. What the file's lines and meshes make the loader skip goes to the sink;
+// the mesh files it reads or looks for are noted in `consulted` (when given).
 surface_record load_surface_file(int32_t planet, double radius, const std::string& path,
-                                 patch_table& patches, const load_sink& sink = {});
+                                 patch_table& patches, const load_sink& sink = {},
+                                 consulted_files* consulted = nullptr);
 
 // One definition of the Vessels folder: the class that carries it (its last
 // "class" line; empty when it has none), how many class lines it has, and its

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "cache/consulted_files.h"
 #include "dravost/load_problems.h"
 #include "load/surface_records.h"
 
@@ -42,6 +43,7 @@ struct surface_load {
     load_sink sink;              // where skipped lines and triangles are told; none in the simulator
     const std::string* file = nullptr;  // the definition file's path, for those reports
     int32_t line = 0;            // the line being carried out, for those reports
+    consulted_files* consulted = nullptr;  // where the files it reads are noted; none: not noted
     // A definition of the Vessels folder: the class its last "class" line names, and
     // how many such lines it has.
     std::string class_name;

@@ -24,6 +24,10 @@
 #define QUARVEL_PLUGIN_PATH "Modules\\Plugin\\Quarvel" QV_LIBRARY_SUFFIX
 // A planet's list of active surfaces, in its folder.
 #define MANIFEST_FILE_NAME "manifest.qvres"
+// A planet's cache of its built surface tables, in its folder beside the manifest:
+// made by the engine, read back while nothing it was built from has changed, and
+// safe to delete.
+#define TABLE_CACHE_FILE_NAME "surfaces.qvcache"
 // The ending of a surface definition file, in its planet's folder.
 #define DEFINITION_FILE_ENDING ".cfg"
 // The simulator's mesh folder and the ending of a mesh file.

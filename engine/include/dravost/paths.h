@@ -19,6 +19,8 @@ std::string planet_folder_below(const std::string& root, const std::string& plan
 std::string vessels_folder();
 // "<folder>\manifest.qvres".
 std::string manifest_path(const std::string& folder);
+// "<folder>\surfaces.qvcache": the cache of a planet's built surface tables.
+std::string table_cache_path(const std::string& folder);
 // The definition file a manifest line or a surface name stands for: the name with
 // its capitals A to Z made small, plus ".cfg". Nothing else of the name changes,
 // so a line with a blank at its end names a file that normally does not exist.
