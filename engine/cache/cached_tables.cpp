@@ -8,6 +8,7 @@
 // overflow list; then the indices are moved by the planet's first patch.
 #include "cache/cached_tables.h"
 
+#include <cstddef>
 #include <limits>
 
 #include "load/surface_records.h"
@@ -82,6 +83,9 @@ void put_planet_tables(cache_writer& w, const surface_tables& tables, int32_t pl
         s.first -= base;
         s.last -= base;
         s.planet = 0;
+        // The bytes after the last field are padding: zeros, as for the cells.
+        const size_t tail = offsetof(surface_record, on_sphere) + sizeof s.on_sphere;
+        std::memset(reinterpret_cast<char*>(&s) + tail, 0, sizeof s - tail);
     });
     put_records(w, tables.patches.data() + first_patch, patches);
     const auto shift = static_cast<uint32_t>(first_patch);
@@ -89,16 +93,18 @@ void put_planet_tables(cache_writer& w, const surface_tables& tables, int32_t pl
         const surface_grid& g = tables.grids[i];
         put_value(w, cached_grid{g.first - base, g.last - base, g.rows, g.cols, g.lat0, g.lon0, g.lat_cells,
                                  g.lon_cells});
+        // A cell's unused entries hold whatever the storage held: written as zeros,
+        // so that the same tables always make the same file.
+        put_changed_records(w, g.cells.data(), g.cells.size(), [shift](grid_cell& c) {
+            const uint32_t own = c.count < entries_in_cell ? c.count : entries_in_cell;
+            for (uint32_t k = 0; k < own; ++k) c.first[k].patch -= shift;
+            std::memset(static_cast<void*>(c.first + own), 0, (entries_in_cell - own) * sizeof(grid_entry));
+        });
         if (shift == 0) {
-            put_records(w, g.cells.data(), g.cells.size());
             put_records(w, g.overflow.data(), g.overflow.size());
             put_records(w, g.everywhere.data(), g.everywhere.size());
             continue;
         }
-        put_changed_records(w, g.cells.data(), g.cells.size(), [shift](grid_cell& c) {
-            const uint32_t own = c.count < entries_in_cell ? c.count : entries_in_cell;
-            for (uint32_t k = 0; k < own; ++k) c.first[k].patch -= shift;
-        });
         put_changed_records(w, g.overflow.data(), g.overflow.size(), [shift](grid_entry& e) { e.patch -= shift; });
         put_changed_records(w, g.everywhere.data(), g.everywhere.size(), [shift](uint32_t& p) { p -= shift; });
     }
