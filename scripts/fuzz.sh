@@ -14,7 +14,7 @@ seconds=${1:-3600}
 runs=${2:-10000000}
 shift $(($# < 2 ? $# : 2))
 targets=("$@")
-[ ${#targets[@]} -eq 0 ] && targets=(settings_text mesh_reader planet_folder exchange_records vessel_queries panel_files base_file)
+[ ${#targets[@]} -eq 0 ] && targets=(settings_text mesh_reader planet_folder exchange_records vessel_queries panel_files base_file table_cache)
 
 scripts/setup.sh || exit 1
 cmake --preset fuzz >/dev/null && cmake --build --preset fuzz >/dev/null || { echo "fuzz: build failed"; exit 1; }

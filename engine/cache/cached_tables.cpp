@@ -5,7 +5,9 @@
 // entries and "everywhere" list, patch numbers relative. Reading checks that the
 // surfaces cover the patches in order, that every grid fits its surface and every
 // entry names a patch of that surface, and every cell's overflow run lies in its
-// overflow list; then the indices are moved by the planet's first patch.
+// overflow list (at 0 for a cell without one); then the indices are moved by the
+// planet's first patch. Cells' unused entries and records' padding are written as
+// zeros: the same tables always make the same file.
 #include "cache/cached_tables.h"
 
 #include <cstddef>
@@ -59,7 +61,10 @@ bool place_grid(surface_grid& g, const surface_record& s, uint32_t shift) {
         const uint32_t own = c.count < entries_in_cell ? c.count : entries_in_cell;
         for (uint32_t k = 0; k < own; ++k)
             if (!place_patch(c.first[k].patch, s.first, s.last, shift)) return false;
-        if (c.count > entries_in_cell && uint64_t(c.more) + (c.count - entries_in_cell) > overflow) return false;
+        // The query finds a cell's overflow run at `more` whatever its count: a cell
+        // without one has it at 0, as the index builds it.
+        if (c.count <= entries_in_cell ? c.more != 0 : uint64_t(c.more) + (c.count - entries_in_cell) > overflow)
+            return false;
     }
     for (grid_entry& e : g.overflow)
         if (!place_patch(e.patch, s.first, s.last, shift)) return false;

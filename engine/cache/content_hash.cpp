@@ -60,6 +60,7 @@ size_t blocks(uint64_t lane[4], const unsigned char* p, size_t count) {
 content_hash::content_hash() : lane{prime1 + prime2, prime2, 0, 0 - prime1}, pending{} {}
 
 void content_hash::add(const void* bytes, size_t count) {
+    if (count == 0) return;
     const auto* p = static_cast<const unsigned char*>(bytes);
     total += count;
     if (pending_count > 0) {
