@@ -1,8 +1,8 @@
 // Fuzz target: the table cache's reader. The input is a cache file for planet "Fc"
 // (a terrain and a pile of triangles, written once by the process); before it is
-// read, the hashes its header states are made to fit the input (and the payload's
-// size to what follows the key), so that the checks of the key and of every index
-// decide. It is read behind another planet's tables. A cache refused must leave the
+// read, the key's hash in the header and the payload's hash at the end are made to
+// fit the input (and the payload's size to what lies between), so that the checks
+// of the key and of every index decide. It is read behind another planet's tables. A cache refused must leave the
 // tables as they were; one taken must hold surfaces that cover their patches in
 // order and grids whose every entry names a patch of its surface, and the planet
 // must answer queries all over it naming only its own patches and surfaces.
@@ -112,11 +112,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         cache_header h;
         std::memcpy(&h, bytes.data(), sizeof h);
         const uint64_t rest = bytes.size() - sizeof h;
-        if (h.key_bytes <= rest) {
+        if (rest >= 8 && h.key_bytes <= rest - 8) {
             h.key_hash = hash_bytes(bytes.data() + sizeof h, static_cast<size_t>(h.key_bytes));
-            h.payload_bytes = rest - h.key_bytes;
-            h.payload_hash = hash_bytes(bytes.data() + sizeof h + h.key_bytes, static_cast<size_t>(h.payload_bytes));
+            h.payload_bytes = rest - 8 - h.key_bytes;
             std::memcpy(&bytes[0], &h, sizeof h);
+            const uint64_t payload_hash =
+                hash_bytes(bytes.data() + sizeof h + h.key_bytes, static_cast<size_t>(h.payload_bytes));
+            std::memcpy(&bytes[bytes.size() - 8], &payload_hash, 8);
         }
     }
     put_file("dravost/Fc/surfaces.qvcache", bytes);

@@ -107,6 +107,10 @@ bool remove_planet_files(const std::string& planet, bool dry_run, std::ostream& 
     const manifest_lines lines = count_manifest_lines(current);
     if (lines.ours > 0 && lines.others == 0) {
         if (!act.remove(manifest)) return false;
+        // The engine's cache of the tables built from the manifest's files goes with
+        // it (the engine would not use it again), so the folder can go too.
+        const std::string cache = dravost::table_cache_path(folder);
+        if (is_file(cache) && !act.remove(cache)) return false;
     } else if (lines.ours > 0 && !act.write(manifest, manifest_with(current, {}),
                                             ": took out " + lines_text(lines.ours) + " of qvbase, " +
                                                 lines_text(lines.others) + " stay")) {

@@ -17,7 +17,8 @@ namespace dravost {
 constexpr char cache_magic[8] = {'Q', 'V', 'T', 'A', 'B', 'L', 'E', 'S'};
 
 // The file starts with this, then the key (key_bytes), then the payload
-// (payload_bytes), and ends there.
+// (payload_bytes), then the payload's hash (hash_bytes, 8 bytes), and ends there.
+// The hash comes last so that the payload is hashed as it is written, in one pass.
 struct cache_header {
     char magic[8];
     uint32_t version;       // table_layout_version of the engine that wrote it
@@ -25,20 +26,21 @@ struct cache_header {
     uint64_t key_bytes;
     uint64_t payload_bytes;
     uint64_t key_hash;      // hash_bytes of the key
-    uint64_t payload_hash;  // hash_bytes of the payload
 };
-static_assert(sizeof(cache_header) == 48, "the header has no padding");
+static_assert(sizeof(cache_header) == 40, "the header has no padding");
 
-// Writes the payload to a file being replaced, or, with none, only counts and
-// hashes it (the header needs both before the payload is written).
+// Writes the payload to a file being replaced, hashing it; or, with none, only
+// counts its bytes (the header states the count before the payload is written).
 struct cache_writer {
     file_replacement* file = nullptr;
     content_hash sum;
-    void put(const void* bytes, size_t count) {
-        sum.add(bytes, count);
-        if (file) write_part(*file, bytes, count);
+    uint64_t count = 0;
+    void put(const void* bytes, size_t n) {
+        count += n;
+        if (!file) return;
+        sum.add(bytes, n);
+        write_part(*file, bytes, n);
     }
-    uint64_t bytes() const { return sum.total; }
 };
 
 template <class T> void put_value(cache_writer& w, const T& v) {
@@ -58,6 +60,10 @@ template <class T> void put_records(cache_writer& w, const T* records, size_t co
 template <class T, class F> void put_changed_records(cache_writer& w, const T* records, size_t count, F change) {
     static_assert(std::is_trivially_copyable<T>::value, "records are written as their bytes");
     put_value(w, static_cast<uint64_t>(count));
+    if (!w.file) {
+        w.count += count * sizeof(T);
+        return;
+    }
     const size_t per_block = sizeof(T) < 65536 ? 65536 / sizeof(T) : 1;
     std::vector<T> block;
     block.reserve(count < per_block ? count : per_block);
@@ -98,15 +104,24 @@ template <class T> bool get_value(cache_reader& r, T& v) {
 }
 
 // A run of records appended to the vector; its count is checked against the bytes
-// left before any room is made for them.
+// left before any room is made for them. The room is taken at once, then filled a
+// block at a time: each block's records are made, read over and hashed while they
+// are still in the processor's cache, so the table is written to memory once.
 template <class T, class A> bool get_records(cache_reader& r, std::vector<T, A>& v) {
     static_assert(std::is_trivially_copyable<T>::value, "records are read as their bytes");
     uint64_t count = 0;
     if (!get_value(r, count) || count > r.left / sizeof(T)) return r.ok = false;
     const size_t at = v.size();
     if (count > v.max_size() - at) return r.ok = false;
-    v.resize(at + static_cast<size_t>(count));
-    return r.get(v.data() + at, count * sizeof(T));
+    v.reserve(at + static_cast<size_t>(count));
+    const size_t per_block = sizeof(T) < (size_t(1) << 18) ? (size_t(1) << 18) / sizeof(T) : 1;
+    for (size_t done = 0; done < count;) {
+        const size_t n = static_cast<size_t>(count - done < per_block ? count - done : per_block);
+        v.resize(at + done + n);
+        if (!r.get(v.data() + at + done, n * sizeof(T))) return false;
+        done += n;
+    }
+    return true;
 }
 
 }  // namespace dravost

@@ -107,7 +107,9 @@ bool read_from(std::FILE* f, uint64_t file_bytes, surface_tables& tables, int32_
         return false;
     // The sections fill the file exactly.
     const uint64_t after_header = file_bytes - sizeof h;
-    if (h.key_bytes > after_header || h.payload_bytes != after_header - h.key_bytes) return false;
+    if (after_header < sizeof(uint64_t)) return false;
+    const uint64_t sections = after_header - sizeof(uint64_t);
+    if (h.key_bytes > sections || h.payload_bytes != sections - h.key_bytes) return false;
     if (h.key_bytes > (uint64_t(1) << 26)) return false;  // no key is near 64 MB
     std::string key(static_cast<size_t>(h.key_bytes), '\0');
     if (!key.empty() && std::fread(&key[0], 1, key.size(), f) != key.size()) return false;
@@ -116,7 +118,9 @@ bool read_from(std::FILE* f, uint64_t file_bytes, surface_tables& tables, int32_
     cache_reader r;
     r.file = f;
     r.left = h.payload_bytes;
-    return get_planet_tables(r, tables, planet) && r.sum.value() == h.payload_hash;
+    if (!get_planet_tables(r, tables, planet)) return false;
+    uint64_t payload_hash = 0;
+    return std::fread(&payload_hash, sizeof payload_hash, 1, f) == 1 && payload_hash == r.sum.value();
 }
 
 }  // namespace
@@ -152,7 +156,7 @@ bool write_table_cache(const surface_tables& tables, int32_t planet, size_t firs
     try {
         const planet_record& p = tables.planets[static_cast<size_t>(planet)];
         const std::string key = make_key(p, consulted);
-        // The payload's size and hash first: the header that states them comes first.
+        // The payload's size first: the header that states it comes first.
         cache_writer measure;
         put_planet_tables(measure, tables, planet, first_surface, first_patch);
         cache_header h{};
@@ -160,9 +164,8 @@ bool write_table_cache(const surface_tables& tables, int32_t planet, size_t firs
         h.version = table_layout_version;
         h.header_bytes = sizeof h;
         h.key_bytes = key.size();
-        h.payload_bytes = measure.bytes();
+        h.payload_bytes = measure.count;
         h.key_hash = hash_bytes(key.data(), key.size());
-        h.payload_hash = measure.sum.value();
         file_replacement out;
         if (start_replacement(out, planet_cache_path(p.name)) != io_ok) return false;
         try {
@@ -171,6 +174,9 @@ bool write_table_cache(const surface_tables& tables, int32_t planet, size_t firs
             cache_writer w;
             w.file = &out;
             put_planet_tables(w, tables, planet, first_surface, first_patch);
+            const uint64_t payload_hash = w.sum.value();
+            write_part(out, &payload_hash, sizeof payload_hash);
+            if (w.count != h.payload_bytes && out.error == io_ok) out.error = io_access_denied;  // cannot happen
         } catch (const std::bad_alloc&) {
             if (out.error == io_ok) out.error = io_disk_full;  // no room for the buffer: the file is dropped
         }

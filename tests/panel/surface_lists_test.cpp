@@ -55,7 +55,8 @@ TEST_F(SurfaceLists, RootWithoutFoldersLeavesEverythingEmpty) {
 }
 
 TEST_F(SurfaceLists, SurfacesSplitByTheManifestInListingOrder) {
-    for (const char* f : {"pad1.cfg", "Roof.cfg", "hill.cfg", "crater.cfg", ".secret.cfg", "notes.txt"})
+    // The engine's table cache is no surface.
+    for (const char* f : {"pad1.cfg", "Roof.cfg", "hill.cfg", "crater.cfg", ".secret.cfg", "notes.txt", TABLE_CACHE_FILE_NAME})
         sim.write(planet_folder_of("earth") + "\\" + f, "");
     std::filesystem::create_directories(at(definition_of("earth", "tower")));  // a folder counts too
     sim.write(manifest_of("earth"), "Pad1\r\nhill \r\nghost\r\npad1\r\ncrater");

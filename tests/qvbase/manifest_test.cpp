@@ -8,6 +8,7 @@
 #include <map>
 #include <set>
 
+#include "dravost/names.h"
 #include "read_only_folder.h"
 #include "run.h"
 #include "simfolder.h"
@@ -74,8 +75,9 @@ TEST_F(Manifests, UserLinesStayThroughRunsEditsAndRemoval) {
     EXPECT_NE(renamed.out.find("removed dravost\\Earth\\qvbase_dateline_pad.cfg"), std::string::npos) << renamed.out;
 
     // --remove: the user's lines and files are all that is left; the Moon's folder,
-    // which held only qvbase's, goes with its manifest.
+    // which held only qvbase's and the engine's cache of them, goes with its manifest.
     ASSERT_TRUE(fs::exists(sim.root / "dravost/Moon/manifest.qvres"));
+    sim.write("dravost\\Moon\\" TABLE_CACHE_FILE_NAME, "built tables");
     const tool_run removed = run({"--remove"});
     ASSERT_EQ(removed.code, 0) << removed.out << removed.err;
     EXPECT_EQ(slurp(earth_manifest()), std::string(user_manifest) + "\r\nlate\n");

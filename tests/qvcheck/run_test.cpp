@@ -6,6 +6,7 @@
 
 #include <filesystem>
 
+#include "dravost/names.h"
 #include "planet_check.h"
 #include "report_json.h"
 #include "run.h"
@@ -32,6 +33,11 @@ TEST(Run, FindsNothingInTheSampleFolder) {
               std::string::npos)
         << r.out;
     EXPECT_NE(r.out.find("\nno problems found\n"), std::string::npos) << r.out;
+    // The engine's table cache beside the manifest changes nothing qvcheck sees.
+    sim.write("dravost\\Moon\\" TABLE_CACHE_FILE_NAME, "tables");
+    const tool_run again = run({"Moon"});
+    EXPECT_EQ(again.code, 0);
+    EXPECT_EQ(again.out, r.out);
 }
 
 // Every problem the fixture folder holds, in the order they are listed.

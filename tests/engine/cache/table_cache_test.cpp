@@ -269,7 +269,7 @@ TEST_F(TableCache, ADamagedCacheRebuilds) {
     cache_header h;
     std::memcpy(&h, good.data(), sizeof h);
     const size_t key_end = sizeof h + static_cast<size_t>(h.key_bytes), n = good.size();
-    ASSERT_EQ(n, key_end + h.payload_bytes);
+    ASSERT_EQ(n, key_end + h.payload_bytes + 8);  // the payload's hash ends the file
     std::vector<std::pair<std::string, std::string>> damaged;
     for (size_t keep : {size_t(0), sizeof h - 1, sizeof h + 10, key_end + 5, key_end + (n - key_end) / 2, n - 1})
         damaged.emplace_back("cut to " + std::to_string(keep) + " bytes", good.substr(0, keep));
@@ -289,9 +289,8 @@ TEST_F(TableCache, ADamagedCacheRebuilds) {
         ASSERT_EQ(range_start, 0);
         range_start = 1;
         std::memcpy(&d[first_field], &range_start, 4);
-        cache_header fixed = h;
-        fixed.payload_hash = hash_bytes(d.data() + key_end, n - key_end);
-        std::memcpy(&d[0], &fixed, sizeof fixed);
+        const uint64_t fitted = hash_bytes(d.data() + key_end, n - 8 - key_end);
+        std::memcpy(&d[n - 8], &fitted, 8);
         damaged.emplace_back("a surface's range moved, hash made to fit", d);
     }
     for (const auto& d : damaged) {
