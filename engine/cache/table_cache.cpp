@@ -7,7 +7,6 @@
 #include "cache/table_cache.h"
 
 #include <cstring>
-#include <new>
 
 #include "cache/cache_file.h"
 #include "cache/cached_tables.h"
@@ -137,7 +136,7 @@ bool read_table_cache(surface_tables& tables, int32_t planet) {
     bool ok = false;
     try {
         ok = read_from(f, static_cast<uint64_t>(bytes), tables, planet);
-    } catch (const std::bad_alloc&) {
+    } catch (...) {  // no room for the tables read: they are built afresh instead
         ok = false;
     }
     std::fclose(f);
@@ -177,11 +176,11 @@ bool write_table_cache(const surface_tables& tables, int32_t planet, size_t firs
             const uint64_t payload_hash = w.sum.value();
             write_part(out, &payload_hash, sizeof payload_hash);
             if (w.count != h.payload_bytes && out.error == io_ok) out.error = io_access_denied;  // cannot happen
-        } catch (const std::bad_alloc&) {
+        } catch (...) {
             if (out.error == io_ok) out.error = io_disk_full;  // no room for the buffer: the file is dropped
         }
         return finish_replacement(out) == io_ok;
-    } catch (const std::bad_alloc&) {
+    } catch (...) {
         return false;
     }
 }
