@@ -72,11 +72,11 @@ int32_t add_planet_cached(engine_state& engine, std::string_view name, double ra
     const auto index = static_cast<int32_t>(t.planets.size() - 1);
     table_source got = table_source::cache;
     if (!read_table_cache(t, index)) {
-        const size_t first_surface = t.surfaces.size(), first_patch = t.patches.size();
+        const table_marks before = marks_of(t);
         consulted_files consulted;
         load_planet_surfaces(index, t.planets.back().name, radius, t.surfaces, t.patches, {}, &consulted);
         index_surfaces(t);
-        got = write_table_cache(t, index, first_surface, first_patch, consulted) ? table_source::built_and_cached
+        got = write_table_cache(t, index, before, consulted) ? table_source::built_and_cached
                                                                                  : table_source::built_not_cached;
     }
     index_surfaces(t);

@@ -132,7 +132,7 @@ bool read_table_cache(surface_tables& tables, int32_t planet) {
     if (bytes < static_cast<int64_t>(sizeof(cache_header))) return false;
     std::FILE* f = open_for_reading(path);
     if (!f) return false;
-    const size_t surfaces = tables.surfaces.size(), patches = tables.patches.size(), grids = tables.grids.size();
+    const table_marks before = marks_of(tables);
     bool ok = false;
     try {
         ok = read_from(f, static_cast<uint64_t>(bytes), tables, planet);
@@ -142,22 +142,20 @@ bool read_table_cache(surface_tables& tables, int32_t planet) {
     std::fclose(f);
     if (!ok) {
         // Back to what the tables held before: the part read is dropped.
-        tables.surfaces.resize(surfaces);
-        tables.patches.resize(patches);
-        tables.grids.resize(grids);
+        cut_back_tables(tables, before);
         tables.planets[static_cast<size_t>(planet)].sphere_surfaces = false;
     }
     return ok;
 }
 
-bool write_table_cache(const surface_tables& tables, int32_t planet, size_t first_surface, size_t first_patch,
+bool write_table_cache(const surface_tables& tables, int32_t planet, const table_marks& from,
                        const consulted_files& consulted) {
     try {
         const planet_record& p = tables.planets[static_cast<size_t>(planet)];
         const std::string key = make_key(p, consulted);
         // The payload's size first: the header that states it comes first.
         cache_writer measure;
-        put_planet_tables(measure, tables, planet, first_surface, first_patch);
+        put_planet_tables(measure, tables, planet, from);
         cache_header h{};
         std::memcpy(h.magic, cache_magic, sizeof h.magic);
         h.version = table_layout_version;
@@ -172,7 +170,7 @@ bool write_table_cache(const surface_tables& tables, int32_t planet, size_t firs
             write_part(out, key.data(), key.size());
             cache_writer w;
             w.file = &out;
-            put_planet_tables(w, tables, planet, first_surface, first_patch);
+            put_planet_tables(w, tables, planet, from);
             const uint64_t payload_hash = w.sum.value();
             write_part(out, &payload_hash, sizeof payload_hash);
             if (w.count != h.payload_bytes && out.error == io_ok) out.error = io_access_denied;  // cannot happen

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <string>
 
+#include "cache/cached_tables.h"
 #include "cache/consulted_files.h"
 #include "query/surface_tables.h"
 
@@ -24,10 +25,10 @@ std::string planet_cache_path(const std::string& planet);
 // not.
 bool read_table_cache(surface_tables& tables, int32_t planet);
 
-// Writes the cache of a planet built afresh: its surfaces from `first_surface` on,
-// their patches from `first_patch` on, and the files its build consulted. False
-// when it could not be written (no file is then left behind); never fails the load.
-bool write_table_cache(const surface_tables& tables, int32_t planet, size_t first_surface, size_t first_patch,
+// Writes the cache of a planet built afresh: its part of the tables (from the marks
+// taken before its load on) and the files its build consulted. False when it could
+// not be written (no file is then left behind); never fails the load.
+bool write_table_cache(const surface_tables& tables, int32_t planet, const table_marks& from,
                        const consulted_files& consulted);
 
 }  // namespace dravost

@@ -109,6 +109,7 @@ class patch_table {
     size_t bytes() const;
 
   private:
+    friend struct patch_table_access;  // the table cache (cache/cached_tables.cpp) reads and writes them whole
     uint32_t window_of(double psa, double pea);
     std::vector<vec3, large_table_allocator<vec3>> corners_;
     std::vector<triangle_record, large_table_allocator<triangle_record>> triangles_;

@@ -79,7 +79,9 @@ void write_world(const simfolder& sim) {
     sim.write("dravost\\Cachet\\pad.cfg",
               "!sphere\nbase-lat = 10\nbase-lon = 20\nSCALE = 30, 1, 30\npsa = -1000\npea = 100000\n!pstr(block)\n");
     sim.write("dravost\\Other\\manifest.qvres", "pad\n");
-    sim.write("dravost\\Other\\pad.cfg", "base-lat = 10\nbase-lon = 20\nSCALE = 40, 2, 40\n!pstr(block)\n");
+    // Its window is Cachet's first: a planet loaded after it shares that window.
+    sim.write("dravost\\Other\\pad.cfg",
+              "base-lat = 10\nbase-lon = 20\nSCALE = 40, 2, 40\npsa = -1000\npea = 100000\n!pstr(block)\n");
 }
 
 std::unique_ptr<engine_state> fresh(const std::vector<std::string>& planets, double r = radius) {
@@ -101,15 +103,21 @@ template <class V> bool same_bytes(const V& a, const V& b) {
     return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof a[0]) == 0);
 }
 
-// A cell's entries past its count are not part of it.
-bool same_cells(const surface_grid& a, const surface_grid& b) {
-    if (a.cells.size() != b.cells.size()) return false;
-    for (size_t k = 0; k < a.cells.size(); ++k) {
-        const grid_cell &x = a.cells[k], &y = b.cells[k];
-        const uint32_t own = x.count < entries_in_cell ? x.count : entries_in_cell;
-        if (x.count != y.count || x.more != y.more || std::memcmp(x.first, y.first, own * sizeof(grid_entry)) != 0)
+template <class T> bool same_run(const T* a, const T* b, size_t n) { return n == 0 || std::memcmp(a, b, n * sizeof(T)) == 0; }
+
+bool same_patches(const patch_table& a, const patch_table& b) {
+    return a.size() == b.size() && a.corner_count() == b.corner_count() && a.window_count() == b.window_count() &&
+           same_run(a.triangles(), b.triangles(), a.size()) && same_run(a.corners(), b.corners(), a.corner_count()) &&
+           same_run(a.windows(), b.windows(), a.window_count());
+}
+
+// The lists every query of a surface looks at: patch and box (not the padding).
+bool same_everywhere(const surface_grid& a, const surface_grid& b) {
+    if (a.everywhere.size() != b.everywhere.size()) return false;
+    for (size_t k = 0; k < a.everywhere.size(); ++k)
+        if (a.everywhere[k].patch != b.everywhere[k].patch ||
+            std::memcmp(&a.everywhere[k].box, &b.everywhere[k].box, sizeof(patch_box)) != 0)
             return false;
-    }
     return true;
 }
 
@@ -128,15 +136,16 @@ void expect_same_tables(const surface_tables& got, const surface_tables& want) {
         EXPECT_EQ(a.planet, b.planet) << i;
         EXPECT_EQ(a.on_sphere, b.on_sphere) << i;
     }
-    EXPECT_TRUE(same_bytes(got.patches, want.patches)) << "the patch tables differ";
+    EXPECT_TRUE(same_patches(got.patches, want.patches)) << "the patch tables differ";
     ASSERT_EQ(got.grids.size(), want.grids.size());
     for (size_t i = 0; i < want.grids.size(); ++i) {
         const surface_grid &a = got.grids[i], &b = want.grids[i];
         EXPECT_TRUE(a.first == b.first && a.last == b.last && a.rows == b.rows && a.cols == b.cols &&
                     same_bits(a.lat0, b.lat0) && same_bits(a.lon0, b.lon0) && same_bits(a.lat_cells, b.lat_cells) &&
-                    same_bits(a.lon_cells, b.lon_cells))
+                    same_bits(a.lon_cells, b.lon_cells) && same_bits(a.alt_low, b.alt_low) &&
+                    same_bits(a.alt_high, b.alt_high) && a.window == b.window)
             << "grid " << i;
-        EXPECT_TRUE(same_cells(a, b) && same_bytes(a.overflow, b.overflow) && same_bytes(a.everywhere, b.everywhere))
+        EXPECT_TRUE(same_bytes(a.cell_start, b.cell_start) && same_bytes(a.entries, b.entries) && same_everywhere(a, b))
             << "grid " << i;
     }
 }
@@ -283,7 +292,7 @@ TEST_F(TableCache, ADamagedCacheRebuilds) {
     // the planet's first patch: caught by the checks of the indices themselves.
     {
         std::string d = good;
-        const size_t first_field = key_end + 16 + 8 + 6 * sizeof(double);
+        const size_t first_field = key_end + 8 + 8 + 6 * sizeof(double);  // planet counts, surface count, bounds
         int32_t range_start = 0;
         std::memcpy(&range_start, &d[first_field], 4);
         ASSERT_EQ(range_start, 0);
