@@ -82,15 +82,21 @@ void check_taken(const surface_tables& t, size_t first_surface, size_t first_pat
         next = int64_t(s.last) + 1;
         const surface_grid& g = t.grids[i];
         FUZZ_CHECK(g.first == s.first && g.last == s.last, "a grid taken does not fit its surface");
-        FUZZ_CHECK(g.cells.size() == size_t(g.rows) * size_t(g.cols), "a grid's cells are not rows by columns");
-        for (const grid_cell& c : g.cells) {
-            const uint32_t own = c.count < entries_in_cell ? c.count : entries_in_cell;
-            for (uint32_t k = 0; k < own; ++k)
-                FUZZ_CHECK(int64_t(c.first[k].patch) >= s.first && int64_t(c.first[k].patch) <= s.last,
-                           "a cell names a patch outside its surface");
-        }
+        if (g.rows == 0) continue;
+        FUZZ_CHECK(g.cell_start.size() == size_t(g.rows) * size_t(g.cols) + 1 && g.cell_start.back() == g.entries.size(),
+                   "a grid's cell starts do not fit its cells and entries");
+        for (const grid_entry& en : g.entries)
+            FUZZ_CHECK(int64_t(en.patch) >= s.first && int64_t(en.patch) <= s.last &&
+                           en.corner[0] == t.patches.triangle(en.patch).corner[0],
+                       "an entry names a patch outside its surface or corners not its patch's");
     }
     FUZZ_CHECK(next == static_cast<int64_t>(t.patches.size()), "the surfaces taken do not cover the patches");
+    for (size_t i = first_patch; i < t.patches.size(); ++i) {
+        const triangle_record& tr = t.patches.triangle(i);
+        FUZZ_CHECK(tr.corner[0] < t.patches.corner_count() && tr.corner[1] < t.patches.corner_count() &&
+                       tr.corner[2] < t.patches.corner_count() && tr.window < t.patches.window_count(),
+                   "a triangle names a corner or window there is not");
+    }
 }
 
 }  // namespace
