@@ -8,6 +8,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <filesystem>
 #include <cstdio>
 #include <cstring>
 #include <random>
@@ -375,17 +376,21 @@ BENCHMARK(BM_CarrierMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
 // ---- Loading ----------------------------------------------------------------------
 
 // The terrain of state.range(0) triangles loaded through setfor as the plug-in
-// makes the engine load it: the time, the heap the engine keeps afterwards and the
-// most it held meanwhile, each per triangle, index included.
+// makes the engine load it the first time: built from its files (the cache of
+// built tables is taken away before each load), with the time, the heap the engine
+// keeps afterwards and the most it held meanwhile, each per triangle, index
+// included. Writing the cache is part of the time, as it is of a first load.
 void BM_Load(benchmark::State& state) {
     simfolder folder;
     add_surface(folder, "Heavy", "terrain", make_mesh(world_shape::terrain, state.range(0)), 10, 20);
     write_manifest(folder, "Heavy", "terrain\n");
+    const std::filesystem::path cache = folder.root / "dravost" / "Heavy" / "surfaces.qvcache";
     int64_t triangles = 0;
     double kept = 0, peak = 0;
     for (auto _ : state) {
         state.PauseTiming();
         dravost::release_engine(dravost::eng);
+        std::filesystem::remove(cache);
         initqv();
         const size_t before = heap.now;
         heap.reset_peak();
@@ -404,9 +409,41 @@ void BM_Load(benchmark::State& state) {
 BENCHMARK(BM_Load)->Arg(100000)->Arg(1000000)->ArgName("triangles")->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_Load)->Arg(4000000)->ArgName("triangles")->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(1);
 
-// The same terrains loaded again from the cache of built tables (BM_CacheLoad,
-// triangles as BM_Load's) belong here once the engine keeps one; the summary reads
-// their times beside the first loads.
+// The same terrain loaded again, as at the start of the next scenario: from the
+// cache the first load left beside the manifest. `from_cache` is 1 when no load
+// wrote the cache again (a rebuild would have).
+void BM_CacheLoad(benchmark::State& state) {
+    simfolder folder;
+    add_surface(folder, "Heavy", "terrain", make_mesh(world_shape::terrain, state.range(0)), 10, 20);
+    write_manifest(folder, "Heavy", "terrain\n");
+    const std::filesystem::path cache = folder.root / "dravost" / "Heavy" / "surfaces.qvcache";
+    dravost::release_engine(dravost::eng);
+    initqv();
+    load_planet("Heavy");  // the first load, which writes the cache
+    const auto written = std::filesystem::last_write_time(cache);
+    int64_t triangles = 0;
+    double kept = 0, peak = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        dravost::release_engine(dravost::eng);
+        initqv();
+        const size_t before = heap.now;
+        heap.reset_peak();
+        state.ResumeTiming();
+        triangles = load_planet("Heavy");
+        state.PauseTiming();
+        kept = static_cast<double>(heap.now - before);
+        peak = static_cast<double>(heap.peak - before);
+        state.ResumeTiming();
+    }
+    state.counters["patches"] = static_cast<double>(triangles);
+    state.counters["resident_bytes_per_triangle"] = kept / static_cast<double>(triangles);
+    state.counters["peak_bytes_per_triangle"] = peak / static_cast<double>(triangles);
+    state.counters["from_cache"] = std::filesystem::last_write_time(cache) == written ? 1 : 0;
+    dravost::release_engine(dravost::eng);
+}
+BENCHMARK(BM_CacheLoad)->Arg(100000)->Arg(1000000)->ArgName("triangles")->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_CacheLoad)->Arg(4000000)->ArgName("triangles")->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(1);
 
 // ---- Number reading -----------------------------------------------------------------
 

@@ -23,8 +23,7 @@ side_figures engine_figures(const summary_reporter& r, int64_t n) {
     f.resident = r.counter(load, "resident_bytes_per_triangle");
     f.peak = r.counter(load, "peak_bytes_per_triangle");
     f.load_ms = r.ns(load) / 1e6;
-    // Loading the same terrain again from the cache of built tables: the benchmark
-    // BM_CacheLoad/triangles:N belongs beside BM_Load once the cache exists.
+    // Loading the same terrain again from the cache of built tables.
     f.cache_ms = r.ns("BM_CacheLoad/triangles:" + std::to_string(n)) / 1e6;
     f.random_ns = r.ns(query_name(0, n, 1, 0));
     f.path_ns = r.ns(query_name(0, n, 1, 1));

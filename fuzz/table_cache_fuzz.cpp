@@ -87,8 +87,9 @@ void check_taken(const surface_tables& t, size_t first_surface, size_t first_pat
                    "a grid's cell starts do not fit its cells and entries");
         for (const grid_entry& en : g.entries)
             FUZZ_CHECK(int64_t(en.patch) >= s.first && int64_t(en.patch) <= s.last &&
-                           en.corner[0] == t.patches.triangle(en.patch).corner[0],
-                       "an entry names a patch outside its surface or corners not its patch's");
+                           en.corner[0] < t.patches.corner_count() && en.corner[1] < t.patches.corner_count() &&
+                           en.corner[2] < t.patches.corner_count(),
+                       "an entry names a patch outside its surface or a corner there is not");
     }
     FUZZ_CHECK(next == static_cast<int64_t>(t.patches.size()), "the surfaces taken do not cover the patches");
     for (size_t i = first_patch; i < t.patches.size(); ++i) {

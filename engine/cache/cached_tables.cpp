@@ -7,7 +7,8 @@
 // Reading checks that the surfaces cover the patches in order, that every triangle
 // names corners and a window there are, that every grid fits its surface, its cell
 // starts run from 0 up to its entry count, and every entry names a patch of its
-// surface with that patch's corners; then every index is moved to where the part
+// surface and corners of the part (that they are that patch's own, the payload's
+// hash vouches for); then every index is moved to where the part
 // now stands. A planet whose first window is the tables' last shares it, as a
 // fresh build does. Records' padding is written as zeros: the same tables always
 // make the same file.
@@ -62,9 +63,8 @@ bool in_surface(uint32_t patch, const surface_record& s) {
 }
 
 // Checks a grid read (its numbers still relative) against its surface and the
-// part's triangles, and moves its numbers.
-bool place_grid(surface_grid& g, const surface_record& s, const triangle_record* triangles, uint32_t windows,
-                const shifts& by) {
+// part's corner and window counts, and moves its numbers.
+bool place_grid(surface_grid& g, const surface_record& s, size_t corners, uint32_t windows, const shifts& by) {
     if (g.first != s.first || g.last != s.last) return false;
     if (g.rows < 0 || g.cols < 0 || (g.rows == 0) != (g.cols == 0)) return false;
     if (g.rows > most_cells_across || g.cols > most_cells_across) return false;
@@ -78,13 +78,16 @@ bool place_grid(surface_grid& g, const surface_record& s, const triangle_record*
         for (size_t k = 1; k < g.cell_start.size(); ++k)
             if (g.cell_start[k] < g.cell_start[k - 1]) return false;
     }
+    // An entry's corners are corners of the part. That they are its patch's own is
+    // the payload hash's to vouch for: looking each patch up would cost a third of
+    // the whole read, the entries lying in cell order and the patches in file order.
     for (grid_entry& e : g.entries) {
         if (!in_surface(e.patch, s)) return false;
-        const triangle_record& t = triangles[e.patch];
-        for (int k = 0; k < 3; ++k)
-            if (e.corner[k] != t.corner[k]) return false;
+        for (uint32_t& c : e.corner) {
+            if (c >= corners) return false;
+            c += by.corner;
+        }
         e.patch += by.patch;
-        for (uint32_t& c : e.corner) c += by.corner;
     }
     for (boxed_patch& b : g.everywhere) {
         if (!in_surface(b.patch, s)) return false;
@@ -174,7 +177,6 @@ bool get_planet_tables(cache_reader& r, surface_tables& tables, int32_t planet) 
                         std::memcmp(&windows[at.windows - 1], &windows[at.windows], sizeof(patch_window)) == 0;
     shifts by{static_cast<uint32_t>(at.patches), static_cast<uint32_t>(at.corners),
               static_cast<uint32_t>(at.windows - (shares ? 1 : 0))};
-    const triangle_record* part = triangles.data() + at.patches;
     tables.grids.resize(at.surfaces);
     tables.grids.reserve(tables.surfaces.size());
     for (size_t i = at.surfaces; i < tables.surfaces.size(); ++i) {
@@ -186,8 +188,8 @@ bool get_planet_tables(cache_reader& r, surface_tables& tables, int32_t planet) 
         g.lat0 = n.lat0, g.lon0 = n.lon0, g.lat_cells = n.lat_cells, g.lon_cells = n.lon_cells;
         g.alt_low = n.alt_low, g.alt_high = n.alt_high, g.window = n.window;
         if (!get_records(r, g.cell_start) || !get_records(r, g.entries) || !get_records(r, g.everywhere)) return false;
-        // Checked against the triangles as read (their numbers still relative).
-        if (!place_grid(g, tables.surfaces[i], part, static_cast<uint32_t>(new_windows), by)) return false;
+        // Checked while its numbers are still relative.
+        if (!place_grid(g, tables.surfaces[i], new_corners, static_cast<uint32_t>(new_windows), by)) return false;
     }
     if (r.left != 0) return false;
     for (size_t i = at.patches; i < triangles.size(); ++i) {

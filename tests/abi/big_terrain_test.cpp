@@ -342,11 +342,19 @@ TEST_F(BigTerrain, FourMillionTrianglesAnswerAsTheirPiecesAndAsTheGeometry) {
     if (with_pieces == terrain_triangles(grid) + static_cast<int64_t>(piece.size()))
         expect_same(first, ask("Piecemoon", "Piece lander", places), "the terrain against its pieces");
 
-    // Loaded again in the same process, as at the start of the next scenario.
+    // Loaded again in the same process, as at the start of the next scenario: from
+    // the cache the first load left beside the manifest, which a rebuild would have
+    // written again.
+    const std::filesystem::path cache = sim.root / "dravost" / "Bigmoon" / "surfaces.qvcache";
+    ASSERT_TRUE(std::filesystem::exists(cache)) << "the first load left no cache";
+    const auto cache_size = std::filesystem::file_size(cache);
+    const auto cache_time = std::filesystem::last_write_time(cache);
     initqv();
     t = std::chrono::steady_clock::now();
     ASSERT_EQ(describe("Bigmoon", "Lander"), terrain_triangles(grid)) << "the terrain did not load whole again";
-    std::printf("second load: %.2f s; %s\n", seconds_since(t), memory_now().c_str());
+    std::printf("second load (from the cache): %.2f s; %s\n", seconds_since(t), memory_now().c_str());
+    EXPECT_EQ(std::filesystem::file_size(cache), cache_size) << "the second load rebuilt the tables";
+    EXPECT_EQ(std::filesystem::last_write_time(cache), cache_time) << "the second load rebuilt the tables";
     expect_same(ask("Bigmoon", "Lander", places), first, "the second load against the first");
 }
 
