@@ -19,10 +19,6 @@ namespace {
 // The search's starting value: lower than any height a hit can have.
 constexpr double nohit = -2147483647.0;
 
-// The bytes the processor fetches together: a patch or a run of grid entries is
-// asked for one line after the other.
-constexpr int cache_line = 64;
-
 // The surface filter: its planet, which heights it has, its box (altitude in mode 0
 // only), and patches.
 bool surface_qualifies(const surface_record& s, int32_t planet, surface_heights which, query_mode mode, double alt,
