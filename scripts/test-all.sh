@@ -62,8 +62,9 @@ cat <<'TEXT'
  simulator's x86 and x64 builds, so they run only their own checks: the test host
  under Wine (on both a rider on a carrier's deck, on x64 also two vessels whose
  handles share their low 32 bits), the plug-in's imports and exports, and the
- release archive; fuzz runs each of its
- seven fuzz targets for a short while and fails on any finding.)
+ release archive; fuzz runs each of its eight fuzz targets for a short while and
+ fails on any finding. Every preset with tests loads a terrain of 4 million
+ triangles, the 32-bit one within the 2 GiB of the x86 simulator.)
 TEXT
 echo "total: $passed passed, $failed failed"
 [ "$failed" -eq 0 ] && [ "$broken" -eq 0 ]
