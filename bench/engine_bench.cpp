@@ -375,30 +375,35 @@ BENCHMARK(BM_CarrierMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // ---- Loading ----------------------------------------------------------------------
 
-// The terrain of state.range(0) triangles loaded through setfor as the plug-in
-// makes the engine load it the first time: built from its files (the cache of
-// built tables is taken away before each load), with the time, the heap the engine
-// keeps afterwards and the most it held meanwhile, each per triangle, index
-// included. Writing the cache is part of the time, as it is of a first load.
-void BM_Load(benchmark::State& state) {
+// A folder whose planet "Heavy" has a terrain of that many triangles.
+struct heavy_terrain {
     simfolder folder;
-    add_surface(folder, "Heavy", "terrain", make_mesh(world_shape::terrain, state.range(0)), 10, 20);
-    write_manifest(folder, "Heavy", "terrain\n");
-    const std::filesystem::path cache = folder.root / "dravost" / "Heavy" / "surfaces.qvcache";
+    std::filesystem::path cache;  // the cache of built tables beside its manifest
+    explicit heavy_terrain(int64_t triangles) {
+        add_surface(folder, "Heavy", "terrain", make_mesh(world_shape::terrain, triangles), 10, 20);
+        write_manifest(folder, "Heavy", "terrain\n");
+        cache = folder.root / "dravost" / "Heavy" / "surfaces.qvcache";
+    }
+};
+
+// Times the planet's load through setfor, as the plug-in makes the engine load it,
+// after `before` readies each one (untimed); counts the heap the engine keeps
+// afterwards and the most it held meanwhile, each per triangle, index included.
+template <class Before> void time_loads(benchmark::State& state, Before before) {
     int64_t triangles = 0;
     double kept = 0, peak = 0;
     for (auto _ : state) {
         state.PauseTiming();
         dravost::release_engine(dravost::eng);
-        std::filesystem::remove(cache);
+        before();
         initqv();
-        const size_t before = heap.now;
+        const size_t start = heap.now;
         heap.reset_peak();
         state.ResumeTiming();
         triangles = load_planet("Heavy");
         state.PauseTiming();
-        kept = static_cast<double>(heap.now - before);
-        peak = static_cast<double>(heap.peak - before);
+        kept = static_cast<double>(heap.now - start);
+        peak = static_cast<double>(heap.peak - start);
         state.ResumeTiming();
     }
     state.counters["patches"] = static_cast<double>(triangles);
@@ -406,41 +411,28 @@ void BM_Load(benchmark::State& state) {
     state.counters["peak_bytes_per_triangle"] = peak / static_cast<double>(triangles);
     dravost::release_engine(dravost::eng);
 }
+
+// The terrain of state.range(0) triangles loaded the first time: built from its
+// files, the cache of built tables taken away before each load. Writing the cache
+// is part of the time, as it is of a first load.
+void BM_Load(benchmark::State& state) {
+    heavy_terrain world(state.range(0));
+    time_loads(state, [&] { std::filesystem::remove(world.cache); });
+}
 BENCHMARK(BM_Load)->Arg(100000)->Arg(1000000)->ArgName("triangles")->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_Load)->Arg(4000000)->ArgName("triangles")->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(1);
 
 // The same terrain loaded again, as at the start of the next scenario: from the
-// cache the first load left beside the manifest. `from_cache` is 1 when no load
-// wrote the cache again (a rebuild would have).
+// cache the first load left. `from_cache` is 1 when no load wrote the cache again
+// (a rebuild would have).
 void BM_CacheLoad(benchmark::State& state) {
-    simfolder folder;
-    add_surface(folder, "Heavy", "terrain", make_mesh(world_shape::terrain, state.range(0)), 10, 20);
-    write_manifest(folder, "Heavy", "terrain\n");
-    const std::filesystem::path cache = folder.root / "dravost" / "Heavy" / "surfaces.qvcache";
+    heavy_terrain world(state.range(0));
     dravost::release_engine(dravost::eng);
     initqv();
     load_planet("Heavy");  // the first load, which writes the cache
-    const auto written = std::filesystem::last_write_time(cache);
-    int64_t triangles = 0;
-    double kept = 0, peak = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        dravost::release_engine(dravost::eng);
-        initqv();
-        const size_t before = heap.now;
-        heap.reset_peak();
-        state.ResumeTiming();
-        triangles = load_planet("Heavy");
-        state.PauseTiming();
-        kept = static_cast<double>(heap.now - before);
-        peak = static_cast<double>(heap.peak - before);
-        state.ResumeTiming();
-    }
-    state.counters["patches"] = static_cast<double>(triangles);
-    state.counters["resident_bytes_per_triangle"] = kept / static_cast<double>(triangles);
-    state.counters["peak_bytes_per_triangle"] = peak / static_cast<double>(triangles);
-    state.counters["from_cache"] = std::filesystem::last_write_time(cache) == written ? 1 : 0;
-    dravost::release_engine(dravost::eng);
+    const auto written = std::filesystem::last_write_time(world.cache);
+    time_loads(state, [] {});
+    state.counters["from_cache"] = std::filesystem::last_write_time(world.cache) == written ? 1 : 0;
 }
 BENCHMARK(BM_CacheLoad)->Arg(100000)->Arg(1000000)->ArgName("triangles")->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_CacheLoad)->Arg(4000000)->ArgName("triangles")->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(1);

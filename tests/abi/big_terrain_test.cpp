@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "bound_engine.h"
 #include "dravost/engine_contract.h"
 #include "dynamic_library.h"
 #include "simfolder.h"
@@ -200,33 +201,16 @@ template <class R> void putname(R& rec, const char* planet, const char* cls) {
 
 // The engine copied into a scratch simulator folder and bound by name, with the
 // terrain's files written there.
-class BigTerrain : public ::testing::Test {
+class BigTerrain : public BoundEngine {
   protected:
-    std::filesystem::path built = std::filesystem::current_path() / "dravost" / DRAVOST_LIBRARY_FILE;
-    simfolder sim;
-    void* lib = nullptr;
-    initqv_fn initqv = nullptr;
-    setfor_fn setfor = nullptr;
-    maincall_fn maincall = nullptr;
     VSGetAbsElvLoc_fn elevation = nullptr;
     VSGetAbsMaxElvLoc_fn highest = nullptr;
 
-    void SetUp() override {
-        std::filesystem::create_directories("dravost");
-        std::filesystem::copy_file(built, std::filesystem::path("dravost") / DRAVOST_LIBRARY_FILE);
-    }
-    void TearDown() override {
-        if (lib) library_close(lib);
-    }
     void bind() {
-        lib = library_open(DRAVOST_LIBRARY_PATH);
-        ASSERT_NE(lib, nullptr);
-        initqv = reinterpret_cast<initqv_fn>(library_entry(lib, "initqv"));
-        setfor = reinterpret_cast<setfor_fn>(library_entry(lib, "setfor"));
-        maincall = reinterpret_cast<maincall_fn>(library_entry(lib, "maincall"));
-        elevation = reinterpret_cast<VSGetAbsElvLoc_fn>(library_entry(lib, "VSGetAbsElvLoc"));
-        highest = reinterpret_cast<VSGetAbsMaxElvLoc_fn>(library_entry(lib, "VSGetAbsMaxElvLoc"));
-        ASSERT_TRUE(initqv && setfor && maincall && elevation && highest);
+        bind_core();
+        if (HasFatalFailure()) return;
+        bindone(elevation, "VSGetAbsElvLoc");
+        bindone(highest, "VSGetAbsMaxElvLoc");
     }
     // A surface of the planet taking its triangles from a mesh of the same name,
     // placed as the terrain is, with a vessel-altitude window around it.

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "bound_engine.h"
 #include "dravost/engine_contract.h"
 #include "dravost/fpu_control.h"
 #include "dynamic_library.h"
@@ -31,41 +32,17 @@ struct vsentries {
     VSSetGround_fn VSSetGround = nullptr;
 };
 
-// A scratch simulator folder holding a copy of the engine in its dravost folder.
-class Binding : public ::testing::Test {
+// The engine bound by name, with its vessel query interface.
+class Binding : public BoundEngine {
   protected:
-    std::filesystem::path built = std::filesystem::current_path() / "dravost" / DRAVOST_LIBRARY_FILE;
-    simfolder sim;
-    void* lib = nullptr;
-    initqv_fn initqv = nullptr;
-    setfor_fn setfor = nullptr;
-    maincall_fn maincall = nullptr;
     funcs_fn funcs = nullptr;
     vsentries vs;
 
-    void SetUp() override {
-        std::filesystem::create_directories("dravost");
-        std::filesystem::copy_file(built, std::filesystem::path("dravost") / DRAVOST_LIBRARY_FILE);
-    }
-    void TearDown() override {
-        if (lib) library_close(lib);
-    }
     void bind() {
-        lib = library_open(DRAVOST_LIBRARY_PATH);
-        ASSERT_NE(lib, nullptr);
-        initqv = reinterpret_cast<initqv_fn>(library_entry(lib, "initqv"));
-        setfor = reinterpret_cast<setfor_fn>(library_entry(lib, "setfor"));
-        maincall = reinterpret_cast<maincall_fn>(library_entry(lib, "maincall"));
-        funcs = reinterpret_cast<funcs_fn>(library_entry(lib, "funcs"));
-        ASSERT_NE(initqv, nullptr);
-        ASSERT_NE(setfor, nullptr);
-        ASSERT_NE(maincall, nullptr);
-        ASSERT_NE(funcs, nullptr);
+        bind_core();
+        if (HasFatalFailure()) return;
+        bindone(funcs, "funcs");
         bindvs();
-    }
-    template <class F> void bindone(F& f, const char* name) {
-        f = reinterpret_cast<F>(library_entry(lib, name));
-        ASSERT_NE(f, nullptr) << name;
     }
     void bindvs() {
         bindone(vs.VSRegVessel, "VSRegVessel");
