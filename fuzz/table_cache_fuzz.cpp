@@ -1,7 +1,7 @@
 // Fuzz target: the table cache's reader. The input is a cache file for planet "Fc"
 // (a terrain and a pile of triangles, written once by the process); before it is
-// read, the key's hash in the header and the payload's hash at the end are made to
-// fit the input (and the payload's size to what lies between), so that the checks
+// read, the key's hash in the header, the engine's sources id in the key and the
+// payload's hash at the end are made to fit the input (and the payload's size to what lies between), so that the checks
 // of the key and of every index decide. It is read behind another planet's tables. A cache refused must leave the
 // tables as they were; one taken must hold surfaces that cover their patches in
 // order and grids whose every entry names a patch of its surface, and the planet
@@ -120,6 +120,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         std::memcpy(&h, bytes.data(), sizeof h);
         const uint64_t rest = bytes.size() - sizeof h;
         if (rest >= 8 && h.key_bytes <= rest - 8) {
+            // The seed's engine is not this one: its sources id is made to fit too.
+            if (h.key_bytes >= key_sources_id_at + 8)
+                std::memcpy(&bytes[sizeof h + key_sources_id_at], &engine_sources_id, 8);
             h.key_hash = hash_bytes(bytes.data() + sizeof h, static_cast<size_t>(h.key_bytes));
             h.payload_bytes = rest - 8 - h.key_bytes;
             std::memcpy(&bytes[0], &h, sizeof h);

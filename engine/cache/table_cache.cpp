@@ -11,9 +11,12 @@
 #include "cache/cache_file.h"
 #include "cache/cached_tables.h"
 #include "dravost/paths.h"
+#include "engine_sources_id.h"
 #include "io_errors.h"
 
 namespace dravost {
+
+const uint64_t engine_sources_id = DRAVOST_SOURCES_ID;
 
 namespace {
 
@@ -66,6 +69,7 @@ uint64_t bits_of(double d) {
 std::string make_key(const planet_record& p, const consulted_files& consulted) {
     key_text k;
     k.put(build_tag);
+    k.put(engine_sources_id);
     k.put_text(p.name);
     k.put(bits_of(p.radius));
     k.put(static_cast<uint32_t>(consulted.size()));
@@ -83,7 +87,8 @@ std::string make_key(const planet_record& p, const consulted_files& consulted) {
 // missing then is still missing.
 bool key_holds(const std::string& key, const planet_record& p) {
     key_parse k{key};
-    if (k.get<uint32_t>() != build_tag || k.get_text() != p.name || k.get<uint64_t>() != bits_of(p.radius))
+    if (k.get<uint32_t>() != build_tag || k.get<uint64_t>() != engine_sources_id || k.get_text() != p.name ||
+        k.get<uint64_t>() != bits_of(p.radius))
         return false;
     const auto files = k.get<uint32_t>();
     for (uint32_t i = 0; k.ok && i < files; ++i) {

@@ -1,10 +1,11 @@
 // The cache of a planet's built surface tables, "dravost\<planet>\surfaces.qvcache":
 // written after the planet is built afresh, read back instead of building while its
-// key still holds. The key: the table layout's version, the build's pointer and
-// long double sizes, the planet's name and radius (its bits), and every file the
-// build consulted with its size and content hash, or that it looked for and did not
-// find. The loader reads no setting, nor does the index build, so no setting is in
-// the key. Anything wrong with the file means building afresh.
+// key still holds. The key (after the header's table layout version): the build's
+// pointer and long double sizes, the engine's sources id (any other engine builds
+// afresh), the planet's name and radius (its bits), and every file the build
+// consulted with its size and content hash, or that it looked for and did not find.
+// The loader reads no setting, nor does the index build, so no setting is in the
+// key. Anything wrong with the file means building afresh.
 #pragma once
 #include <cstddef>
 #include <cstdint>
@@ -15,6 +16,10 @@
 #include "query/surface_tables.h"
 
 namespace dravost {
+
+// The key's first bytes: the build tag (4 bytes), then the engine's sources id.
+constexpr size_t key_sources_id_at = 4;
+extern const uint64_t engine_sources_id;
 
 // The cache file of a planet.
 std::string planet_cache_path(const std::string& planet);

@@ -256,6 +256,17 @@ TEST_F(TableCache, EachChangeToTheKeyRebuilds) {
              std::memcpy(&t[0], &h, sizeof h);
              std::ofstream(cache_file, std::ios::binary) << t;
          }, radius},
+        // Written by another engine: its sources id differs (the key's hash made to fit).
+        {"the engine", [](const simfolder&) {
+             std::string t = slurp(cache_file);
+             cache_header h;
+             std::memcpy(&h, t.data(), sizeof h);
+             uint64_t other = engine_sources_id ^ 1;
+             std::memcpy(&t[sizeof h + key_sources_id_at], &other, sizeof other);
+             h.key_hash = hash_bytes(t.data() + sizeof h, static_cast<size_t>(h.key_bytes));
+             std::memcpy(&t[0], &h, sizeof h);
+             std::ofstream(cache_file, std::ios::binary) << t;
+         }, radius},
     };
     double r = radius;
     auto first = std::make_unique<engine_state>();
