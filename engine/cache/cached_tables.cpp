@@ -220,6 +220,7 @@ void cut_back_tables(surface_tables& tables, const table_marks& to) {
     patch_table_access::corners(tables.patches).resize(to.corners);
     patch_table_access::windows(tables.patches).resize(to.windows);
     tables.patches.drop_spherical();
+    tables.patches.renew_identity();
 }
 
 }  // namespace dravost

@@ -1,7 +1,9 @@
 // The patch table (see surface_records.h): corners, triangles and windows in
 // tables of their own, so that the vertices a mesh's triangles share are kept once
 // and a window is kept once for the run of patches that has it.
+#include <atomic>
 #include <cstring>
+#include <utility>
 
 #include "load/surface_records.h"
 
@@ -50,7 +52,55 @@ void patch_table::reserve(size_t patches, size_t corners) {
         spherical_.reserve(corners - spherical_first_);
 }
 
+uint64_t patch_table::fresh_identity() {
+    static std::atomic<uint64_t> next{1};
+    return next++;
+}
+
+void patch_table::renew_identity() { identity_ = fresh_identity(); }
+
+patch_table::patch_table(const patch_table& other)
+    : corners_(other.corners_),
+      triangles_(other.triangles_),
+      windows_(other.windows_),
+      spherical_(other.spherical_),
+      spherical_first_(other.spherical_first_) {}
+
+patch_table& patch_table::operator=(const patch_table& other) {
+    if (this == &other) return *this;
+    corners_ = other.corners_;
+    triangles_ = other.triangles_;
+    windows_ = other.windows_;
+    spherical_ = other.spherical_;
+    spherical_first_ = other.spherical_first_;
+    renew_identity();
+    return *this;
+}
+
+patch_table::patch_table(patch_table&& other) noexcept
+    : corners_(std::move(other.corners_)),
+      triangles_(std::move(other.triangles_)),
+      windows_(std::move(other.windows_)),
+      spherical_(std::move(other.spherical_)),
+      spherical_first_(other.spherical_first_),
+      identity_(other.identity_) {
+    other.identity_ = fresh_identity();
+}
+
+patch_table& patch_table::operator=(patch_table&& other) noexcept {
+    if (this == &other) return *this;
+    corners_ = std::move(other.corners_);
+    triangles_ = std::move(other.triangles_);
+    windows_ = std::move(other.windows_);
+    spherical_ = std::move(other.spherical_);
+    spherical_first_ = other.spherical_first_;
+    identity_ = other.identity_;
+    other.identity_ = fresh_identity();
+    return *this;
+}
+
 void patch_table::truncate(size_t patches, size_t corners) {
+    renew_identity();
     if (patches < triangles_.size()) triangles_.resize(patches);
     if (corners < corners_.size()) corners_.resize(corners);
     if (corners < spherical_first_)
@@ -60,6 +110,7 @@ void patch_table::truncate(size_t patches, size_t corners) {
 }
 
 void patch_table::clear() {
+    renew_identity();
     decltype(corners_)().swap(corners_);
     decltype(triangles_)().swap(triangles_);
     std::vector<patch_window>().swap(windows_);

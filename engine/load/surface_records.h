@@ -65,6 +65,15 @@ struct patch_window {
 // for big tables. Patch i is triangles[i]; it only grows by appending.
 class patch_table {
   public:
+    patch_table() = default;
+    // A copy is a table of its own: the two may go on to append different patches
+    // at the same indices, so it takes an identity of its own.
+    patch_table(const patch_table& other);
+    patch_table& operator=(const patch_table& other);
+    patch_table(patch_table&& other) noexcept;
+    patch_table& operator=(patch_table&& other) noexcept;
+    ~patch_table() = default;
+
     size_t size() const { return triangles_.size(); }
     bool empty() const { return triangles_.empty(); }
     // Patch i as a whole (its corners and window copied out).
@@ -107,6 +116,11 @@ class patch_table {
     void drop_spherical();
     // Bytes held, for the benchmarks' and tests' accounting.
     size_t bytes() const;
+    // A number no other table's patches have had: it changes whenever patches may
+    // lose their corners (the table emptied or cut back), so that what was worked
+    // out from a patch of this number still holds for the patch of that index.
+    uint64_t identity() const { return identity_; }
+    void renew_identity();
 
   private:
     friend struct patch_table_access;  // the table cache (cache/cached_tables.cpp) reads and writes them whole
@@ -116,6 +130,8 @@ class patch_table {
     std::vector<patch_window> windows_;
     std::vector<vec3, large_table_allocator<vec3>> spherical_;
     size_t spherical_first_ = 0;  // the corner spherical_[0] belongs to
+    uint64_t identity_ = fresh_identity();
+    static uint64_t fresh_identity();
 };
 
 }  // namespace dravost

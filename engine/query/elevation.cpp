@@ -46,6 +46,7 @@ struct query {
     const triangle_record* triangles;  // the patch table's records, read for every patch examined
     const vec3* corners;
     const patch_window* windows;
+    uint64_t table;  // the patch table's identity
     bool checklimit;              // the setting, read for every patch examined
     int32_t planet;
     query_mode mode;
@@ -73,6 +74,7 @@ query make_query(const surface_tables& tables, const engine_settings& settings, 
                  tables.patches.triangles(),
                  tables.patches.corners(),
                  tables.patches.windows(),
+                 tables.patches.identity(),
                  settings.checklimit,
                  planet,
                  mode,
@@ -103,9 +105,30 @@ bool box_holds(const query& q, const vec3& a, const vec3& b, const vec3& c) {
     return inside_box(box_of_patch(a, b, c, q.radius), q.mode, q.alt, q.lat, q.lon);
 }
 
-// At the edge of an entry's bounds the box itself decides. Out of line: rare.
-__attribute__((noinline)) bool box_at_edge_holds(const query& q, const vec3& a, const vec3& b, const vec3& c) {
-    return box_holds(q, a, b, c);
+// Boxes worked out at an entry's edge, a few kept by patch: a place right on a
+// box's bound is no chance event (a vessel's touchdown points on a mesh's grid
+// lines, a vessel parked at a pad's centre), and a vessel at rest asks at the same
+// places every step. A kept box is the patch's for as long as its table keeps its
+// identity.
+struct kept_box {
+    uint64_t table = 0;  // patch_table::identity(); 0: none
+    uint32_t patch = 0;
+    patch_box box;
+};
+constexpr size_t kept_boxes = 8192;
+kept_box recent_boxes[kept_boxes];
+
+// At the edge of an entry's bounds the box itself decides. Out of line: rare
+// beside the entries the units decide.
+__attribute__((noinline)) bool box_at_edge_holds(const query& q, uint32_t patch, const vec3& a, const vec3& b,
+                                                 const vec3& c) {
+    kept_box& kept = recent_boxes[(patch * 2654435761u) % kept_boxes];
+    if (kept.table != q.table || kept.patch != patch) {
+        kept.box = box_of_patch(a, b, c, q.radius);
+        kept.table = q.table;
+        kept.patch = patch;
+    }
+    return inside_box(kept.box, q.mode, q.alt, q.lat, q.lon);
 }
 
 // One patch with its corners: the triangle test, the highest crossing counting.
@@ -150,7 +173,7 @@ template <class Axes> void examine_entry(Axes axes, query& q, const surface_grid
         return;
     const vec3 &a = q.corners[e.corner[0]], &b = q.corners[e.corner[1]], &c = q.corners[e.corner[2]];
     const bool alt_sure = q.mode != query_mode::within_window || (g.alt_low <= q.alt && q.alt <= g.alt_high);
-    if (!(alt_sure && surely_holds(e, run)) && !box_at_edge_holds(q, a, b, c)) return;
+    if (!(alt_sure && surely_holds(e, run)) && !box_at_edge_holds(q, e.patch, a, b, c)) return;
     cross(axes, q, e.patch, a, b, c);
 }
 

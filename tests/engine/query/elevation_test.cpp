@@ -233,6 +233,18 @@ TEST_F(Elevation, EveryBoundIsInclusive) {
         EXPECT_EQ(query(0, location{e.lat, e.lon}, e.alt).second, 1) << "on " << e.name;
         EXPECT_EQ(query(0, location{e.out_lat, e.out_lon}, e.out_alt).second, 0) << "past " << e.name;
     }
+
+    // The tables emptied and a triangle put at the same index a hair further north:
+    // the place on the first one's least latitude now lies just outside, and the box
+    // the query worked out for the first one at that edge must not answer for it.
+    SetUp();
+    addsurface(planet);
+    eng.settings.altlimit = inf;
+    const double north = 1e-7;  // metres: far less than the entries' unit
+    addpatch(pointabove(planet, padlat + north / r, padlon, 3), pointabove(planet, padlat + 1e-4 + north / r, padlon, 3),
+             pointabove(planet, padlat + north / r, padlon + 1e-4, 3), -1e12, 1e12);
+    ASSERT_GT(box_of_patch(eng.tables.patches[0], r).minlat, box.minlat);
+    EXPECT_EQ(query(0, location{box.minlat, midlon}, 0).second, 0) << "a box kept from the tables before";
 }
 
 // Without checklimit every patch of a qualifying surface is tested, inside its box
