@@ -17,10 +17,8 @@ consulted_file look_at_file(const std::string& path) {
 }
 
 void note_consulted(consulted_files* files, const std::string& path) {
-    if (!files) return;
-    for (const consulted_file& f : *files)
-        if (f.path == path) return;
-    files->push_back(look_at_file(path));
+    if (!files || !files->paths.insert(path).second) return;
+    files->files.push_back(look_at_file(path));
 }
 
 }  // namespace dravost

@@ -5,6 +5,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 namespace dravost {
@@ -15,7 +16,15 @@ struct consulted_file {
     uint64_t size = 0, hash = 0;
 };
 
-using consulted_files = std::vector<consulted_file>;
+// The files in the order they were noted, and their paths for telling at once
+// whether one was noted before (a manifest may name a hundred thousand).
+struct consulted_files {
+    std::vector<consulted_file> files;
+    std::unordered_set<std::string> paths;
+    size_t size() const { return files.size(); }
+    std::vector<consulted_file>::const_iterator begin() const { return files.begin(); }
+    std::vector<consulted_file>::const_iterator end() const { return files.end(); }
+};
 
 // The file at the path as it is now: found (a readable file) or not, with its size
 // and hash when found.
