@@ -314,6 +314,31 @@ void BM_ManyCarriers(benchmark::State& state) {
 }
 BENCHMARK(BM_ManyCarriers)->Unit(benchmark::kMillisecond);
 
+// Times `load` (which answers the triangles it loaded) after `before` readies each
+// one (untimed), the engine released first; counts the heap the engine keeps
+// afterwards and the most it held meanwhile, each per triangle, index included.
+template <class Before, class Load> void time_loads(benchmark::State& state, Before before, Load load) {
+    int64_t triangles = 0;
+    double kept = 0, peak = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        dravost::release_engine(dravost::eng);
+        before();
+        const size_t start = heap.now;
+        heap.reset_peak();
+        state.ResumeTiming();
+        triangles = load();
+        state.PauseTiming();
+        kept = static_cast<double>(heap.now - start);
+        peak = static_cast<double>(heap.peak - start);
+        state.ResumeTiming();
+    }
+    state.counters["patches"] = static_cast<double>(triangles);
+    state.counters["resident_bytes_per_triangle"] = kept / static_cast<double>(triangles);
+    state.counters["peak_bytes_per_triangle"] = peak / static_cast<double>(triangles);
+    dravost::release_engine(dravost::eng);
+}
+
 // A class that carries a 1e6-triangle terrain mesh: loading the Vessels folder
 // (time, and the heap it keeps and peaks at per triangle, index included), priced
 // as BM_Load prices a fixed terrain.
@@ -322,25 +347,10 @@ void BM_CarriedBigLoad(benchmark::State& state) {
     folder.write("meshes\\big.msh", make_mesh(world_shape::terrain, 1000000));
     folder.write("dravost\\Vessels\\manifest.qvres", "big\n");
     folder.write("dravost\\Vessels\\big.cfg", "class = Big\npsa = -1000\npea = 1000\nmesh = big\n");
-    double kept = 0, peak = 0;
-    int64_t triangles = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        dravost::release_engine(dravost::eng);
-        const size_t before = heap.now;
-        heap.reset_peak();
-        state.ResumeTiming();
+    time_loads(state, [] {}, [] {
         initqv();
-        state.PauseTiming();
-        triangles = carried_triangles();
-        kept = static_cast<double>(heap.now - before);
-        peak = static_cast<double>(heap.peak - before);
-        state.ResumeTiming();
-    }
-    state.counters["patches"] = static_cast<double>(triangles);
-    state.counters["resident_bytes_per_triangle"] = kept / static_cast<double>(triangles);
-    state.counters["peak_bytes_per_triangle"] = peak / static_cast<double>(triangles);
-    dravost::release_engine(dravost::eng);
+        return carried_triangles();
+    });
 }
 BENCHMARK(BM_CarriedBigLoad)->Unit(benchmark::kMillisecond)->Iterations(2);
 
@@ -386,38 +396,18 @@ struct heavy_terrain {
     }
 };
 
-// Times the planet's load through setfor, as the plug-in makes the engine load it,
-// after `before` readies each one (untimed); counts the heap the engine keeps
-// afterwards and the most it held meanwhile, each per triangle, index included.
-template <class Before> void time_loads(benchmark::State& state, Before before) {
-    int64_t triangles = 0;
-    double kept = 0, peak = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        dravost::release_engine(dravost::eng);
-        before();
-        initqv();
-        const size_t start = heap.now;
-        heap.reset_peak();
-        state.ResumeTiming();
-        triangles = load_planet("Heavy");
-        state.PauseTiming();
-        kept = static_cast<double>(heap.now - start);
-        peak = static_cast<double>(heap.peak - start);
-        state.ResumeTiming();
-    }
-    state.counters["patches"] = static_cast<double>(triangles);
-    state.counters["resident_bytes_per_triangle"] = kept / static_cast<double>(triangles);
-    state.counters["peak_bytes_per_triangle"] = peak / static_cast<double>(triangles);
-    dravost::release_engine(dravost::eng);
-}
-
 // The terrain of state.range(0) triangles loaded the first time: built from its
 // files, the cache of built tables taken away before each load. Writing the cache
 // is part of the time, as it is of a first load.
 void BM_Load(benchmark::State& state) {
     heavy_terrain world(state.range(0));
-    time_loads(state, [&] { std::filesystem::remove(world.cache); });
+    time_loads(
+        state,
+        [&] {
+            std::filesystem::remove(world.cache);
+            initqv();
+        },
+        [] { return load_planet("Heavy"); });
 }
 BENCHMARK(BM_Load)->Arg(100000)->Arg(1000000)->ArgName("triangles")->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_Load)->Arg(4000000)->ArgName("triangles")->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(1);
@@ -431,7 +421,7 @@ void BM_CacheLoad(benchmark::State& state) {
     initqv();
     load_planet("Heavy");  // the first load, which writes the cache
     const auto written = std::filesystem::last_write_time(world.cache);
-    time_loads(state, [] {});
+    time_loads(state, [] { initqv(); }, [] { return load_planet("Heavy"); });
     state.counters["from_cache"] = std::filesystem::last_write_time(world.cache) == written ? 1 : 0;
 }
 BENCHMARK(BM_CacheLoad)->Arg(100000)->Arg(1000000)->ArgName("triangles")->Unit(benchmark::kMillisecond)->Iterations(3);
