@@ -253,20 +253,28 @@ patch_box box_of_corners(const vec3& p0, const vec3& p1, const vec3& p2, const v
     return box_from(p0, p1, p2, spherical, radius);
 }
 
-bool place_triangle(const vec3 corners[3], placement_values& place, double radius, patch_record& out,
-                    patch_box& box) {
+namespace {
+
+// A triangle's corners placed with the placement values in force (in planet mode
+// first put to those of a body given in radii, which then stay).
+void place_corners(const vec3 corners[3], placement_values& place, double radius, placed_corner placed[3]) {
     if (place.planetmode) place = planet_mode_values(place, radius);
     const corner_placement p = prepare_placement(place, radius);
-    const placed_corner placed[3] = {locate_corner(p, corners[0]), locate_corner(p, corners[1]),
-                                     locate_corner(p, corners[2])};
+    for (int k = 0; k < 3; ++k) placed[k] = locate_corner(p, corners[k]);
+}
+
+}  // namespace
+
+bool place_triangle(const vec3 corners[3], placement_values& place, double radius, patch_record& out,
+                    patch_box& box) {
+    placed_corner placed[3];
+    place_corners(corners, place, radius, placed);
     return make_patch(placed, place, radius, out, box);
 }
 
 bool add_patch(surface_load& load, const vec3 corners[3]) {
-    if (load.place.planetmode) load.place = planet_mode_values(load.place, load.radius);
-    const corner_placement placement = prepare_placement(load.place, load.radius);
-    const placed_corner placed[3] = {locate_corner(placement, corners[0]), locate_corner(placement, corners[1]),
-                                     locate_corner(placement, corners[2])};
+    placed_corner placed[3];
+    place_corners(corners, load.place, load.radius, placed);
     patch_record p;
     patch_box box;
     if (!make_patch(placed, load.place, load.radius, p, box)) return false;
