@@ -23,6 +23,34 @@ bool digits_value(const char* begin, const char* end, uint64_t& value) {
     return true;
 }
 
+// What the general reader makes of a fraction of `digits` digits whose value is
+// `fraction`: "1" followed by them as an exact integer, brought below 1 by tenths
+// and back, less the 1. Its operations, one after the other, in extended precision.
+long double fraction_part(uint64_t fraction, int digits) {
+    long double scale = 1;
+    for (int k = 0; k < digits; ++k) scale *= 10;
+    long double frac = static_cast<long double>(fraction) + scale;
+    for (int k = 0; frac >= 1 && k < 1001; ++k) frac = frac / 10;
+    return frac * 10 - 1;
+}
+
+// The fraction parts of up to four digits, worked out once: meshes write their
+// coordinates with a few decimals, and the chain of divisions is most of the work
+// of reading one. The table holds what fraction_part gives, so the same bits.
+constexpr int tabled_digits = 4;
+struct fraction_table {
+    long double parts[11111];  // digits d from (10^d - 1) / 9 on, by value
+    fraction_table() {
+        size_t k = 0;
+        for (int d = 0, count = 1; d <= tabled_digits; ++d, count *= 10)
+            for (int v = 0; v < count; ++v) parts[k++] = fraction_part(static_cast<uint64_t>(v), d);
+    }
+    long double at(uint64_t fraction, int digits) const {
+        static constexpr size_t offset[tabled_digits + 1] = {0, 1, 11, 111, 1111};
+        return parts[offset[digits] + fraction];
+    }
+};
+
 }  // namespace
 
 long double read_mesh_number(const char* begin, const char* end) {
@@ -40,11 +68,9 @@ long double read_mesh_number(const char* begin, const char* end) {
     // What the general reader does with such a text, operation for operation: the
     // whole part and "1" + fraction as exact integers, the fraction brought below 1
     // by tenths and back, the sum (the power of ten of an absent exponent is 1).
-    long double scale = 1;
-    for (const char* d = fraction_begin; d != end; ++d) scale *= 10;
-    long double frac = static_cast<long double>(fraction) + scale;
-    for (int k = 0; frac >= 1 && k < 1001; ++k) frac = frac / 10;
-    frac = frac * 10 - 1;
+    const int digits = static_cast<int>(end - fraction_begin);
+    static const fraction_table table;
+    const long double frac = digits <= tabled_digits ? table.at(fraction, digits) : fraction_part(fraction, digits);
     const long double v = static_cast<long double>(whole) + frac;
     return negative ? -v : v;
 }

@@ -77,6 +77,7 @@ size_t room_for(size_t size, size_t capacity, int32_t count, uint64_t bytes_left
 struct group_vertices {
     uint32_t first = 0;
     int64_t count = 0;
+    bool all_finite = true;  // every one may be a patch's corner (corner_is_finite)
 };
 
 // A vertex of the group as placing it gave it.
@@ -155,6 +156,7 @@ bool read_vertices(surface_load& load, line_reader& lines, int32_t count, uint64
     patch_table& table = *load.patches;
     vertices.first = static_cast<uint32_t>(table.corner_count());
     vertices.count = 0;
+    vertices.all_finite = true;
     report.written.clear();
     if (const size_t room = room_for(table.corner_count(), table.corner_capacity(), count, lines.remaining()))
         table.reserve(table.size(), room);
@@ -170,8 +172,9 @@ bool read_vertices(surface_load& load, line_reader& lines, int32_t count, uint64
         const vec3 v = mkvec(static_cast<double>(read_mesh_number(f[0].begin, f[0].end)),
                              static_cast<double>(read_mesh_number(f[2].begin, f[2].end)),
                              static_cast<double>(read_mesh_number(f[1].begin, f[1].end)));
-        const placed_corner placed = locate_corner(placement, v);
+        const placed_corner placed = locate_mesh_corner(placement, v);
         table.add_corner(placed.at, placed.spherical);
+        vertices.all_finite = vertices.all_finite && corner_is_finite(placed.at);
         ++vertices.count;
         if (report.on) report.written.push_back(v);
     }
@@ -209,7 +212,7 @@ bool read_triangles(surface_load& load, line_reader& lines, int32_t count, uint6
         const placed_corner corners[3] = {placed_vertex(load, index[0]), placed_vertex(load, index[1]),
                                           placed_vertex(load, index[2])};
         if (!report.on) {
-            add_shared_patch(load, index, corners);
+            add_shared_patch(load, index, corners, vertices.all_finite);
             continue;
         }
         const vec3 written[3] = {report.written[static_cast<size_t>(i[0])], report.written[static_cast<size_t>(i[1])],
@@ -256,6 +259,7 @@ void read_mesh(surface_load& load, const std::string& path) {
     // read at all.
     const size_t patches_before = load.patches->size(), corners_before = load.patches->corner_count();
     const surface_record surface_before = load.surface;
+    const surface_bounds_fold bounds_before = load.bounds;
     const placement_values place_before = load.place;
 
     std::string_view line;
@@ -276,6 +280,7 @@ void read_mesh(surface_load& load, const std::string& path) {
     if (lines.failed()) {
         load.patches->truncate(patches_before, corners_before);
         load.surface = surface_before;
+        load.bounds = bounds_before;
         load.place = place_before;
         skipped("the file cannot be read to its end");
     }

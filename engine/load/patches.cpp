@@ -6,6 +6,7 @@
 #include <cmath>
 #include <iterator>
 
+#include "load/surface_bounds.h"
 #include "math/line_triangle.h"
 #include "math/sine_cosine.h"
 
@@ -91,23 +92,29 @@ constexpr double box_slack = 1e-12;  // radians
 
 // At least 1 / cos(lat) for a latitude of at most `lat` (up to 1e6 near the poles):
 // the secant at the next tenth of a radian, and above 1.5 at the next of a few
-// latitudes closer to the pole.
-double secant_bound(double lat) {
-    static const double steps[] = {0.1, 0.2, 0.3, 0.4, 0.5, 0.6, 0.7, 0.8, 0.9, 1.0, 1.1, 1.2, 1.3, 1.4, 1.5,
+// latitudes closer to the pole. Latitudes up to the same step share a secant.
+constexpr double secant_steps[] = {0.1, 0.2, 0.3, 0.4, 0.5, 0.6, 0.7, 0.8, 0.9, 1.0, 1.1, 1.2, 1.3, 1.4, 1.5,
                                    1.55, 1.565, 1.569, 1.5705, 1.5707, 1.57078};
-    static double secants[std::size(steps)] = {};
-    static bool made = [] {
-        for (size_t k = 0; k < std::size(steps); ++k) {
+constexpr size_t secant_count = std::size(secant_steps);
+size_t secant_step(double lat) {
+    size_t k = 0;
+    while (k < secant_count && !(lat <= secant_steps[k])) ++k;
+    return k;
+}
+struct secant_table {
+    double secants[secant_count + 1];
+    secant_table() {
+        for (size_t k = 0; k < secant_count; ++k) {
             double sine, cosine;
-            sine_cosine(steps[k], sine, cosine);
+            sine_cosine(secant_steps[k], sine, cosine);
             secants[k] = 1 / cosine;
         }
-        return true;
-    }();
-    (void)made;
-    for (size_t k = 0; k < std::size(steps); ++k)
-        if (lat <= steps[k]) return secants[k];
-    return 1e6;
+        secants[secant_count] = 1e6;
+    }
+};
+const secant_table& secant_bounds() {
+    static const secant_table table;
+    return table;
 }
 
 // The box of the triangle: every location whose radial line crosses the closed
@@ -116,7 +123,12 @@ double secant_bound(double lat) {
 // turn apart in longitude straddles +-180 degrees and gets every longitude; one
 // that holds a pole, on its edges and corners too, gets the latitude up to that
 // pole and every longitude.
-patch_box box_from(const vec3& a, const vec3& b, const vec3& c, const vec3 s[3], double r) {
+// `s` holds the corners' latitude, longitude and altitude. When their latitudes
+// and longitudes are rough (off by at most `doubt`, see rough_spherical), every
+// bound comes out within `doubt` of the exact box's too, as long as no decision of
+// the box lies that close to its threshold: `sure` turns false when one does.
+patch_box box_from(const vec3& a, const vec3& b, const vec3& c, const vec3 s[3], double r, double doubt = 0,
+                   bool* sure = nullptr) {
     const vec3* corners[3] = {&a, &b, &c};
     patch_box p;
     p.minlat = min3(s[0].x, s[1].x, s[2].x);
@@ -133,13 +145,21 @@ patch_box box_from(const vec3& a, const vec3& b, const vec3& c, const vec3 s[3],
     }
 
     const double pi = static_cast<double>(qv_pi), half_pi = static_cast<double>(qv_pi / 2);
-    const double lon_slack = box_slack * secant_bound(max2(std::fabs(p.minlat), std::fabs(p.maxlat)));
+    const double widest = max2(std::fabs(p.minlat), std::fabs(p.maxlat));
+    const size_t step = secant_step(widest);
+    const double lon_slack = box_slack * secant_bounds().secants[step];
+    // A rough widest latitude must lie so far inside its step that the exact one does.
+    if (sure && ((step > 0 && !(widest - doubt > secant_steps[step - 1])) ||
+                 (step < secant_count && !(widest + doubt <= secant_steps[step]))))
+        *sure = false;
     p.minlat = max2(p.minlat - box_slack, -half_pi);
     p.maxlat = min2(p.maxlat + box_slack, half_pi);
     p.minlon = max2(p.minlon - lon_slack, -pi);
     p.maxlon = min2(p.maxlon + lon_slack, pi);
 
-    bool allaround = static_cast<long double>(p.maxlon) - p.minlon > qv_pi;
+    const long double span = static_cast<long double>(p.maxlon) - p.minlon;
+    bool allaround = span > qv_pi;
+    if (sure && std::fabs(span - qv_pi) <= 4 * static_cast<long double>(doubt)) *sure = false;
     double h = 0;
     vec3 hit;
     if (may_hold_polar_axis(a, b, c) && triangle_hit_point(a, b, c, mkvec(0, 0, 0), mkvec(0, 0, 1), h, r, hit)) {
@@ -156,16 +176,6 @@ patch_box box_from(const vec3& a, const vec3& b, const vec3& c, const vec3 s[3],
         p.maxlon = pi;
     }
     return p;
-}
-
-// The surface's bounds take in the patch's box.
-void fold_box(surface_record& s, const patch_box& p) {
-    s.minlat = min2(s.minlat, p.minlat);
-    s.minlon = min2(s.minlon, p.minlon);
-    s.minalt = min2(s.minalt, p.minalt);
-    s.maxlat = max2(s.maxlat, p.maxlat);
-    s.maxlon = max2(s.maxlon, p.maxlon);
-    s.maxalt = max2(s.maxalt, p.maxalt);
 }
 
 }  // namespace
@@ -195,7 +205,7 @@ corner_placement prepare_placement(const placement_values& values, double radius
 // Surface frame to planet-centred: rotation, scale, offsets, then (surface mode)
 // lift onto the sphere, turn about y to the base latitude and about z to the base
 // longitude (the turns of roty and rotz with their sines and cosines at hand).
-placed_corner locate_corner(const corner_placement& p, vec3 c) {
+vec3 place_point(const corner_placement& p, vec3 c) {
     const placement_values& pl = p.values;
     if (pl.rot != 0) {
         const long double x = c.x, y = c.y;
@@ -211,8 +221,7 @@ placed_corner locate_corner(const corner_placement& p, vec3 c) {
     if (pl.carried) {
         // The surface frame's up (z) is the vessel's y, its second axis the vessel's
         // forward z: the order of the vessel's own mesh files.
-        const vec3 vessel = mkvec(c.x, c.z, c.y);
-        return placed_corner{vessel, vessel};
+        return mkvec(c.x, c.z, c.y);
     }
     if (!pl.planetmode) {
         c.z += p.radius;
@@ -224,9 +233,59 @@ placed_corner locate_corner(const corner_placement& p, vec3 c) {
         c.x = static_cast<double>(x * p.turn_cos - y * p.turn_sin);
         c.y = static_cast<double>(x * p.turn_sin + y * p.turn_cos);
     }
-    placed_corner out{c, c};
-    to_spherical(out.spherical, p.radius);
+    return c;
+}
+
+placed_corner locate_corner(const corner_placement& p, vec3 c) {
+    placed_corner out{place_point(p, c), {}};
+    out.spherical = out.at;
+    if (!p.values.carried) to_spherical(out.spherical, p.radius);
     return out;
+}
+
+placed_corner locate_mesh_corner(const corner_placement& p, vec3 c) {
+    const vec3 at = place_point(p, c);
+    return placed_corner{at, p.values.carried ? at : rough_spherical(at, p.radius)};
+}
+
+vec3 rough_spherical(const vec3& at, double radius) {
+    const double x = at.x, y = at.y, z = at.z;
+    const double across = x * x + y * y;
+    vec3 out = at;
+    // Far from the centre and from overflow the doubles lose nothing but roundings;
+    // anything else is worked out exactly.
+    if (!(across > 1e-280 && across < 1e280 && std::fabs(z) < 1e140)) {
+        to_spherical(out, radius);
+        return out;
+    }
+    const double pi = static_cast<double>(qv_pi);
+    out.x = std::atan(z / std::sqrt(across));
+    if (x == 0) {
+        out.y = static_cast<double>(y > 0 ? qv_pi / 2 : -qv_pi / 2);
+    } else {
+        double lon = std::atan(y / x);
+        if (x < 0 && y > 0) lon += pi;
+        else if (x < 0 && y < 0) lon -= pi;
+        else if (x < 0) lon = pi;  // on the negative x axis
+        out.y = lon;
+    }
+    const long double lx = x, ly = y, lz = z;
+    out.z = static_cast<double>(std::sqrt(lx * lx + ly * ly + lz * lz) - radius);
+    return out;
+}
+
+double rough_doubt(const vec3 s[3]) {
+    double largest = 0;
+    for (int k = 0; k < 3; ++k) largest = max3(largest, std::fabs(s[k].x), std::fabs(s[k].y));
+    return 0x1p-43 * (largest + 1e-6) + 0x1p-1000;
+}
+
+bool rough_box_of_corners(const vec3& p0, const vec3& p1, const vec3& p2, const vec3 spherical[3], double radius,
+                          patch_box& box, double& doubt) {
+    doubt = rough_doubt(spherical);
+    bool sure = true;
+    box = box_from(p0, p1, p2, spherical, radius, doubt, &sure);
+    return sure;
 }
 
 bool make_patch(const placed_corner corners[3], const placement_values& values, double radius, patch_record& out,
@@ -283,17 +342,28 @@ bool add_patch(surface_load& load, const vec3 corners[3]) {
     table.add_corner(placed[1].at, placed[1].spherical);
     table.add_corner(placed[2].at, placed[2].spherical);
     table.push_triangle(first, first + 1, first + 2, p.psa, p.pea);
-    if (!load.place.carried) fold_box(load.surface, box);
+    if (!load.place.carried) fold_exact_box(load, box);
     return true;
 }
 
-bool add_shared_patch(surface_load& load, const uint32_t corner[3], const placed_corner corners[3]) {
+bool corner_is_finite(const vec3& at) { return finite3(at); }
+
+bool add_shared_patch(surface_load& load, const uint32_t corner[3], const placed_corner corners[3],
+                      bool corners_finite) {
     if (load.place.planetmode) load.place = planet_mode_values(load.place, load.radius);
-    patch_record p;
+    const vec3 &a = corners[0].at, &b = corners[1].at, &c = corners[2].at;
+    if (!corners_finite && (!finite3(a) || !finite3(b) || !finite3(c))) return false;
+    if (!std::isfinite(load.radius)) return false;
+    patch_table& table = *load.patches;
+    table.push_triangle(corner[0], corner[1], corner[2], load.place.psa, load.place.pea);
+    if (load.place.carried) return true;  // placed on the planet each step, boxed by its class's index
+    const vec3 spherical[3] = {corners[0].spherical, corners[1].spherical, corners[2].spherical};
     patch_box box;
-    if (!make_patch(corners, load.place, load.radius, p, box)) return false;
-    load.patches->push_triangle(corner[0], corner[1], corner[2], p.psa, p.pea);
-    if (!load.place.carried) fold_box(load.surface, box);
+    double doubt = 0;
+    if (rough_box_of_corners(a, b, c, spherical, load.radius, box, doubt))
+        fold_rough_box(load, static_cast<uint32_t>(table.size() - 1), box, doubt);
+    else
+        fold_exact_box(load, box_of_patch(a, b, c, load.radius));
     return true;
 }
 

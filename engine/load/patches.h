@@ -25,6 +25,26 @@ struct placed_corner {
     vec3 spherical;  // latitude, longitude, altitude above the radius
 };
 placed_corner locate_corner(const corner_placement& placement, vec3 corner);
+// The same with rough latitude and longitude (rough_spherical): a mesh's vertices,
+// millions of them, whose boxes are rough first and exact only where it matters.
+placed_corner locate_mesh_corner(const corner_placement& placement, vec3 corner);
+
+// A point's latitude and longitude worked out in doubles (the exact ones take the
+// x87's arctangent, four times the time), its altitude above the radius exactly.
+// Each lies within a few roundings of the exact value (to_spherical's), far inside
+// what rough_doubt allows; a point so near the centre or so far out that doubles
+// would lose more gets the exact values.
+vec3 rough_spherical(const vec3& at, double radius);
+// How far the rough latitudes and longitudes of three corners, and the latitude
+// and longitude bounds of the box made from them, may lie from the exact ones.
+double rough_doubt(const vec3 spherical[3]);
+// The box of a fixed patch made from its corners' rough latitudes and longitudes:
+// true when each of its bounds lies within `doubt` of the exact box's (the same
+// altitudes); false when a decision of the box (which secant widens its longitudes,
+// whether it takes every longitude) lies too near its threshold to tell, and only
+// the exact box will do.
+bool rough_box_of_corners(const vec3& p0, const vec3& p1, const vec3& p2, const vec3 spherical[3], double radius,
+                          patch_box& box, double& doubt);
 
 // The patch of three placed corners with the window of the placement values in
 // force, and its box (a fixed patch's only); false when a corner (or the radius) is
@@ -53,8 +73,13 @@ bool place_triangle(const vec3 corners[3], placement_values& place, double radiu
 bool add_patch(surface_load& load, const vec3 corners[3]);
 // The same for corners placed and added to the table already (a mesh group's
 // vertices, each placed once with the file's placement, planet mode's once it is
-// on): `corner` are their indices in the corner table.
-bool add_shared_patch(surface_load& load, const uint32_t corner[3], const placed_corner corners[3]);
+// on): `corner` are their indices in the corner table. `corners_finite` says that
+// every corner is known to pass corner_is_finite already.
+bool add_shared_patch(surface_load& load, const uint32_t corner[3], const placed_corner corners[3],
+                      bool corners_finite = false);
+// A placed corner a patch may have: its coordinates and its distance from the
+// centre are finite numbers.
+bool corner_is_finite(const vec3& at);
 
 // The latitude of the highest or lowest point of an edge's radial image (a
 // great-circle arc) where that point lies strictly between the edge's ends; false

@@ -184,6 +184,7 @@ surface_load load_lines(int32_t planet, double radius, const parsed_lines& lines
         load.line = line.line;
         carry_out(load, line);
     }
+    settle_bounds(load);
     load.surface.last = static_cast<int32_t>(patches.size()) - 1;
     return load;
 }

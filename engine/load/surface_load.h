@@ -9,6 +9,7 @@
 
 #include "cache/consulted_files.h"
 #include "dravost/load_problems.h"
+#include "load/surface_bounds.h"
 #include "load/surface_records.h"
 
 namespace dravost {
@@ -39,6 +40,7 @@ struct surface_load {
     bool triangle_open = false;  // a hand-made triangle between "!pstr" and "!pend"
     vec3 triangle[3];            // its corners, surface frame
     surface_record surface;      // the surface being built
+    surface_bounds_fold bounds;  // its patches that may hold its latitude and longitude bounds
     patch_table* patches = nullptr;  // the table its patches go to
     load_sink sink;              // where skipped lines and triangles are told; none in the simulator
     const std::string* file = nullptr;  // the definition file's path, for those reports

@@ -37,22 +37,27 @@ double median_extent(std::vector<double>& extents) {
     return *mid;
 }
 
-// The boxes of a surface's patches, worked out from their corners' latitude,
-// longitude and altitude as placing them gave them when the table still holds
-// them, and from the corners alone when not (the same bits either way).
+// The boxes of a surface's patches: rough ones (patches.h rough_box_of_corners)
+// from their corners' latitudes, longitudes and altitudes while the table still
+// holds them (placing them gave them), exact ones from the corners alone when not.
 struct box_maker {
     const patch_table& patches;
     double radius;
-    patch_box operator()(int64_t i) const {
+    // The box, and how far its latitude and longitude bounds may lie from the exact
+    // box's: 0 when it is exact.
+    patch_box operator()(int64_t i, double& doubt) const {
         const triangle_record& t = patches.triangle(static_cast<size_t>(i));
         const vec3& a = patches.corner(t.corner[0]);
         const vec3& b = patches.corner(t.corner[1]);
         const vec3& c = patches.corner(t.corner[2]);
+        doubt = 0;
         if (patches.has_spherical(t.corner[0]) && patches.has_spherical(t.corner[1]) &&
             patches.has_spherical(t.corner[2])) {
             const vec3 spherical[3] = {patches.spherical(t.corner[0]), patches.spherical(t.corner[1]),
                                        patches.spherical(t.corner[2])};
-            return box_of_corners(a, b, c, spherical, radius);
+            patch_box box;
+            if (rough_box_of_corners(a, b, c, spherical, radius, box, doubt)) return box;
+            doubt = 0;
         }
         return box_of_patch(a, b, c, radius);
     }
@@ -68,7 +73,8 @@ void choose_cells(surface_grid& g, const surface_record& s, const box_maker& box
     lat_extents.reserve(sampled);
     lon_extents.reserve(sampled);
     for (int64_t i = s.first; i <= s.last; i += stride) {
-        const patch_box p = box(i);
+        double doubt;
+        const patch_box p = box(i, doubt);
         lat_extents.push_back(p.maxlat - p.minlat);
         if (p.maxlon - p.minlon < all_around_span) lon_extents.push_back(p.maxlon - p.minlon);
     }
@@ -98,18 +104,52 @@ struct cell_range {
     double cells() const { return double(r1 - r0 + 1) * double(c1 - c0 + 1); }
 };
 
-uint32_t fixed_units(double units) {
+// Units rounded down and up, held to 0 and 2^32 - 1 (a value cut toward zero is one
+// rounded down when it is positive).
+uint32_t units_below(double units) {
     if (!(units > 0)) return 0;
     if (units >= 4294967295.0) return 4294967295u;
     return static_cast<uint32_t>(units);
 }
+uint32_t units_above(double units) {
+    if (!(units > 0)) return 0;
+    if (units >= 4294967295.0) return 4294967295u;
+    const auto below = static_cast<uint32_t>(units);
+    return below + (below < units ? 1 : 0);
+}
 
 unit_bounds bounds_of(const surface_grid& g, const patch_box& p) {
     constexpr double cell_units = 32768;
-    return unit_bounds{fixed_units(std::floor(grid_place(p.minlat, g.lat0, g.lat_cells) * cell_units)),
-                       fixed_units(std::ceil(grid_place(p.maxlat, g.lat0, g.lat_cells) * cell_units)),
-                       fixed_units(std::floor(grid_place(p.minlon, g.lon0, g.lon_cells) * cell_units)),
-                       fixed_units(std::ceil(grid_place(p.maxlon, g.lon0, g.lon_cells) * cell_units))};
+    return unit_bounds{units_below(grid_place(p.minlat, g.lat0, g.lat_cells) * cell_units),
+                       units_above(grid_place(p.maxlat, g.lat0, g.lat_cells) * cell_units),
+                       units_below(grid_place(p.minlon, g.lon0, g.lon_cells) * cell_units),
+                       units_above(grid_place(p.maxlon, g.lon0, g.lon_cells) * cell_units)};
+}
+
+// The box moved by `d` on each latitude and longitude bound.
+patch_box moved(patch_box p, double d) {
+    p.minlat += d;
+    p.maxlat += d;
+    p.minlon += d;
+    p.maxlon += d;
+    return p;
+}
+
+bool same_units(const unit_bounds& a, const unit_bounds& b) {
+    return a.lat_low == b.lat_low && a.lat_high == b.lat_high && a.lon_low == b.lon_low && a.lon_high == b.lon_high;
+}
+
+// The units of the exact box of patch i, given its box within `doubt`: each exact
+// bound lies between the rough one less and plus the doubt (rounding is monotone),
+// and so do its units; where both ends give the same units those are the exact
+// box's. Where they differ (a bound within the doubt of a unit's edge: rare, the
+// doubt being some ten-thousandth of a unit) the exact box is worked out.
+unit_bounds exact_units(const surface_grid& g, const patch_box& rough, double doubt, const patch_table& patches,
+                        int64_t i, double radius) {
+    if (doubt == 0) return bounds_of(g, rough);
+    const unit_bounds low = bounds_of(g, moved(rough, -doubt)), high = bounds_of(g, moved(rough, doubt));
+    if (same_units(low, high)) return low;
+    return bounds_of(g, box_of_patch(patches[static_cast<size_t>(i)], radius));
 }
 
 // A bound's units in the block from `cell` on (grid_units of its place).
@@ -176,10 +216,11 @@ grid_plan plan_surface_grid(const surface_record& s, const patch_table& patches,
     plan.bounds.reserve(static_cast<size_t>(s.last - s.first + 1));
     double alt_low = -INFINITY, alt_high = INFINITY;
     for (int64_t i = s.first; i <= s.last; ++i) {
-        const patch_box p = box(i);
+        double doubt;
+        const patch_box p = box(i, doubt);
         alt_low = std::max(alt_low, p.minalt);
         alt_high = std::min(alt_high, p.maxalt);
-        plan.bounds.push_back(bounds_of(g, p));
+        plan.bounds.push_back(exact_units(g, p, doubt, patches, i, radius));
     }
     g.alt_low = alt_low;
     g.alt_high = alt_high;
@@ -206,12 +247,11 @@ surface_grid fill_surface_grid(grid_plan&& plan, const patch_table& patches, dou
     g.entries.resize(g.cell_start[cells]);
     // Where each cell's next entry goes: the cells' starts, moved along as they fill.
     std::vector<uint32_t, large_table_allocator<uint32_t>> next(g.cell_start.begin(), g.cell_start.end() - 1);
-    const box_maker box{patches, radius};
     for (int64_t i = g.first; i <= g.last; ++i) {
         const unit_bounds& b = bounds[static_cast<size_t>(i - g.first)];
         const cell_range r = range_of(g, b);
         if (blocks_of(r) > largest) {
-            g.everywhere.push_back(boxed_patch{static_cast<uint32_t>(i), box(i)});
+            g.everywhere.push_back(boxed_patch{static_cast<uint32_t>(i), box_of_patch(patches[static_cast<size_t>(i)], radius)});
             continue;
         }
         const triangle_record& t = patches.triangle(static_cast<size_t>(i));

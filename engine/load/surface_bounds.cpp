@@ -1,0 +1,83 @@
+// The bounds of the surface being loaded (see surface_bounds.h).
+#include "load/surface_bounds.h"
+
+#include "load/patches.h"
+#include "load/surface_load.h"
+
+namespace dravost {
+
+namespace {
+
+// A bound's candidates are pruned once there are this many, and settled at once
+// when most of them stay (a surface whose patches all reach one latitude).
+constexpr size_t candidates_pruned_at = 64;
+constexpr size_t candidates_kept = 32;
+
+// The four latitude and longitude bounds as least ones.
+void least_bounds(const patch_box& box, double out[4]) {
+    out[0] = box.minlat;
+    out[1] = box.minlon;
+    out[2] = -box.maxlat;
+    out[3] = -box.maxlon;
+}
+
+void fold_box(surface_record& s, const patch_box& p) {
+    s.minlat = min2(s.minlat, p.minlat);
+    s.minlon = min2(s.minlon, p.minlon);
+    s.minalt = min2(s.minalt, p.minalt);
+    s.maxlat = max2(s.maxlat, p.maxlat);
+    s.maxlon = max2(s.maxlon, p.maxlon);
+    s.maxalt = max2(s.maxalt, p.maxalt);
+}
+
+// Every candidate of one bound folded with its exact box.
+void settle_side(surface_load& load, std::vector<bound_candidate>& candidates) {
+    const patch_table& table = *load.patches;
+    for (const bound_candidate& c : candidates) fold_box(load.surface, box_of_patch(table[c.patch], load.radius));
+    candidates.clear();
+}
+
+}  // namespace
+
+void fold_exact_box(surface_load& load, const patch_box& box) {
+    fold_box(load.surface, box);
+    double least[4];
+    least_bounds(box, least);
+    for (int k = 0; k < 4; ++k) load.bounds.reach[k] = min2(load.bounds.reach[k], least[k]);
+}
+
+void fold_rough_box(surface_load& load, uint32_t patch, const patch_box& box, double doubt) {
+    load.surface.minalt = min2(load.surface.minalt, box.minalt);
+    load.surface.maxalt = max2(load.surface.maxalt, box.maxalt);
+    double least[4];
+    least_bounds(box, least);
+    surface_bounds_fold& f = load.bounds;
+    for (int k = 0; k < 4; ++k) {
+        const double nearest = least[k] - doubt;
+        if (nearest > f.reach[k]) continue;  // another patch surely reaches further
+        f.reach[k] = min2(f.reach[k], least[k] + doubt);
+        std::vector<bound_candidate>& candidates = f.candidates[k];
+        candidates.push_back(bound_candidate{patch, nearest});
+        if (candidates.size() < candidates_pruned_at) continue;
+        const double reach = f.reach[k];
+        size_t kept = 0;
+        for (const bound_candidate& c : candidates)
+            if (!(c.nearest > reach)) candidates[kept++] = c;
+        candidates.resize(kept);
+        if (kept > candidates_kept) settle_side(load, candidates);
+    }
+}
+
+void settle_bounds(surface_load& load) {
+    for (int k = 0; k < 4; ++k) {
+        std::vector<bound_candidate>& candidates = load.bounds.candidates[k];
+        const double reach = load.bounds.reach[k];
+        size_t kept = 0;
+        for (const bound_candidate& c : candidates)
+            if (!(c.nearest > reach)) candidates[kept++] = c;
+        candidates.resize(kept);
+        settle_side(load, candidates);
+    }
+}
+
+}  // namespace dravost
