@@ -127,8 +127,10 @@ const secant_table& secant_bounds() {
 // and longitudes are rough (off by at most `doubt`, see rough_spherical), every
 // bound comes out within `doubt` of the exact box's too, as long as no decision of
 // the box lies that close to its threshold: `sure` turns false when one does.
+// `widened` tells whether an edge's arc or a pole widened the box; a box known to
+// be plain (not widened) is made without looking for either.
 patch_box box_from(const vec3& a, const vec3& b, const vec3& c, const vec3 s[3], double r, double doubt = 0,
-                   bool* sure = nullptr) {
+                   bool* sure = nullptr, bool known_plain = false, bool* widened = nullptr) {
     const vec3* corners[3] = {&a, &b, &c};
     patch_box p;
     p.minlat = min3(s[0].x, s[1].x, s[2].x);
@@ -137,11 +139,13 @@ patch_box box_from(const vec3& a, const vec3& b, const vec3& c, const vec3 s[3],
     p.maxlat = max3(s[0].x, s[1].x, s[2].x);
     p.maxlon = max3(s[0].y, s[1].y, s[2].y);
     p.maxalt = max3(s[0].z, s[1].z, s[2].z) + r;
-    for (int k = 0; k < 3; ++k) {
+    bool bulges = false;
+    for (int k = 0; k < 3 && !known_plain; ++k) {
         double lat = 0;
         if (!arc_extremum_latitude(*corners[k], *corners[(k + 1) % 3], lat)) continue;
         p.minlat = min2(p.minlat, lat);
         p.maxlat = max2(p.maxlat, lat);
+        bulges = true;
     }
 
     const double pi = static_cast<double>(qv_pi), half_pi = static_cast<double>(qv_pi / 2);
@@ -162,15 +166,17 @@ patch_box box_from(const vec3& a, const vec3& b, const vec3& c, const vec3 s[3],
     if (sure && std::fabs(span - qv_pi) <= 4 * static_cast<long double>(doubt)) *sure = false;
     double h = 0;
     vec3 hit;
-    if (may_hold_polar_axis(a, b, c) && triangle_hit_point(a, b, c, mkvec(0, 0, 0), mkvec(0, 0, 1), h, r, hit)) {
+    if (!known_plain && may_hold_polar_axis(a, b, c) &&
+        triangle_hit_point(a, b, c, mkvec(0, 0, 0), mkvec(0, 0, 1), h, r, hit)) {
         if (hit.z > 0) {
             p.maxlat = half_pi;
-            allaround = true;
+            allaround = bulges = true;
         } else if (hit.z < 0) {
             p.minlat = -half_pi;
-            allaround = true;
+            allaround = bulges = true;
         }
     }
+    if (widened) *widened = bulges;
     if (allaround) {
         p.minlon = -pi;
         p.maxlon = pi;
@@ -281,10 +287,13 @@ double rough_doubt(const vec3 s[3]) {
 }
 
 bool rough_box_of_corners(const vec3& p0, const vec3& p1, const vec3& p2, const vec3 spherical[3], double radius,
-                          patch_box& box, double& doubt) {
+                          patch_box& box, double& doubt, patch_table::box_hint* hint) {
     doubt = rough_doubt(spherical);
     bool sure = true;
-    box = box_from(p0, p1, p2, spherical, radius, doubt, &sure);
+    const bool plain = hint && *hint == patch_table::box_hint::plain;
+    bool widened = false;
+    box = box_from(p0, p1, p2, spherical, radius, doubt, &sure, plain, &widened);
+    if (hint && !plain) *hint = widened ? patch_table::box_hint::widened : patch_table::box_hint::plain;
     return sure;
 }
 
@@ -341,7 +350,8 @@ bool add_patch(surface_load& load, const vec3 corners[3]) {
     const uint32_t first = table.add_corner(placed[0].at, placed[0].spherical);
     table.add_corner(placed[1].at, placed[1].spherical);
     table.add_corner(placed[2].at, placed[2].spherical);
-    table.push_triangle(first, first + 1, first + 2, p.psa, p.pea);
+    table.push_triangle(first, first + 1, first + 2, p.psa, p.pea,
+                        load.place.carried ? patch_table::box_hint::unknown : patch_table::box_hint::widened);
     if (!load.place.carried) fold_exact_box(load, box);
     return true;
 }
@@ -355,12 +365,17 @@ bool add_shared_patch(surface_load& load, const uint32_t corner[3], const placed
     if (!corners_finite && (!finite3(a) || !finite3(b) || !finite3(c))) return false;
     if (!std::isfinite(load.radius)) return false;
     patch_table& table = *load.patches;
-    table.push_triangle(corner[0], corner[1], corner[2], load.place.psa, load.place.pea);
-    if (load.place.carried) return true;  // placed on the planet each step, boxed by its class's index
+    if (load.place.carried) {  // placed on the planet each step, boxed by its class's index
+        table.push_triangle(corner[0], corner[1], corner[2], load.place.psa, load.place.pea);
+        return true;
+    }
     const vec3 spherical[3] = {corners[0].spherical, corners[1].spherical, corners[2].spherical};
     patch_box box;
     double doubt = 0;
-    if (rough_box_of_corners(a, b, c, spherical, load.radius, box, doubt))
+    patch_table::box_hint hint = patch_table::box_hint::unknown;
+    const bool sure = rough_box_of_corners(a, b, c, spherical, load.radius, box, doubt, &hint);
+    table.push_triangle(corner[0], corner[1], corner[2], load.place.psa, load.place.pea, hint);
+    if (sure)
         fold_rough_box(load, static_cast<uint32_t>(table.size() - 1), box, doubt);
     else
         fold_exact_box(load, box_of_patch(a, b, c, load.radius));

@@ -101,8 +101,13 @@ class patch_table {
     // again.
     uint32_t add_corner(const vec3& at);
     uint32_t add_corner(const vec3& at, const vec3& spherical);
-    // A patch of corners added already.
-    void push_triangle(uint32_t c0, uint32_t c1, uint32_t c2, double psa, double pea);
+    // A patch of corners added already. `plain_box` (a fixed patch's) says whether
+    // its box has none of the widenings of edges bulging past their ends or of a
+    // pole inside: kept, as the corners' latitudes are, until the index is built,
+    // so that the index need not look for them again.
+    enum class box_hint : uint8_t { unknown, plain, widened };
+    void push_triangle(uint32_t c0, uint32_t c1, uint32_t c2, double psa, double pea,
+                       box_hint hint = box_hint::unknown);
     // Room for that many more patches and corners in all.
     void reserve(size_t patches, size_t corners);
     // Back to `patches` patches and `corners` corners (a file that adds nothing).
@@ -113,6 +118,11 @@ class patch_table {
     // them gave them; dropped once the index is built.
     bool has_spherical(uint32_t k) const { return k >= spherical_first_ && k - spherical_first_ < spherical_.size(); }
     const vec3& spherical(uint32_t k) const { return spherical_[k - spherical_first_]; }
+    // The hint patch i was pushed with, while it is kept; unknown when not.
+    box_hint hint(size_t i) const {
+        return i >= hints_first_ && i - hints_first_ < hints_.size() ? hints_[i - hints_first_] : box_hint::unknown;
+    }
+    // Drops the corners' latitudes, longitudes and altitudes, and the patches' hints.
     void drop_spherical();
     // Bytes held, for the benchmarks' and tests' accounting.
     size_t bytes() const;
@@ -125,11 +135,15 @@ class patch_table {
   private:
     friend struct patch_table_access;  // the table cache (cache/cached_tables.cpp) reads and writes them whole
     uint32_t window_of(double psa, double pea);
+    // No hints kept from here on; the next run of them starts at patch `next_first`.
+    void drop_hints(size_t next_first);
     std::vector<vec3, large_table_allocator<vec3>> corners_;
     std::vector<triangle_record, large_table_allocator<triangle_record>> triangles_;
     std::vector<patch_window> windows_;
     std::vector<vec3, large_table_allocator<vec3>> spherical_;
     size_t spherical_first_ = 0;  // the corner spherical_[0] belongs to
+    std::vector<box_hint, large_table_allocator<box_hint>> hints_;
+    size_t hints_first_ = 0;  // the patch hints_[0] belongs to
     uint64_t identity_ = fresh_identity();
     static uint64_t fresh_identity();
 };

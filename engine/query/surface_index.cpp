@@ -56,7 +56,8 @@ struct box_maker {
             const vec3 spherical[3] = {patches.spherical(t.corner[0]), patches.spherical(t.corner[1]),
                                        patches.spherical(t.corner[2])};
             patch_box box;
-            if (rough_box_of_corners(a, b, c, spherical, radius, box, doubt)) return box;
+            patch_table::box_hint hint = patches.hint(static_cast<size_t>(i));
+            if (rough_box_of_corners(a, b, c, spherical, radius, box, doubt, &hint)) return box;
             doubt = 0;
         }
         return box_of_patch(a, b, c, radius);
