@@ -283,7 +283,7 @@ vec3 rough_spherical(const vec3& at, double radius) {
 double rough_doubt(const vec3 s[3]) {
     double largest = 0;
     for (int k = 0; k < 3; ++k) largest = max3(largest, std::fabs(s[k].x), std::fabs(s[k].y));
-    return 0x1p-43 * (largest + 1e-6) + 0x1p-1000;
+    return 0x1p-45 * (largest + 1e-6) + 0x1p-1000;
 }
 
 bool rough_box_of_corners(const vec3& p0, const vec3& p1, const vec3& p2, const vec3 spherical[3], double radius,
