@@ -6,6 +6,7 @@
 #include <cmath>
 #include <iterator>
 
+#include "load/box_rules.h"
 #include "load/surface_bounds.h"
 #include "math/line_triangle.h"
 #include "math/sine_cosine.h"
@@ -84,39 +85,6 @@ bool may_hold_polar_axis(const vec3& a, const vec3& b, const vec3& c) {
     return !one_side(a.x, b.x, c.x) && !one_side(a.y, b.y, c.y);
 }
 
-// Rounding slack of the box: a location whose line crosses the triangle right on
-// its rim may come out of the number formulas a few ulps beyond the corners'
-// bounds. In longitude the slack grows toward the poles, where a rounding error in
-// position is a larger angle.
-constexpr double box_slack = 1e-12;  // radians
-
-// At least 1 / cos(lat) for a latitude of at most `lat` (up to 1e6 near the poles):
-// the secant at the next tenth of a radian, and above 1.5 at the next of a few
-// latitudes closer to the pole. Latitudes up to the same step share a secant.
-constexpr double secant_steps[] = {0.1, 0.2, 0.3, 0.4, 0.5, 0.6, 0.7, 0.8, 0.9, 1.0, 1.1, 1.2, 1.3, 1.4, 1.5,
-                                   1.55, 1.565, 1.569, 1.5705, 1.5707, 1.57078};
-constexpr size_t secant_count = std::size(secant_steps);
-size_t secant_step(double lat) {
-    size_t k = 0;
-    while (k < secant_count && !(lat <= secant_steps[k])) ++k;
-    return k;
-}
-struct secant_table {
-    double secants[secant_count + 1];
-    secant_table() {
-        for (size_t k = 0; k < secant_count; ++k) {
-            double sine, cosine;
-            sine_cosine(secant_steps[k], sine, cosine);
-            secants[k] = 1 / cosine;
-        }
-        secants[secant_count] = 1e6;
-    }
-};
-const secant_table& secant_bounds() {
-    static const secant_table table;
-    return table;
-}
-
 // The box of the triangle: every location whose radial line crosses the closed
 // triangle lies inside it. The corners give it, widened by the arcs of the edges
 // where they bulge past their ends. A triangle whose corners lie more than half a
@@ -132,13 +100,7 @@ const secant_table& secant_bounds() {
 patch_box box_from(const vec3& a, const vec3& b, const vec3& c, const vec3 s[3], double r, double doubt = 0,
                    bool* sure = nullptr, bool known_plain = false, bool* widened = nullptr) {
     const vec3* corners[3] = {&a, &b, &c};
-    patch_box p;
-    p.minlat = min3(s[0].x, s[1].x, s[2].x);
-    p.minlon = min3(s[0].y, s[1].y, s[2].y);
-    p.minalt = min3(s[0].z, s[1].z, s[2].z) - r;
-    p.maxlat = max3(s[0].x, s[1].x, s[2].x);
-    p.maxlon = max3(s[0].y, s[1].y, s[2].y);
-    p.maxalt = max3(s[0].z, s[1].z, s[2].z) + r;
+    patch_box p = corner_extremes(s, r);
     bool bulges = false;
     for (int k = 0; k < 3 && !known_plain; ++k) {
         double lat = 0;
@@ -147,23 +109,8 @@ patch_box box_from(const vec3& a, const vec3& b, const vec3& c, const vec3 s[3],
         p.maxlat = max2(p.maxlat, lat);
         bulges = true;
     }
-
+    bool allaround = add_slack(p, doubt, sure);
     const double pi = static_cast<double>(qv_pi), half_pi = static_cast<double>(qv_pi / 2);
-    const double widest = max2(std::fabs(p.minlat), std::fabs(p.maxlat));
-    const size_t step = secant_step(widest);
-    const double lon_slack = box_slack * secant_bounds().secants[step];
-    // A rough widest latitude must lie so far inside its step that the exact one does.
-    if (sure && ((step > 0 && !(widest - doubt > secant_steps[step - 1])) ||
-                 (step < secant_count && !(widest + doubt <= secant_steps[step]))))
-        *sure = false;
-    p.minlat = max2(p.minlat - box_slack, -half_pi);
-    p.maxlat = min2(p.maxlat + box_slack, half_pi);
-    p.minlon = max2(p.minlon - lon_slack, -pi);
-    p.maxlon = min2(p.maxlon + lon_slack, pi);
-
-    const long double span = static_cast<long double>(p.maxlon) - p.minlon;
-    bool allaround = span > qv_pi;
-    if (sure && std::fabs(span - qv_pi) <= 4 * static_cast<long double>(doubt)) *sure = false;
     double h = 0;
     vec3 hit;
     if (!known_plain && may_hold_polar_axis(a, b, c) &&
@@ -278,12 +225,6 @@ vec3 rough_spherical(const vec3& at, double radius) {
     const long double lx = x, ly = y, lz = z;
     out.z = static_cast<double>(std::sqrt(lx * lx + ly * ly + lz * lz) - radius);
     return out;
-}
-
-double rough_doubt(const vec3 s[3]) {
-    double largest = 0;
-    for (int k = 0; k < 3; ++k) largest = max3(largest, std::fabs(s[k].x), std::fabs(s[k].y));
-    return 0x1p-45 * (largest + 1e-6) + 0x1p-1000;
 }
 
 bool rough_box_of_corners(const vec3& p0, const vec3& p1, const vec3& p2, const vec3 spherical[3], double radius,

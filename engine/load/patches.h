@@ -35,9 +35,6 @@ placed_corner locate_mesh_corner(const corner_placement& placement, vec3 corner)
 // what rough_doubt allows; a point so near the centre or so far out that doubles
 // would lose more gets the exact values.
 vec3 rough_spherical(const vec3& at, double radius);
-// How far the rough latitudes and longitudes of three corners, and the latitude
-// and longitude bounds of the box made from them, may lie from the exact ones.
-double rough_doubt(const vec3 spherical[3]);
 // The box of a fixed patch made from its corners' rough latitudes and longitudes:
 // true when each of its bounds lies within `doubt` of the exact box's (the same
 // altitudes); false when a decision of the box (which secant widens its longitudes,

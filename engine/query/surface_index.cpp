@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "load/box_rules.h"
 #include "load/patches.h"
 
 namespace dravost {
@@ -57,7 +58,9 @@ struct box_maker {
                                        patches.spherical(t.corner[2])};
             patch_box box;
             patch_table::box_hint hint = patches.hint(static_cast<size_t>(i));
-            if (rough_box_of_corners(a, b, c, spherical, radius, box, doubt, &hint)) return box;
+            if (hint == patch_table::box_hint::plain ? plain_rough_box(spherical, radius, box, doubt)
+                                                     : rough_box_of_corners(a, b, c, spherical, radius, box, doubt, &hint))
+                return box;
             doubt = 0;
         }
         return box_of_patch(a, b, c, radius);

@@ -12,6 +12,7 @@
 
 #include "engine_state.h"
 #include "entries.h"
+#include "load/box_rules.h"
 #include "load/patches.h"
 #include "load/surface_bounds.h"
 #include "load/surface_load.h"
