@@ -175,12 +175,24 @@ double blocks_of(const cell_range& r) {
     return double((r.r1 - r.r0) / 2 + 1) * double((r.c1 - r.c0) / 2 + 1);
 }
 
-// The most blocks a patch may take and still be listed: every patch (infinity)
-// unless listing them all would take more than the entry budget, and then the
-// largest boxes go to every query instead.
-double largest_listed(const surface_grid& g, const std::vector<unit_bounds>& bounds, size_t cells) {
+// The blocks all the patches take, and each cell's count of entries (at k + 1)
+// when every patch is listed.
+double count_entries(const surface_grid& g, const std::vector<unit_bounds>& bounds,
+                     std::vector<uint32_t, large_table_allocator<uint32_t>>& counts) {
     double total = 0;
-    for (const unit_bounds& b : bounds) total += blocks_of(range_of(g, b));
+    for (const unit_bounds& b : bounds) {
+        const cell_range r = range_of(g, b);
+        total += blocks_of(r);
+        for (int32_t row = r.r0; row <= r.r1; row += 2)
+            for (int32_t col = r.c0; col <= r.c1; col += 2) ++counts[static_cast<size_t>(row) * g.cols + col + 1];
+    }
+    return total;
+}
+
+// The most blocks a patch may take and still be listed, when listing them all
+// (`total` blocks) would take more than the entry budget: the largest boxes go to
+// every query instead.
+double largest_listed(const surface_grid& g, const std::vector<unit_bounds>& bounds, double total, size_t cells) {
     const double budget = entries_per_patch * double(bounds.size()) + double(cells);
     if (total <= budget) return INFINITY;
     std::vector<float> sizes;
@@ -239,13 +251,17 @@ surface_grid fill_surface_grid(grid_plan&& plan, const patch_table& patches, dou
     if (g.last < g.first) return g;
     const std::vector<unit_bounds> bounds = std::move(plan.bounds);
     const size_t cells = static_cast<size_t>(g.rows) * static_cast<size_t>(g.cols);
-    const double largest = largest_listed(g, bounds, cells);
     g.cell_start.assign(cells + 1, 0);
-    for (const unit_bounds& b : bounds) {
-        const cell_range r = range_of(g, b);
-        if (blocks_of(r) > largest) continue;
-        for (int32_t row = r.r0; row <= r.r1; row += 2)
-            for (int32_t col = r.c0; col <= r.c1; col += 2) ++g.cell_start[static_cast<size_t>(row) * g.cols + col + 1];
+    const double largest = largest_listed(g, bounds, count_entries(g, bounds, g.cell_start), cells);
+    if (largest != INFINITY) {  // counted again, without the patches every query looks at
+        g.cell_start.assign(cells + 1, 0);
+        for (const unit_bounds& b : bounds) {
+            const cell_range r = range_of(g, b);
+            if (blocks_of(r) > largest) continue;
+            for (int32_t row = r.r0; row <= r.r1; row += 2)
+                for (int32_t col = r.c0; col <= r.c1; col += 2)
+                    ++g.cell_start[static_cast<size_t>(row) * g.cols + col + 1];
+        }
     }
     for (size_t k = 0; k < cells; ++k) g.cell_start[k + 1] += g.cell_start[k];
     g.entries.resize(g.cell_start[cells]);
