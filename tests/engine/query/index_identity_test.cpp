@@ -1,10 +1,12 @@
 // The elevation query through its index answers exactly what the plain scan
 // answers: the same bits of height and the same number of triangle tests, over
 // many random worlds (terrain pieces, triangle soups, whole bodies, stacked blocks,
-// on several planets, near the poles and across +-180 degrees) and random
+// as hand-made triangles or mesh files, on several planets, near the poles and
+// across +-180 degrees) and random
 // locations, many of them exactly on a patch's box or corner.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <random>
@@ -16,6 +18,7 @@
 #include "heap_meter.h"
 #include "load/surface_definition.h"
 #include "query/elevation.h"
+#include "simfolder.h"
 
 using namespace dravost;
 
@@ -26,6 +29,12 @@ constexpr double pi = 3.14159265358979323846;
 struct world_maker {
     std::mt19937_64 rng;
     explicit world_maker(uint64_t seed) : rng(seed) {}
+    // Where a surface's triangles may go as a mesh file (whose corners the loader
+    // boxes roughly first) rather than as hand-made triangles; none: never.
+    const simfolder* folder = nullptr;
+    bool meshed = false;
+    std::vector<std::array<double, 9>> mesh_triangles;
+    int meshes = 0;
 
     double uniform(double a, double b) { return std::uniform_real_distribution<double>(a, b)(rng); }
     int pick(int n) { return static_cast<int>(rng() % static_cast<uint64_t>(n)); }
@@ -52,6 +61,10 @@ struct world_maker {
 
     void triangle(std::ostringstream& f, double x0, double y0, double z0, double x1, double y1, double z1,
                   double x2, double y2, double z2) {
+        if (meshed) {
+            mesh_triangles.push_back({x0, y0, z0, x1, y1, z1, x2, y2, z2});
+            return;
+        }
         f << "!pstr\np0 = " << x0 << ", " << y0 << ", " << z0 << "\np1 = " << x1 << ", " << y1 << ", " << z1
           << "\np2 = " << x2 << ", " << y2 << ", " << z2 << "\n!pend\n";
     }
@@ -133,12 +146,27 @@ struct world_maker {
     }
 
     std::string surface() {
+        meshed = folder && pick(2) == 0;
+        mesh_triangles.clear();
+        std::string text;
         switch (pick(5)) {
-        case 0: return soup();
-        case 1: return body();
-        case 2: return blocks();
-        default: return terrain();
+        case 0: text = soup(); break;
+        case 1: text = body(); break;
+        case 2: text = blocks(); break;
+        default: text = terrain(); break;
         }
+        if (!meshed || mesh_triangles.empty()) return text;
+        // The triangles as a mesh file of one group, three vertices each; mesh order
+        // is x, up, y.
+        std::ostringstream m;
+        m.precision(17);
+        m << "MSHX1\nGROUPS 1\nGEOM " << 3 * mesh_triangles.size() << " " << mesh_triangles.size() << "\n";
+        for (const auto& t : mesh_triangles)
+            for (int k = 0; k < 3; ++k) m << t[3 * k] << " " << t[3 * k + 2] << " " << t[3 * k + 1] << "\n";
+        for (size_t k = 0; k < mesh_triangles.size(); ++k) m << 3 * k << " " << 3 * k + 1 << " " << 3 * k + 2 << "\n";
+        const std::string name = "m" + std::to_string(++meshes);
+        folder->write("meshes\\" + name + ".msh", m.str());
+        return text + "mesh = " + name + "\n";
     }
 };
 
@@ -199,10 +227,12 @@ location near_patch(world_maker& w, int32_t planet) {
 
 TEST(IndexedQuery, AnswersWhatThePlainScanAnswersBitForBit) {
     int compared = 0, tested = 0, found = 0;
+    const simfolder folder;
     for (uint64_t seed = 1; seed <= 40; ++seed) {
         release_engine(eng);
         initqv();
         world_maker w(seed);
+        w.folder = &folder;
         const int planets = 1 + w.pick(3);
         for (int k = 0; k < planets; ++k) {
             // Planets arrive one after another, as vessels come near them.
