@@ -209,6 +209,7 @@ bool get_planet_tables(cache_reader& r, surface_tables& tables, int32_t planet) 
         s.planet = planet;
     }
     pt.drop_spherical();  // as after a fresh build's index
+    pt.drop_rough_boxes();
     tables.planets[static_cast<size_t>(planet)].sphere_surfaces = head.sphere_surfaces != 0;
     return true;
 }
@@ -220,6 +221,7 @@ void cut_back_tables(surface_tables& tables, const table_marks& to) {
     patch_table_access::corners(tables.patches).resize(to.corners);
     patch_table_access::windows(tables.patches).resize(to.windows);
     tables.patches.drop_spherical();
+    tables.patches.drop_rough_boxes();
     tables.patches.renew_identity();
 }
 

@@ -15,7 +15,7 @@ namespace dravost {
 // Raised whenever the records or the payload change, and whenever the loader or
 // the index would build other tables from the same files: a cache of another
 // version is built afresh.
-constexpr uint32_t table_layout_version = 3;
+constexpr uint32_t table_layout_version = 4;
 
 // Where a planet's part of the tables starts: the tables' sizes before its load.
 struct table_marks {

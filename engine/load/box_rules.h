@@ -95,17 +95,13 @@ inline double rough_doubt(const vec3 s[3]) {
     return 0x1p-45 * (largest + 1e-6) + 0x1p-1000;
 }
 
-// The rough box of a patch known to be plain (no edge bulging past its ends, no
-// pole inside): true when each bound lies within `doubt` of the exact box's.
-inline bool plain_rough_box(const vec3 s[3], double r, patch_box& p, double& doubt) {
-    doubt = rough_doubt(s);
-    p = corner_extremes(s, r);
-    bool sure = true;
-    if (add_slack(p, doubt, &sure)) {
-        p.minlon = -static_cast<double>(qv_pi);
-        p.maxlon = static_cast<double>(qv_pi);
-    }
-    return sure;
+// How far the bounds of a rough box kept in the patch table may lie from the exact
+// box's: as far as rough_doubt of its corners allows, which it is no less than (its
+// bounds hold their latitudes and longitudes).
+inline double rough_box_doubt(const rough_box& b) {
+    const double largest =
+        max2(max2(std::fabs(b.minlat), std::fabs(b.maxlat)), max2(std::fabs(b.minlon), std::fabs(b.maxlon)));
+    return 0x1p-45 * (largest + 1e-6) + 0x1p-1000;
 }
 
 }  // namespace dravost

@@ -219,6 +219,8 @@ bool read_triangles(surface_load& load, line_reader& lines, int32_t count, uint6
                                  report.written[static_cast<size_t>(i[2])]};
         add_told_patch(load, report, lines.line_number(), index, corners, written);
     }
+    // The group's vertices are no corner of any later triangle.
+    table.drop_spherical();
     return true;
 }
 

@@ -41,30 +41,32 @@ uint32_t patch_table::add_corner(const vec3& at, const vec3& spherical) {
     return add_corner(at);
 }
 
-void patch_table::push_triangle(uint32_t c0, uint32_t c1, uint32_t c2, double psa, double pea, box_hint hint) {
-    // Hints are kept for an unbroken run of patches: one pushed without ends it.
-    if (hints_first_ + hints_.size() == triangles_.size()) {
-        if (hint == box_hint::unknown) {
-            drop_hints(triangles_.size() + 1);
+void patch_table::push_triangle(uint32_t c0, uint32_t c1, uint32_t c2, double psa, double pea, const rough_box* box) {
+    // Rough boxes are kept for an unbroken run of patches: one pushed without ends it.
+    if (rough_first_ + rough_.size() == triangles_.size()) {
+        if (!box) {
+            drop_rough_boxes(triangles_.size() + 1);
         } else {
-            if (hints_.capacity() < triangles_.capacity() - hints_first_)
-                hints_.reserve(triangles_.capacity() - hints_first_);
-            hints_.push_back(hint);
+            if (rough_.capacity() < triangles_.capacity() - rough_first_)
+                rough_.reserve(triangles_.capacity() - rough_first_);
+            rough_.push_back(*box);
         }
     }
     triangles_.push_back(triangle_record{{c0, c1, c2}, window_of(psa, pea)});
 }
 
-void patch_table::drop_hints(size_t next_first) {
-    decltype(hints_)().swap(hints_);
-    hints_first_ = next_first;
+void patch_table::drop_rough_boxes(size_t next_first) {
+    decltype(rough_)().swap(rough_);
+    rough_first_ = next_first;
 }
+
+void patch_table::drop_rough_boxes() { drop_rough_boxes(triangles_.size()); }
 
 void patch_table::reserve(size_t patches, size_t corners) {
     triangles_.reserve(patches);
     corners_.reserve(corners);
-    if (hints_first_ + hints_.size() == triangles_.size() && patches > hints_first_)
-        hints_.reserve(patches - hints_first_);
+    if (rough_first_ + rough_.size() == triangles_.size() && patches > rough_first_)
+        rough_.reserve(patches - rough_first_);
     if (spherical_first_ + spherical_.size() == corners_.size() && corners > spherical_first_)
         spherical_.reserve(corners - spherical_first_);
 }
@@ -82,8 +84,8 @@ patch_table::patch_table(const patch_table& other)
       windows_(other.windows_),
       spherical_(other.spherical_),
       spherical_first_(other.spherical_first_),
-      hints_(other.hints_),
-      hints_first_(other.hints_first_) {}
+      rough_(other.rough_),
+      rough_first_(other.rough_first_) {}
 
 patch_table& patch_table::operator=(const patch_table& other) {
     if (this == &other) return *this;
@@ -92,8 +94,8 @@ patch_table& patch_table::operator=(const patch_table& other) {
     windows_ = other.windows_;
     spherical_ = other.spherical_;
     spherical_first_ = other.spherical_first_;
-    hints_ = other.hints_;
-    hints_first_ = other.hints_first_;
+    rough_ = other.rough_;
+    rough_first_ = other.rough_first_;
     renew_identity();
     return *this;
 }
@@ -104,8 +106,8 @@ patch_table::patch_table(patch_table&& other) noexcept
       windows_(std::move(other.windows_)),
       spherical_(std::move(other.spherical_)),
       spherical_first_(other.spherical_first_),
-      hints_(std::move(other.hints_)),
-      hints_first_(other.hints_first_),
+      rough_(std::move(other.rough_)),
+      rough_first_(other.rough_first_),
       identity_(other.identity_) {
     other.identity_ = fresh_identity();
 }
@@ -117,8 +119,8 @@ patch_table& patch_table::operator=(patch_table&& other) noexcept {
     windows_ = std::move(other.windows_);
     spherical_ = std::move(other.spherical_);
     spherical_first_ = other.spherical_first_;
-    hints_ = std::move(other.hints_);
-    hints_first_ = other.hints_first_;
+    rough_ = std::move(other.rough_);
+    rough_first_ = other.rough_first_;
     identity_ = other.identity_;
     other.identity_ = fresh_identity();
     return *this;
@@ -132,10 +134,10 @@ void patch_table::truncate(size_t patches, size_t corners) {
         drop_spherical();
     else if (corners - spherical_first_ < spherical_.size())
         spherical_.resize(corners - spherical_first_);
-    if (patches < hints_first_)
-        drop_hints(triangles_.size());
-    else if (patches - hints_first_ < hints_.size())
-        hints_.resize(patches - hints_first_);
+    if (patches < rough_first_)
+        drop_rough_boxes(triangles_.size());
+    else if (patches - rough_first_ < rough_.size())
+        rough_.resize(patches - rough_first_);
 }
 
 void patch_table::clear() {
@@ -145,20 +147,19 @@ void patch_table::clear() {
     std::vector<patch_window>().swap(windows_);
     decltype(spherical_)().swap(spherical_);
     spherical_first_ = 0;
-    decltype(hints_)().swap(hints_);
-    hints_first_ = 0;
+    decltype(rough_)().swap(rough_);
+    rough_first_ = 0;
 }
 
 void patch_table::drop_spherical() {
     decltype(spherical_)().swap(spherical_);
     spherical_first_ = corners_.size();
-    drop_hints(triangles_.size());
 }
 
 size_t patch_table::bytes() const {
     return corners_.capacity() * sizeof(vec3) + triangles_.capacity() * sizeof(triangle_record) +
            windows_.capacity() * sizeof(patch_window) + spherical_.capacity() * sizeof(vec3) +
-           hints_.capacity() * sizeof(box_hint);
+           rough_.capacity() * sizeof(rough_box);
 }
 
 }  // namespace dravost

@@ -95,35 +95,29 @@ bool may_hold_polar_axis(const vec3& a, const vec3& b, const vec3& c) {
 // and longitudes are rough (off by at most `doubt`, see rough_spherical), every
 // bound comes out within `doubt` of the exact box's too, as long as no decision of
 // the box lies that close to its threshold: `sure` turns false when one does.
-// `widened` tells whether an edge's arc or a pole widened the box; a box known to
-// be plain (not widened) is made without looking for either.
 patch_box box_from(const vec3& a, const vec3& b, const vec3& c, const vec3 s[3], double r, double doubt = 0,
-                   bool* sure = nullptr, bool known_plain = false, bool* widened = nullptr) {
+                   bool* sure = nullptr) {
     const vec3* corners[3] = {&a, &b, &c};
     patch_box p = corner_extremes(s, r);
-    bool bulges = false;
-    for (int k = 0; k < 3 && !known_plain; ++k) {
+    for (int k = 0; k < 3; ++k) {
         double lat = 0;
         if (!arc_extremum_latitude(*corners[k], *corners[(k + 1) % 3], lat)) continue;
         p.minlat = min2(p.minlat, lat);
         p.maxlat = max2(p.maxlat, lat);
-        bulges = true;
     }
     bool allaround = add_slack(p, doubt, sure);
     const double pi = static_cast<double>(qv_pi), half_pi = static_cast<double>(qv_pi / 2);
     double h = 0;
     vec3 hit;
-    if (!known_plain && may_hold_polar_axis(a, b, c) &&
-        triangle_hit_point(a, b, c, mkvec(0, 0, 0), mkvec(0, 0, 1), h, r, hit)) {
+    if (may_hold_polar_axis(a, b, c) && triangle_hit_point(a, b, c, mkvec(0, 0, 0), mkvec(0, 0, 1), h, r, hit)) {
         if (hit.z > 0) {
             p.maxlat = half_pi;
-            allaround = bulges = true;
+            allaround = true;
         } else if (hit.z < 0) {
             p.minlat = -half_pi;
-            allaround = bulges = true;
+            allaround = true;
         }
     }
-    if (widened) *widened = bulges;
     if (allaround) {
         p.minlon = -pi;
         p.maxlon = pi;
@@ -228,13 +222,10 @@ vec3 rough_spherical(const vec3& at, double radius) {
 }
 
 bool rough_box_of_corners(const vec3& p0, const vec3& p1, const vec3& p2, const vec3 spherical[3], double radius,
-                          patch_box& box, double& doubt, patch_table::box_hint* hint) {
+                          patch_box& box, double& doubt) {
     doubt = rough_doubt(spherical);
     bool sure = true;
-    const bool plain = hint && *hint == patch_table::box_hint::plain;
-    bool widened = false;
-    box = box_from(p0, p1, p2, spherical, radius, doubt, &sure, plain, &widened);
-    if (hint && !plain) *hint = widened ? patch_table::box_hint::widened : patch_table::box_hint::plain;
+    box = box_from(p0, p1, p2, spherical, radius, doubt, &sure);
     return sure;
 }
 
@@ -291,9 +282,13 @@ bool add_patch(surface_load& load, const vec3 corners[3]) {
     const uint32_t first = table.add_corner(placed[0].at, placed[0].spherical);
     table.add_corner(placed[1].at, placed[1].spherical);
     table.add_corner(placed[2].at, placed[2].spherical);
-    table.push_triangle(first, first + 1, first + 2, p.psa, p.pea,
-                        load.place.carried ? patch_table::box_hint::unknown : patch_table::box_hint::widened);
-    if (!load.place.carried) fold_exact_box(load, box);
+    if (load.place.carried) {
+        table.push_triangle(first, first + 1, first + 2, p.psa, p.pea);
+        return true;
+    }
+    const rough_box kept{box.minlat, box.maxlat, box.minlon, box.maxlon};
+    table.push_triangle(first, first + 1, first + 2, p.psa, p.pea, &kept);
+    fold_exact_box(load, box);
     return true;
 }
 
@@ -313,13 +308,14 @@ bool add_shared_patch(surface_load& load, const uint32_t corner[3], const placed
     const vec3 spherical[3] = {corners[0].spherical, corners[1].spherical, corners[2].spherical};
     patch_box box;
     double doubt = 0;
-    patch_table::box_hint hint = patch_table::box_hint::unknown;
-    const bool sure = rough_box_of_corners(a, b, c, spherical, load.radius, box, doubt, &hint);
-    table.push_triangle(corner[0], corner[1], corner[2], load.place.psa, load.place.pea, hint);
+    const bool sure = rough_box_of_corners(a, b, c, spherical, load.radius, box, doubt);
+    if (!sure) box = box_of_patch(a, b, c, load.radius);
+    const rough_box kept{box.minlat, box.maxlat, box.minlon, box.maxlon};
+    table.push_triangle(corner[0], corner[1], corner[2], load.place.psa, load.place.pea, &kept);
     if (sure)
         fold_rough_box(load, static_cast<uint32_t>(table.size() - 1), box, doubt);
     else
-        fold_exact_box(load, box_of_patch(a, b, c, load.radius));
+        fold_exact_box(load, box);
     return true;
 }
 

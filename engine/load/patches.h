@@ -40,10 +40,8 @@ vec3 rough_spherical(const vec3& at, double radius);
 // altitudes); false when a decision of the box (which secant widens its longitudes,
 // whether it takes every longitude) lies too near its threshold to tell, and only
 // the exact box will do.
-// With a hint: one that says plain skips the search for arcs and poles; an unknown
-// one is set to what the box was found to be.
 bool rough_box_of_corners(const vec3& p0, const vec3& p1, const vec3& p2, const vec3 spherical[3], double radius,
-                          patch_box& box, double& doubt, patch_table::box_hint* hint = nullptr);
+                          patch_box& box, double& doubt);
 
 // The patch of three placed corners with the window of the placement values in
 // force, and its box (a fixed patch's only); false when a corner (or the radius) is

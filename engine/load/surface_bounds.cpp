@@ -28,6 +28,8 @@ void fold_box(surface_record& s, const patch_box& p) {
     s.maxlat = max2(s.maxlat, p.maxlat);
     s.maxlon = max2(s.maxlon, p.maxlon);
     s.maxalt = max2(s.maxalt, p.maxalt);
+    s.alt_floor = max2(s.alt_floor, p.minalt);
+    s.alt_ceiling = min2(s.alt_ceiling, p.maxalt);
 }
 
 // Every candidate of one bound folded with its exact box.
@@ -49,6 +51,8 @@ void fold_exact_box(surface_load& load, const patch_box& box) {
 void fold_rough_box(surface_load& load, uint32_t patch, const patch_box& box, double doubt) {
     load.surface.minalt = min2(load.surface.minalt, box.minalt);
     load.surface.maxalt = max2(load.surface.maxalt, box.maxalt);
+    load.surface.alt_floor = max2(load.surface.alt_floor, box.minalt);
+    load.surface.alt_ceiling = min2(load.surface.alt_ceiling, box.maxalt);
     double least[4];
     least_bounds(box, least);
     surface_bounds_fold& f = load.bounds;

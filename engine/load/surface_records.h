@@ -28,6 +28,9 @@ struct surface_record {
     int32_t first = 0;  // index of its first patch
     int32_t last = -1;  // index of its last patch; first - 1 when it has none
     int32_t planet = 0; // index in the planet table
+    // The greatest of its patches' least box altitudes and the least of their
+    // greatest: every patch's box holds the altitudes between them.
+    double alt_floor = -empty_bound, alt_ceiling = empty_bound;
     // Heights above the planet's mean sphere ("!sphere"), not above the ground under
     // each vessel.
     bool on_sphere = false;
@@ -47,6 +50,12 @@ struct patch_record {
 struct patch_box {
     double minlat = 0, minlon = 0, minalt = 0;
     double maxlat = 0, maxlon = 0, maxalt = 0;
+};
+
+// The latitude and longitude bounds of a fixed patch's box as loading found them:
+// within rough_box_doubt of the exact box's.
+struct rough_box {
+    double minlat, maxlat, minlon, maxlon;
 };
 
 // A patch as the table keeps it: its corners by index in the corner table (a mesh's
@@ -101,13 +110,11 @@ class patch_table {
     // again.
     uint32_t add_corner(const vec3& at);
     uint32_t add_corner(const vec3& at, const vec3& spherical);
-    // A patch of corners added already. `plain_box` (a fixed patch's) says whether
-    // its box has none of the widenings of edges bulging past their ends or of a
-    // pole inside: kept, as the corners' latitudes are, until the index is built,
-    // so that the index need not look for them again.
-    enum class box_hint : uint8_t { unknown, plain, widened };
+    // A patch of corners added already, with the rough latitude and longitude
+    // bounds of its box (a fixed patch's): kept while the table is being loaded, so
+    // that the index need not work the box out again.
     void push_triangle(uint32_t c0, uint32_t c1, uint32_t c2, double psa, double pea,
-                       box_hint hint = box_hint::unknown);
+                       const rough_box* box = nullptr);
     // Room for that many more patches and corners in all.
     void reserve(size_t patches, size_t corners);
     // Back to `patches` patches and `corners` corners (a file that adds nothing).
@@ -118,12 +125,15 @@ class patch_table {
     // them gave them; dropped once the index is built.
     bool has_spherical(uint32_t k) const { return k >= spherical_first_ && k - spherical_first_ < spherical_.size(); }
     const vec3& spherical(uint32_t k) const { return spherical_[k - spherical_first_]; }
-    // The hint patch i was pushed with, while it is kept; unknown when not.
-    box_hint hint(size_t i) const {
-        return i >= hints_first_ && i - hints_first_ < hints_.size() ? hints_[i - hints_first_] : box_hint::unknown;
+    // The rough box patch i was pushed with, while it is kept; null when not.
+    const rough_box* rough(size_t i) const {
+        return i >= rough_first_ && i - rough_first_ < rough_.size() ? &rough_[i - rough_first_] : nullptr;
     }
-    // Drops the corners' latitudes, longitudes and altitudes, and the patches' hints.
+    // Drops the corners' latitudes, longitudes and altitudes (those of a mesh group
+    // are needed while its triangles are read), or the patches' rough boxes (needed
+    // until the index is planned).
     void drop_spherical();
+    void drop_rough_boxes();
     // Bytes held, for the benchmarks' and tests' accounting.
     size_t bytes() const;
     // A number no other table's patches have had: it changes whenever patches may
@@ -135,15 +145,15 @@ class patch_table {
   private:
     friend struct patch_table_access;  // the table cache (cache/cached_tables.cpp) reads and writes them whole
     uint32_t window_of(double psa, double pea);
-    // No hints kept from here on; the next run of them starts at patch `next_first`.
-    void drop_hints(size_t next_first);
+    // No rough boxes kept from here on; the next run starts at patch `next_first`.
+    void drop_rough_boxes(size_t next_first);
     std::vector<vec3, large_table_allocator<vec3>> corners_;
     std::vector<triangle_record, large_table_allocator<triangle_record>> triangles_;
     std::vector<patch_window> windows_;
     std::vector<vec3, large_table_allocator<vec3>> spherical_;
     size_t spherical_first_ = 0;  // the corner spherical_[0] belongs to
-    std::vector<box_hint, large_table_allocator<box_hint>> hints_;
-    size_t hints_first_ = 0;  // the patch hints_[0] belongs to
+    std::vector<rough_box, large_table_allocator<rough_box>> rough_;
+    size_t rough_first_ = 0;  // the patch rough_[0] belongs to
     uint64_t identity_ = fresh_identity();
     static uint64_t fresh_identity();
 };

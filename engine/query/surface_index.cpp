@@ -38,32 +38,26 @@ double median_extent(std::vector<double>& extents) {
     return *mid;
 }
 
-// The boxes of a surface's patches: rough ones (patches.h rough_box_of_corners)
-// from their corners' latitudes, longitudes and altitudes while the table still
-// holds them (placing them gave them), exact ones from the corners alone when not.
+// The boxes of a surface's patches: the rough latitude and longitude bounds loading
+// kept (each within rough_box_doubt of the exact box's, no altitudes), or exact
+// boxes from the corners where none is kept.
 struct box_maker {
     const patch_table& patches;
     double radius;
     // The box, and how far its latitude and longitude bounds may lie from the exact
     // box's: 0 when it is exact.
     patch_box operator()(int64_t i, double& doubt) const {
-        const triangle_record& t = patches.triangle(static_cast<size_t>(i));
-        const vec3& a = patches.corner(t.corner[0]);
-        const vec3& b = patches.corner(t.corner[1]);
-        const vec3& c = patches.corner(t.corner[2]);
-        doubt = 0;
-        if (patches.has_spherical(t.corner[0]) && patches.has_spherical(t.corner[1]) &&
-            patches.has_spherical(t.corner[2])) {
-            const vec3 spherical[3] = {patches.spherical(t.corner[0]), patches.spherical(t.corner[1]),
-                                       patches.spherical(t.corner[2])};
+        if (const rough_box* r = patches.rough(static_cast<size_t>(i))) {
+            doubt = rough_box_doubt(*r);
             patch_box box;
-            patch_table::box_hint hint = patches.hint(static_cast<size_t>(i));
-            if (hint == patch_table::box_hint::plain ? plain_rough_box(spherical, radius, box, doubt)
-                                                     : rough_box_of_corners(a, b, c, spherical, radius, box, doubt, &hint))
-                return box;
-            doubt = 0;
+            box.minlat = r->minlat;
+            box.maxlat = r->maxlat;
+            box.minlon = r->minlon;
+            box.maxlon = r->maxlon;
+            return box;
         }
-        return box_of_patch(a, b, c, radius);
+        doubt = 0;
+        return box_of_patch(patches[static_cast<size_t>(i)], radius);
     }
 };
 
@@ -230,12 +224,21 @@ grid_plan plan_surface_grid(const surface_record& s, const patch_table& patches,
     const box_maker box{patches, radius};
     choose_cells(g, s, box);
     plan.bounds.reserve(static_cast<size_t>(s.last - s.first + 1));
+    // Where loading kept every patch's rough box it folded their altitudes too.
+    const bool kept = patches.rough(static_cast<size_t>(s.first)) && patches.rough(static_cast<size_t>(s.last));
     double alt_low = -INFINITY, alt_high = INFINITY;
+    if (kept) {
+        alt_low = s.alt_floor;
+        alt_high = s.alt_ceiling;
+    }
     for (int64_t i = s.first; i <= s.last; ++i) {
         double doubt;
-        const patch_box p = box(i, doubt);
-        alt_low = std::max(alt_low, p.minalt);
-        alt_high = std::min(alt_high, p.maxalt);
+        const patch_box p = kept ? box(i, doubt) : box_of_patch(patches[static_cast<size_t>(i)], radius);
+        if (!kept) {
+            doubt = 0;
+            alt_low = std::max(alt_low, p.minalt);
+            alt_high = std::min(alt_high, p.maxalt);
+        }
         plan.bounds.push_back(exact_units(g, p, doubt, patches, i, radius));
     }
     g.alt_low = alt_low;

@@ -7,8 +7,8 @@ namespace dravost {
 
 void index_surfaces(surface_tables& tables) {
     tables.grids.resize(tables.surfaces.size());
-    // Every box is worked out while the corners' latitudes, longitudes and
-    // altitudes are at hand; they are dropped before the cells are filled.
+    // Every box is taken from the rough ones loading kept, or worked out from the
+    // corners; the rough boxes are dropped before the cells are filled.
     auto radius_of = [&](const surface_record& s) {
         const bool known = s.planet >= 0 && static_cast<size_t>(s.planet) < tables.planets.size();
         return known ? tables.planets[static_cast<size_t>(s.planet)].radius : 0;
@@ -21,6 +21,7 @@ void index_surfaces(surface_tables& tables) {
             plans.emplace_back(i, plan_surface_grid(s, tables.patches, radius_of(s)));
     }
     tables.patches.drop_spherical();
+    tables.patches.drop_rough_boxes();
     for (auto& [i, plan] : plans)
         tables.grids[i] = fill_surface_grid(std::move(plan), tables.patches, radius_of(tables.surfaces[i]));
     for (planet_record& p : tables.planets) p.sphere_surfaces = false;

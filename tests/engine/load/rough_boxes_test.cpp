@@ -83,8 +83,7 @@ TEST(RoughBoxes, RoughCornersLieWellInsideTheirDoubt) {
 // Triangles of every size, near the poles, across +-180 degrees and right at the
 // latitudes where the longitude slack steps: a rough box said to be sure lies
 // within its doubt of the exact one on every latitude and longitude bound and has
-// its altitudes; one that does not know says so. A hint of "plain" found on one
-// look gives the same box on the next without looking for arcs and poles.
+// its altitudes; one that does not know says so.
 TEST(RoughBoxes, SureRoughBoxesLieWithinTheirDoubtOfTheExactBox) {
     const double radius = 1737400;
     std::mt19937_64 rng(99);
@@ -93,7 +92,7 @@ TEST(RoughBoxes, SureRoughBoxesLieWithinTheirDoubtOfTheExactBox) {
         const double r = radius + up;
         return mkvec(r * std::cos(lat) * std::cos(lon), r * std::cos(lat) * std::sin(lon), r * std::sin(lat));
     };
-    int sure = 0, unsure = 0, widened = 0;
+    int sure = 0, unsure = 0, polar = 0;
     for (int k = 0; k < 100000; ++k) {
         const double lat = unit(rng) * 1.5707, lon = k % 7 == 0 ? pi - 1e-9 * std::fabs(unit(rng)) : unit(rng) * pi;
         const double size = std::pow(10.0, -7 + 6 * (unit(rng) + 1) / 2);  // 1e-7 to 0.1 rad
@@ -112,13 +111,12 @@ TEST(RoughBoxes, SureRoughBoxesLieWithinTheirDoubtOfTheExactBox) {
         const patch_box exact = box_of_patch(c[0], c[1], c[2], radius);
         patch_box rough;
         double doubt = 0;
-        patch_table::box_hint hint = patch_table::box_hint::unknown;
-        if (!rough_box_of_corners(c[0], c[1], c[2], s, radius, rough, doubt, &hint)) {
+        if (!rough_box_of_corners(c[0], c[1], c[2], s, radius, rough, doubt)) {
             ++unsure;
             continue;
         }
         ++sure;
-        widened += hint == patch_table::box_hint::widened;
+        polar += std::fabs(exact.maxlat) == pi / 2 || std::fabs(exact.minlat) == pi / 2;
         const std::string at = "triangle " + std::to_string(k);
         ASSERT_LE(std::fabs(rough.minlat - exact.minlat), doubt) << at;
         ASSERT_LE(std::fabs(rough.maxlat - exact.maxlat), doubt) << at;
@@ -126,15 +124,12 @@ TEST(RoughBoxes, SureRoughBoxesLieWithinTheirDoubtOfTheExactBox) {
         ASSERT_LE(std::fabs(rough.maxlon - exact.maxlon), doubt) << at;
         ASSERT_EQ(bits(rough.minalt), bits(exact.minalt)) << at;
         ASSERT_EQ(bits(rough.maxalt), bits(exact.maxalt)) << at;
-        if (hint != patch_table::box_hint::plain) continue;
-        patch_box again;
-        double again_doubt = 0;
-        ASSERT_TRUE(rough_box_of_corners(c[0], c[1], c[2], s, radius, again, again_doubt, &hint)) << at;
-        ASSERT_EQ(std::memcmp(&again, &rough, sizeof again), 0) << at;
+        // What the table keeps of it allows no less doubt.
+        ASSERT_GE(rough_box_doubt(rough_box{rough.minlat, rough.maxlat, rough.minlon, rough.maxlon}), doubt) << at;
     }
     EXPECT_GT(sure, 50000);
     EXPECT_GT(unsure, 0);    // the slack steps and the meridian were reached
-    EXPECT_GT(widened, 100);  // some boxes near the poles bulge or hold one
+    EXPECT_GT(polar, 10);     // some boxes reach a pole
 }
 
 // The surface's bounds from rough boxes: whatever order the roughness puts the
