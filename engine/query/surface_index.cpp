@@ -169,18 +169,13 @@ double blocks_of(const cell_range& r) {
     return double((r.r1 - r.r0) / 2 + 1) * double((r.c1 - r.c0) / 2 + 1);
 }
 
-// The blocks all the patches take, and each cell's count of entries (at k + 1)
-// when every patch is listed.
-double count_entries(const surface_grid& g, const std::vector<unit_bounds>& bounds,
-                     std::vector<uint32_t, large_table_allocator<uint32_t>>& counts) {
-    double total = 0;
-    for (const unit_bounds& b : bounds) {
-        const cell_range r = range_of(g, b);
-        total += blocks_of(r);
-        for (int32_t row = r.r0; row <= r.r1; row += 2)
-            for (int32_t col = r.c0; col <= r.c1; col += 2) ++counts[static_cast<size_t>(row) * g.cols + col + 1];
-    }
-    return total;
+// The blocks a patch takes, counted as entries of their cells (cell k's at k + 1).
+double count_blocks(const surface_grid& g, const unit_bounds& b,
+                    std::vector<uint32_t, large_table_allocator<uint32_t>>& counts) {
+    const cell_range r = range_of(g, b);
+    for (int32_t row = r.r0; row <= r.r1; row += 2)
+        for (int32_t col = r.c0; col <= r.c1; col += 2) ++counts[static_cast<size_t>(row) * g.cols + col + 1];
+    return blocks_of(r);
 }
 
 // The most blocks a patch may take and still be listed, when listing them all
@@ -223,6 +218,7 @@ grid_plan plan_surface_grid(const surface_record& s, const patch_table& patches,
     g.window = shared_window(s, patches);
     const box_maker box{patches, radius};
     choose_cells(g, s, box);
+    g.cell_start.assign(static_cast<size_t>(g.rows) * static_cast<size_t>(g.cols) + 1, 0);
     plan.bounds.reserve(static_cast<size_t>(s.last - s.first + 1));
     // Where loading kept every patch's rough box it folded their altitudes too.
     const bool kept = patches.rough(static_cast<size_t>(s.first)) && patches.rough(static_cast<size_t>(s.last));
@@ -239,7 +235,9 @@ grid_plan plan_surface_grid(const surface_record& s, const patch_table& patches,
             alt_low = std::max(alt_low, p.minalt);
             alt_high = std::min(alt_high, p.maxalt);
         }
-        plan.bounds.push_back(exact_units(g, p, doubt, patches, i, radius));
+        const unit_bounds b = exact_units(g, p, doubt, patches, i, radius);
+        plan.bounds.push_back(b);
+        plan.blocks += count_blocks(g, b, g.cell_start);
     }
     g.alt_low = alt_low;
     g.alt_high = alt_high;
@@ -254,8 +252,8 @@ surface_grid fill_surface_grid(grid_plan&& plan, const patch_table& patches, dou
     if (g.last < g.first) return g;
     const std::vector<unit_bounds> bounds = std::move(plan.bounds);
     const size_t cells = static_cast<size_t>(g.rows) * static_cast<size_t>(g.cols);
-    g.cell_start.assign(cells + 1, 0);
-    const double largest = largest_listed(g, bounds, count_entries(g, bounds, g.cell_start), cells);
+    // The plan counted every patch's entries.
+    const double largest = largest_listed(g, bounds, plan.blocks, cells);
     if (largest != INFINITY) {  // counted again, without the patches every query looks at
         g.cell_start.assign(cells + 1, 0);
         for (const unit_bounds& b : bounds) {

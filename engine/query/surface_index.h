@@ -70,8 +70,9 @@ struct unit_bounds {
     uint32_t lat_low, lat_high, lon_low, lon_high;
 };
 struct grid_plan {
-    surface_grid grid;
+    surface_grid grid;  // its cells' starts hold each cell's count of entries (cell k's at k + 1)
     std::vector<unit_bounds> bounds;  // one per patch of the surface
+    double blocks = 0;                // the entries of all patches
 };
 grid_plan plan_surface_grid(const surface_record& s, const patch_table& patches, double radius);
 surface_grid fill_surface_grid(grid_plan&& plan, const patch_table& patches, double radius);
