@@ -43,6 +43,9 @@ struct cached_grid {
     int64_t window;
 };
 static_assert(sizeof(cached_grid) == 72, "no padding");
+// Surface records are written whole, their tail cleared: nothing may pad them inside.
+static_assert(offsetof(surface_record, on_sphere) == 8 * sizeof(double) + 3 * sizeof(int32_t),
+              "no padding inside a surface record");
 
 // The most cells a grid has across (the index's own bound).
 constexpr int64_t most_cells_across = 65536;

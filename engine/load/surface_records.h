@@ -25,12 +25,14 @@ constexpr double empty_bound = 2147483647.0;
 struct surface_record {
     double minlat = empty_bound, minlon = empty_bound, minalt = empty_bound;
     double maxlat = -empty_bound, maxlon = -empty_bound, maxalt = -empty_bound;
+    // The greatest of its patches' least box altitudes and the least of their
+    // greatest: every patch's box holds the altitudes between them. (Kept before
+    // the integers, so that the record has no padding inside: the cache writes it
+    // whole.)
+    double alt_floor = -empty_bound, alt_ceiling = empty_bound;
     int32_t first = 0;  // index of its first patch
     int32_t last = -1;  // index of its last patch; first - 1 when it has none
     int32_t planet = 0; // index in the planet table
-    // The greatest of its patches' least box altitudes and the least of their
-    // greatest: every patch's box holds the altitudes between them.
-    double alt_floor = -empty_bound, alt_ceiling = empty_bound;
     // Heights above the planet's mean sphere ("!sphere"), not above the ground under
     // each vessel.
     bool on_sphere = false;

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstddef>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -303,7 +304,7 @@ TEST_F(TableCache, ADamagedCacheRebuilds) {
     // the planet's first patch: caught by the checks of the indices themselves.
     {
         std::string d = good;
-        const size_t first_field = key_end + 8 + 8 + 6 * sizeof(double);  // planet counts, surface count, bounds
+        const size_t first_field = key_end + 8 + 8 + offsetof(surface_record, first);  // planet counts, surface count
         int32_t range_start = 0;
         std::memcpy(&range_start, &d[first_field], 4);
         ASSERT_EQ(range_start, 0);
