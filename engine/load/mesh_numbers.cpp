@@ -51,7 +51,58 @@ struct fraction_table {
     }
 };
 
+// What the general reader does with a plain decimal text, operation for operation:
+// the whole part and "1" + fraction as exact integers, the fraction brought below 1
+// by tenths and back, the sum (the power of ten of an absent exponent is 1).
+long double compose_number(bool negative, uint64_t whole, uint64_t fraction, int digits) {
+    static const fraction_table table;
+    const long double frac = digits <= tabled_digits ? table.at(fraction, digits) : fraction_part(fraction, digits);
+    const long double v = static_cast<long double>(whole) + frac;
+    return negative ? -v : v;
+}
+
+// A field ends at a blank, a tab or a comment's ";".
+bool ends_field(const char* p, const char* end) { return p == end || *p == ' ' || *p == '\t' || *p == ';'; }
+
 }  // namespace
+
+bool read_plain_mesh_number(const char*& p, const char* end, long double& value) {
+    const char* q = p;
+    const bool negative = q != end && *q == '-';
+    if (q != end && (*q == '-' || *q == '+')) ++q;
+    uint64_t whole = 0, fraction = 0;
+    int whole_digits = 0, digits = 0;
+    for (; q != end && is_digit(*q); ++q) {
+        if (++whole_digits > 19) return false;
+        whole = whole * 10 + static_cast<uint64_t>(*q - '0');
+    }
+    if (q != end && *q == '.') {
+        for (++q; q != end && is_digit(*q); ++q) {
+            if (++digits > 18) return false;
+            fraction = fraction * 10 + static_cast<uint64_t>(*q - '0');
+        }
+    }
+    if (!ends_field(q, end)) return false;
+    value = compose_number(negative, whole, fraction, digits);
+    p = q;
+    return true;
+}
+
+bool read_plain_mesh_int(const char*& p, const char* end, int32_t& value) {
+    const char* q = p;
+    const bool negative = q != end && *q == '-';
+    if (q != end && (*q == '-' || *q == '+')) ++q;
+    uint32_t v = 0;
+    int digits = 0;
+    for (; q != end && is_digit(*q); ++q) {
+        if (++digits > 9) return false;
+        v = v * 10 + static_cast<uint32_t>(*q - '0');
+    }
+    if (digits == 0 || !ends_field(q, end)) return false;
+    value = static_cast<int32_t>(negative ? 0u - v : v);
+    p = q;
+    return true;
+}
 
 long double read_mesh_number(const char* begin, const char* end) {
     const char* p = begin;
@@ -65,14 +116,7 @@ long double read_mesh_number(const char* begin, const char* end) {
     if (!digits_value(p, point, whole) || end - fraction_begin > 18 ||
         !digits_value(fraction_begin, end, fraction))
         return read_number(std::string(begin, end));
-    // What the general reader does with such a text, operation for operation: the
-    // whole part and "1" + fraction as exact integers, the fraction brought below 1
-    // by tenths and back, the sum (the power of ten of an absent exponent is 1).
-    const int digits = static_cast<int>(end - fraction_begin);
-    static const fraction_table table;
-    const long double frac = digits <= tabled_digits ? table.at(fraction, digits) : fraction_part(fraction, digits);
-    const long double v = static_cast<long double>(whole) + frac;
-    return negative ? -v : v;
+    return compose_number(negative, whole, fraction, static_cast<int>(end - fraction_begin));
 }
 
 int32_t read_mesh_int(const char* begin, const char* end) {

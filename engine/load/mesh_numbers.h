@@ -12,4 +12,11 @@ long double read_mesh_number(const char* begin, const char* end);
 // read_int of the text between begin and end.
 int32_t read_mesh_int(const char* begin, const char* end);
 
+// The same for the field that starts at `p` (a field runs to the next blank, tab,
+// ";" or `end`) when its text is of the ordinary kind: true, with `p` moved past
+// it. False, `p` left where it was, when it is of another kind: the caller then
+// reads its line field by field.
+bool read_plain_mesh_number(const char*& p, const char* end, long double& value);
+bool read_plain_mesh_int(const char*& p, const char* end, int32_t& value);
+
 }  // namespace dravost

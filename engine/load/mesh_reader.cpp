@@ -53,6 +53,19 @@ void split_fields(std::string_view line, size_t from, field* out, int want) {
     }
 }
 
+// The first three fields of a line read in one pass, when each is a number of the
+// ordinary kind (read_plain_mesh_number or _int); false when a field is missing or
+// of another kind, and the line is then read field by field.
+template <class T, class Reader> bool read_three_plain(std::string_view line, T out[3], Reader read) {
+    const char* p = line.data();
+    const char* const end = p + line.size();
+    for (int k = 0; k < 3; ++k) {
+        while (p != end && (*p == ' ' || *p == '\t')) ++p;
+        if (p == end || *p == ';' || !read(p, end, out[k])) return false;
+    }
+    return true;
+}
+
 bool starts_with(std::string_view line, std::string_view word) { return line.substr(0, word.size()) == word; }
 
 // Skips to the line that begins with the word; false at the end of the text.
@@ -167,11 +180,13 @@ bool read_vertices(surface_load& load, line_reader& lines, int32_t count, uint64
             if (report.on) tell_group_cut(load, report, geom_line, "vertices", count, k, ": the group adds no triangles");
             return false;
         }
-        split_fields(line, 0, f, 3);
+        long double n[3];
+        if (!read_three_plain(line, n, read_plain_mesh_number)) {
+            split_fields(line, 0, f, 3);
+            for (int j = 0; j < 3; ++j) n[j] = read_mesh_number(f[j].begin, f[j].end);
+        }
         // Mesh order is x, vertical, y; the surface frame's is x, y, vertical.
-        const vec3 v = mkvec(static_cast<double>(read_mesh_number(f[0].begin, f[0].end)),
-                             static_cast<double>(read_mesh_number(f[2].begin, f[2].end)),
-                             static_cast<double>(read_mesh_number(f[1].begin, f[1].end)));
+        const vec3 v = mkvec(static_cast<double>(n[0]), static_cast<double>(n[2]), static_cast<double>(n[1]));
         const placed_corner placed = locate_mesh_corner(placement, v);
         table.add_corner(placed.at, placed.spherical);
         vertices.all_finite = vertices.all_finite && corner_is_finite(placed.at);
@@ -197,9 +212,11 @@ bool read_triangles(surface_load& load, line_reader& lines, int32_t count, uint6
             if (report.on) tell_group_cut(load, report, geom_line, "triangles", count, k, "");
             return false;
         }
-        split_fields(line, 0, f, 3);
-        const int32_t i[3] = {read_mesh_int(f[0].begin, f[0].end), read_mesh_int(f[1].begin, f[1].end),
-                              read_mesh_int(f[2].begin, f[2].end)};
+        int32_t i[3];
+        if (!read_three_plain(line, i, read_plain_mesh_int)) {
+            split_fields(line, 0, f, 3);
+            for (int j = 0; j < 3; ++j) i[j] = read_mesh_int(f[j].begin, f[j].end);
+        }
         if (!names_vertex(i[0]) || !names_vertex(i[1]) || !names_vertex(i[2])) {
             if (report.on)
                 tell_bad_index(load, report, lines.line_number(),

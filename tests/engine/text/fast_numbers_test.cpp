@@ -123,6 +123,36 @@ TEST(FastNumbers, MeshNumbersAreReadAsTheGeneralReaderReadsThem) {
     }
 }
 
+// A line's field read in one pass gives what reading the field by itself gives,
+// whatever ends it (a blank, a tab, a comment or the line's end), and passes over
+// exactly the field; a field it does not take is left to the field-by-field read.
+TEST(FastNumbers, FieldsReadInOnePassAreReadAsTheFieldAlone) {
+    int taken = 0;
+    for (const std::string& s : number_texts()) {
+        if (s.find_first_of(" \t;") != std::string::npos) continue;  // not one field
+        for (const char* after : {"", " 7", "\t7", ";c"}) {
+            const std::string line = s + after;
+            const char* p = line.data();
+            long double value = 0;
+            if (read_plain_mesh_number(p, line.data() + line.size(), value)) {
+                ++taken;
+                ASSERT_EQ(p, line.data() + s.size()) << "\"" << line << "\"";
+                ASSERT_EQ(bits(static_cast<double>(value)), bits(static_cast<double>(read_mesh_number(s.data(), s.data() + s.size()))))
+                    << "\"" << line << "\"";
+            } else {
+                ASSERT_EQ(p, line.data()) << "\"" << line << "\"";
+            }
+            p = line.data();
+            int32_t n = 0;
+            if (read_plain_mesh_int(p, line.data() + line.size(), n)) {
+                ASSERT_EQ(p, line.data() + s.size()) << "\"" << line << "\"";
+                ASSERT_EQ(n, read_mesh_int(s.data(), s.data() + s.size())) << "\"" << line << "\"";
+            }
+        }
+    }
+    EXPECT_GT(taken, 100000);  // the ordinary texts do take the one-pass read
+}
+
 // The same bits on both targets: a digest of the quick forms' results over fixed
 // inputs, recorded once. A change of it means the engine computes other numbers.
 TEST(FastNumbers, GiveTheSameBitsOnEveryTarget) {
