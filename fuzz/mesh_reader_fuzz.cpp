@@ -1,6 +1,7 @@
 // Fuzz target: the mesh reader on arbitrary bytes, read as a surface's mesh file.
 // No patch may appear without a triangle line of its own, every patch must be a
-// finite triangle with an ordered box, and the surface's bounds must hold them all.
+// finite triangle with an ordered box, and the surface's bounds must be exactly
+// those its patches' boxes fold to.
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -10,6 +11,7 @@
 #include "fuzz_support.h"
 #include "load/mesh_reader.h"
 #include "load/patches.h"
+#include "load/surface_bounds.h"
 #include "load/surface_load.h"
 
 using namespace dravost;
@@ -48,9 +50,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     load.place.psa = -10;
     load.place.pea = 500;
     read_mesh(load, "meshes\\f.msh");
+    settle_bounds(load);  // as the definition file's end does
 
     // Each patch needs a triangle line, which is a line of the file.
     FUZZ_CHECK(patches.size() <= split_lines(text).size(), "more patches than lines in the mesh file");
+    surface_record fold;
     for (size_t i = 0; i < patches.size(); ++i) {
         const patch_record p = patches[i];
         const patch_box box = box_of_patch(p, load.radius);
@@ -59,7 +63,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         FUZZ_CHECK(ordered_box(box), "a patch box is not ordered");
         FUZZ_CHECK(p.psa == -10 && p.pea == 500, "a patch lost the file's altitude window");
         FUZZ_CHECK(inside(load.surface, box), "the surface bounds do not hold a patch");
+        fold.minlat = std::fmin(fold.minlat, box.minlat), fold.maxlat = std::fmax(fold.maxlat, box.maxlat);
+        fold.minlon = std::fmin(fold.minlon, box.minlon), fold.maxlon = std::fmax(fold.maxlon, box.maxlon);
     }
+    // The bounds are the exact boxes' own, though loading boxed the patches roughly.
+    if (!patches.empty())
+        FUZZ_CHECK(fold.minlat == load.surface.minlat && fold.maxlat == load.surface.maxlat &&
+                       fold.minlon == load.surface.minlon && fold.maxlon == load.surface.maxlon,
+                   "the surface bounds are not those of its patches' boxes");
     if (patches.empty()) FUZZ_CHECK(load.surface.minlat == empty_bound, "a surface without patches has bounds");
     return 0;
 }
