@@ -193,6 +193,7 @@ bool get_planet_tables(cache_reader& r, surface_tables& tables, int32_t planet) 
         if (!get_records(r, g.cell_start) || !get_records(r, g.entries) || !get_records(r, g.everywhere)) return false;
         // Checked while its numbers are still relative.
         if (!place_grid(g, tables.surfaces[i], new_corners, static_cast<uint32_t>(new_windows), by)) return false;
+        if (g.rows > 0) note_row_starts(g);
     }
     if (r.left != 0) return false;
     for (size_t i = at.patches; i < triangles.size(); ++i) {

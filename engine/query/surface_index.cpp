@@ -286,7 +286,14 @@ surface_grid fill_surface_grid(grid_plan&& plan, const patch_table& patches, dou
             }
         }
     }
+    note_row_starts(g);
     return g;
+}
+
+void note_row_starts(surface_grid& g) {
+    const size_t rows = static_cast<size_t>(g.rows), cols = static_cast<size_t>(g.cols);
+    g.row_start.resize(rows + 1);
+    for (size_t r = 0; r <= rows; ++r) g.row_start[r] = g.cell_start[r * cols];
 }
 
 surface_grid build_surface_grid(const surface_record& s, const patch_table& patches, double radius) {
@@ -299,7 +306,7 @@ bool grid_fits(const surface_grid& g, const surface_record& s) {
 
 size_t grid_bytes(const surface_grid& g) {
     return g.cell_start.capacity() * sizeof(uint32_t) + g.entries.capacity() * sizeof(grid_entry) +
-           g.everywhere.capacity() * sizeof(boxed_patch);
+           g.everywhere.capacity() * sizeof(boxed_patch) + g.row_start.capacity() * sizeof(uint32_t);
 }
 
 }  // namespace dravost

@@ -54,7 +54,14 @@ struct surface_grid {
     std::vector<uint32_t, large_table_allocator<uint32_t>> cell_start;
     std::vector<grid_entry, large_table_allocator<grid_entry>> entries;
     std::vector<boxed_patch> everywhere;
+    // Row r's entries begin at row_start[r] (rows + 1 of them, the last the entry
+    // count): the cell starts of each row's first cell, kept apart so that they
+    // stay in the cache. Worked out from the cell starts, never stored.
+    std::vector<uint32_t> row_start;
 };
+
+// Works out a filled grid's row starts from its cell starts.
+void note_row_starts(surface_grid& g);
 
 // The grid of a surface, built once its patches are all made, on a planet of that
 // radius. Every surface with a patch gets one.
@@ -117,6 +124,31 @@ struct grid_run {
     const grid_entry* end;
     uint16_t lat_below, lat_above, lon_below, lon_above;
 };
+// Where a row's entries of a share of its columns lie, guessed from the row's
+// entry count as if they were spread evenly (as on a mesh of even triangles).
+// An address, not a pointer: what is asked for around it may lie outside the table.
+inline uintptr_t guess_in_row(const surface_grid& g, int32_t r, double share) {
+    const uint32_t first = g.row_start[static_cast<size_t>(r)], count = g.row_start[static_cast<size_t>(r) + 1] - first;
+    return reinterpret_cast<uintptr_t>(g.entries.data() + first + static_cast<uint32_t>(count * share));
+}
+
+// Asks for the entries a query in cell (row, col) reads, before it reads the cell
+// starts, which are then no longer a wait of their own: in each of its two rows,
+// the four cells' entries (about twice four of 24 bytes) lie on three lines from
+// just before the guess. A wrong guess costs only the memory traffic. Always
+// inline, and no loop: GCC takes a function that only asks for memory for one
+// without effect and drops its calls.
+__attribute__((always_inline)) inline void ask_for_entries(const surface_grid& g, int32_t row, int32_t first_col) {
+    const double share = static_cast<double>(first_col) / static_cast<double>(g.cols);
+    const uintptr_t below = guess_in_row(g, row > 0 ? row - 1 : row, share), at = guess_in_row(g, row, share);
+    __builtin_prefetch(reinterpret_cast<const void*>(below - 32));
+    __builtin_prefetch(reinterpret_cast<const void*>(below + 32));
+    __builtin_prefetch(reinterpret_cast<const void*>(below + 96));
+    __builtin_prefetch(reinterpret_cast<const void*>(at - 32));
+    __builtin_prefetch(reinterpret_cast<const void*>(at + 32));
+    __builtin_prefetch(reinterpret_cast<const void*>(at + 96));
+}
+
 // A location inside the surface's bounds as the grid sees it: up to four runs.
 struct grid_point {
     grid_run runs[4];
@@ -129,6 +161,7 @@ inline grid_point locate_in_grid(const surface_grid& g, double lat, double lon) 
     const uint32_t* start = g.cell_start.data();
     const size_t cols = static_cast<size_t>(g.cols);
     const int32_t first_col = col > 0 ? col - 1 : col;
+    ask_for_entries(g, row, first_col);
     const unit_pair lon_units[2] = {grid_units(lon_place, first_col), grid_units(lon_place, col)};
     grid_point at;
     at.count = 0;

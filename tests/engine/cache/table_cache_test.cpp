@@ -148,6 +148,8 @@ void expect_same_tables(const surface_tables& got, const surface_tables& want) {
             << "grid " << i;
         EXPECT_TRUE(same_bytes(a.cell_start, b.cell_start) && same_bytes(a.entries, b.entries) && same_everywhere(a, b))
             << "grid " << i;
+        // Row starts are not stored: the read works them out as the build does.
+        EXPECT_TRUE(same_bytes(a.row_start, b.row_start)) << "grid " << i;
     }
 }
 
