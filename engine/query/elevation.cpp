@@ -165,15 +165,16 @@ template <class Axes> void examine(Axes axes, query& q, uint32_t patch, const pa
 
 // One patch of a grid's entry (the index is used with checklimit on): its window
 // (the surface's own when all its patches share one), then the entry decides the
-// box when the location lies a unit inside it and, within windows, the altitude
-// within what every patch of the surface allows; at the edge the box itself does.
-template <class Axes> void examine_entry(Axes axes, query& q, const surface_grid& g, const grid_entry& e, const grid_run& run) {
+// box when the location lies a unit inside it (`sure`) and, within windows, the
+// altitude within what every patch of the surface allows; at the edge the box
+// itself does.
+template <class Axes> void examine_entry(Axes axes, query& q, const surface_grid& g, const grid_entry& e, bool sure) {
     if (q.mode == query_mode::within_window &&
         outside_window(q, q.windows[g.window >= 0 ? static_cast<uint32_t>(g.window) : q.triangles[e.patch].window]))
         return;
     const vec3 &a = q.corners[e.corner[0]], &b = q.corners[e.corner[1]], &c = q.corners[e.corner[2]];
     const bool alt_sure = q.mode != query_mode::within_window || (g.alt_low <= q.alt && q.alt <= g.alt_high);
-    if (!(alt_sure && surely_holds(e, run)) && !box_at_edge_holds(q, e.patch, a, b, c)) return;
+    if (!(alt_sure && sure) && !box_at_edge_holds(q, e.patch, a, b, c)) return;
     cross(axes, q, e.patch, a, b, c);
 }
 
@@ -219,17 +220,15 @@ template <class Axes> void examine_all(Axes axes, query& q, const surface_record
 // after the other.
 template <class Axes> void examine_indexed(Axes axes, query& q, const surface_grid& g) {
     for (const boxed_patch& b : g.everywhere) examine(axes, q, b.patch, &b.box);
-    const grid_point at = locate_in_grid(g, q.lat, q.lon);
     constexpr int batch = 16;
     const grid_entry* found[batch];
-    const grid_run* found_run[batch];
+    bool sure[batch];
     int n = 0;
     auto examine_found = [&] {
-        for (int k = 0; k < n; ++k) examine_entry(axes, q, g, *found[k], *found_run[k]);
+        for (int k = 0; k < n; ++k) examine_entry(axes, q, g, *found[k], sure[k]);
         n = 0;
     };
-    for (int r = 0; r < at.count; ++r) {
-        const grid_run& run = at.runs[r];
+    visit_grid_runs(g, q.lat, q.lon, [&](const grid_run& run) {
         for (const grid_entry* e = run.begin; e != run.end; ++e) {
             if (!may_hold(*e, run)) continue;
             if (n == batch) examine_found();
@@ -237,9 +236,9 @@ template <class Axes> void examine_indexed(Axes axes, query& q, const surface_gr
             __builtin_prefetch(&q.corners[e->corner[1]]);
             __builtin_prefetch(&q.corners[e->corner[2]]);
             found[n] = e;
-            found_run[n++] = &run;
+            sure[n++] = surely_holds(*e, run);
         }
-    }
+    });
     examine_found();
 }
 

@@ -149,12 +149,11 @@ __attribute__((always_inline)) inline void ask_for_entries(const surface_grid& g
     __builtin_prefetch(reinterpret_cast<const void*>(at + 96));
 }
 
-// A location inside the surface's bounds as the grid sees it: up to four runs.
-struct grid_point {
-    grid_run runs[4];
-    int count;
-};
-inline grid_point locate_in_grid(const surface_grid& g, double lat, double lon) {
+// A location inside the surface's bounds as the grid sees it: the entries of up
+// to four cells, each run given in turn to `look` (rows and columns in increasing
+// order). Handed over one by one rather than gathered first: nothing is stored to
+// be read back.
+template <class Look> void visit_grid_runs(const surface_grid& g, double lat, double lon, Look&& look) {
     const double lat_place = grid_place(lat, g.lat0, g.lat_cells), lon_place = grid_place(lon, g.lon0, g.lon_cells);
     const int32_t row = cell_of(lat_place, g.rows), col = cell_of(lon_place, g.cols);
     const grid_entry* entries = g.entries.data();
@@ -163,18 +162,15 @@ inline grid_point locate_in_grid(const surface_grid& g, double lat, double lon) 
     const int32_t first_col = col > 0 ? col - 1 : col;
     ask_for_entries(g, row, first_col);
     const unit_pair lon_units[2] = {grid_units(lon_place, first_col), grid_units(lon_place, col)};
-    grid_point at;
-    at.count = 0;
     for (int32_t home_row = row > 0 ? row - 1 : row; home_row <= row; ++home_row) {
         const unit_pair lat_units = grid_units(lat_place, home_row);
         for (int32_t home_col = first_col; home_col <= col; ++home_col) {
             const size_t k = static_cast<size_t>(home_row) * cols + static_cast<size_t>(home_col);
             const unit_pair& lon_pair = lon_units[home_col - first_col];
-            at.runs[at.count++] = grid_run{entries + start[k], entries + start[k + 1], lat_units.below,
-                                           lat_units.above, lon_pair.below, lon_pair.above};
+            look(grid_run{entries + start[k], entries + start[k + 1], lat_units.below, lat_units.above, lon_pair.below,
+                          lon_pair.above});
         }
     }
-    return at;
 }
 
 // The cheap first look: can the patch's box hold the location? Never false when it
