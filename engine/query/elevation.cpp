@@ -242,13 +242,26 @@ template <class Axes> void examine_indexed(Axes axes, query& q, const surface_gr
     examine_found();
 }
 
+// Whether a qualifying surface is examined through its grid: it has one that fits,
+// and `scan` does not say otherwise.
+bool through_grid(const surface_tables& tables, size_t si, bool scan) {
+    return !scan && si < tables.grids.size() && grid_fits(tables.grids[si], tables.surfaces[si]);
+}
+
+// Asks for the memory a location's cells in a surface's grid are read from, when
+// the surface is examined through it. Always inline, as ask_for_cells.
+__attribute__((always_inline)) inline void ask_for_surface(const surface_tables& tables, size_t si, bool scan,
+                                                           double lat, double lon) {
+    if (through_grid(tables, si, scan)) ask_for_cells(tables.grids[si], lat, lon);
+}
+
 // A qualifying surface, with its grid when it has one that fits, by the scan when
 // not (or when `scan` says so), in the line's order of axes (a line of no
 // direction gets one too: its patches are tested and never crossed).
 void examine_surface(query& q, size_t si, bool scan) {
     const surface_record& s = q.tables.surfaces[si];
     q.surface = static_cast<int32_t>(si);
-    const bool indexed = !scan && si < q.tables.grids.size() && grid_fits(q.tables.grids[si], s);
+    const bool indexed = through_grid(q.tables, si, scan);
     with_line_axes(q.line, [&](auto axes) {
         if (indexed)
             examine_indexed(axes, q, q.tables.grids[si]);
@@ -268,11 +281,17 @@ elevation_result search(const surface_tables& tables, const engine_settings& set
     while (si < tables.surfaces.size() && !surface_qualifies(tables.surfaces[si], planet, which, mode, alt, lat, lon))
         ++si;
     if (si == tables.surfaces.size()) return elevation_result{};
+    // The grid's memory is asked for before the line is made: its misses are then
+    // waited for while the sines and cosines are worked out.
+    ask_for_surface(tables, si, scan, lat, lon);
     query q = make_query(tables, settings, planet, mode, alt, lat, lon);
     if (!looks_at_surfaces(q)) return answer(q, rounded);
     examine_surface(q, si, scan);
     for (++si; si < tables.surfaces.size(); ++si)
-        if (surface_qualifies(tables.surfaces[si], planet, which, mode, alt, lat, lon)) examine_surface(q, si, scan);
+        if (surface_qualifies(tables.surfaces[si], planet, which, mode, alt, lat, lon)) {
+            ask_for_surface(tables, si, scan, lat, lon);
+            examine_surface(q, si, scan);
+        }
     return answer(q, rounded);
 }
 

@@ -293,6 +293,7 @@ surface_grid fill_surface_grid(grid_plan&& plan, const patch_table& patches, dou
 void note_row_starts(surface_grid& g) {
     const size_t rows = static_cast<size_t>(g.rows), cols = static_cast<size_t>(g.cols);
     g.row_start.resize(rows + 1);
+    g.col_share = 1.0 / static_cast<double>(g.cols);
     for (size_t r = 0; r <= rows; ++r) g.row_start[r] = g.cell_start[r * cols];
 }
 

@@ -58,9 +58,10 @@ struct surface_grid {
     // count): the cell starts of each row's first cell, kept apart so that they
     // stay in the cache. Worked out from the cell starts, never stored.
     std::vector<uint32_t> row_start;
+    double col_share = 0;  // 1 / cols, the share of a row's columns each takes
 };
 
-// Works out a filled grid's row starts from its cell starts.
+// Works out a filled grid's row starts from its cell starts, and its column share.
 void note_row_starts(surface_grid& g);
 
 // The grid of a surface, built once its patches are all made, on a planet of that
@@ -139,7 +140,7 @@ inline uintptr_t guess_in_row(const surface_grid& g, int32_t r, double share) {
 // inline, and no loop: GCC takes a function that only asks for memory for one
 // without effect and drops its calls.
 __attribute__((always_inline)) inline void ask_for_entries(const surface_grid& g, int32_t row, int32_t first_col) {
-    const double share = static_cast<double>(first_col) / static_cast<double>(g.cols);
+    const double share = first_col * g.col_share;
     const uintptr_t below = guess_in_row(g, row > 0 ? row - 1 : row, share), at = guess_in_row(g, row, share);
     __builtin_prefetch(reinterpret_cast<const void*>(below - 32));
     __builtin_prefetch(reinterpret_cast<const void*>(below + 32));
@@ -147,6 +148,19 @@ __attribute__((always_inline)) inline void ask_for_entries(const surface_grid& g
     __builtin_prefetch(reinterpret_cast<const void*>(at - 32));
     __builtin_prefetch(reinterpret_cast<const void*>(at + 32));
     __builtin_prefetch(reinterpret_cast<const void*>(at + 96));
+}
+
+// The same from a location, with the cell starts of its two rows: asked for as
+// soon as the query knows its surface, while the line is still being made.
+__attribute__((always_inline)) inline void ask_for_cells(const surface_grid& g, double lat, double lon) {
+    const int32_t row = cell_of(grid_place(lat, g.lat0, g.lat_cells), g.rows);
+    const int32_t col = cell_of(grid_place(lon, g.lon0, g.lon_cells), g.cols);
+    const int32_t first_col = col > 0 ? col - 1 : col;
+    ask_for_entries(g, row, first_col);
+    const uint32_t* start = g.cell_start.data() + first_col;
+    const size_t cols = static_cast<size_t>(g.cols);
+    __builtin_prefetch(start + static_cast<size_t>(row > 0 ? row - 1 : row) * cols);
+    __builtin_prefetch(start + static_cast<size_t>(row) * cols);
 }
 
 // A location inside the surface's bounds as the grid sees it: the entries of up
@@ -160,7 +174,6 @@ template <class Look> void visit_grid_runs(const surface_grid& g, double lat, do
     const uint32_t* start = g.cell_start.data();
     const size_t cols = static_cast<size_t>(g.cols);
     const int32_t first_col = col > 0 ? col - 1 : col;
-    ask_for_entries(g, row, first_col);
     const unit_pair lon_units[2] = {grid_units(lon_place, first_col), grid_units(lon_place, col)};
     for (int32_t home_row = row > 0 ? row - 1 : row; home_row <= row; ++home_row) {
         const unit_pair lat_units = grid_units(lat_place, home_row);
