@@ -28,7 +28,7 @@ constexpr double most_cells_across = 65536;
 constexpr double all_around_span = 3;
 
 // At most this many patches are measured to find a surface's typical box.
-constexpr int32_t extents_sampled = 65536;
+constexpr int32_t extents_sampled = 4096;
 // The median of the patches' extents in one direction, the ones that take every
 // longitude left out; 0 when there is none.
 double median_extent(std::vector<double>& extents) {

@@ -9,7 +9,7 @@
 namespace dravost {
 
 namespace {
-constexpr size_t block_size = 1 << 20;
+constexpr size_t block_size = 1 << 18;
 }
 
 bool line_reader::open(const std::string& path) {
@@ -20,7 +20,7 @@ bool line_reader::open(const std::string& path) {
         unread_in_file_ = size > 0 ? static_cast<uint64_t>(size) : 0;
         std::fseek(file_, 0, SEEK_SET);
     }
-    // A block of 1 MiB, or the whole file when it is smaller: a small file costs no
+    // A block of 256 KiB, or the whole file when it is smaller: a small file costs no
     // more memory than its bytes.
     block_.resize(static_cast<size_t>(std::min<uint64_t>(block_size, unread_in_file_ + 1)));
     return true;
