@@ -33,6 +33,23 @@ uint64_t bits(double v) {
     return b;
 }
 
+// A box folded into the bounds of those before it.
+void fold_in(patch_box& fold, const patch_box& p) {
+    fold.minlat = std::fmin(fold.minlat, p.minlat), fold.maxlat = std::fmax(fold.maxlat, p.maxlat);
+    fold.minlon = std::fmin(fold.minlon, p.minlon), fold.maxlon = std::fmax(fold.maxlon, p.maxlon);
+    fold.minalt = std::fmin(fold.minalt, p.minalt), fold.maxalt = std::fmax(fold.maxalt, p.maxalt);
+}
+
+// A surface's bounds are, to the bit, those folded.
+void expect_bounds(const surface_record& s, const patch_box& fold, const std::string& what) {
+    EXPECT_EQ(bits(s.minlat), bits(fold.minlat)) << what;
+    EXPECT_EQ(bits(s.maxlat), bits(fold.maxlat)) << what;
+    EXPECT_EQ(bits(s.minlon), bits(fold.minlon)) << what;
+    EXPECT_EQ(bits(s.maxlon), bits(fold.maxlon)) << what;
+    EXPECT_EQ(bits(s.minalt), bits(fold.minalt)) << what;
+    EXPECT_EQ(bits(s.maxalt), bits(fold.maxalt)) << what;
+}
+
 // Points of every size and direction, the axes and the +-180 degree meridian among
 // them, and a few far inside and outside what doubles handle roughly.
 std::vector<vec3> test_points() {
@@ -155,9 +172,7 @@ TEST(RoughBoxes, SurfaceBoundsFoldTheExactBoxesWhateverTheRoughOrder) {
             }
             table.push_back(patch_record{c[0], c[1], c[2], 0, 0});
             const patch_box exact = box_of_patch(c[0], c[1], c[2], radius);
-            fold.minlat = std::fmin(fold.minlat, exact.minlat), fold.maxlat = std::fmax(fold.maxlat, exact.maxlat);
-            fold.minlon = std::fmin(fold.minlon, exact.minlon), fold.maxlon = std::fmax(fold.maxlon, exact.maxlon);
-            fold.minalt = std::fmin(fold.minalt, exact.minalt), fold.maxalt = std::fmax(fold.maxalt, exact.maxalt);
+            fold_in(fold, exact);
             if (i % 50 == 7) {
                 fold_exact_box(load, exact);
                 continue;
@@ -168,13 +183,7 @@ TEST(RoughBoxes, SurfaceBoundsFoldTheExactBoxesWhateverTheRoughOrder) {
             fold_rough_box(load, static_cast<uint32_t>(i), rough, doubt);
         }
         settle_bounds(load);
-        const surface_record& s = load.surface;
-        EXPECT_EQ(bits(s.minlat), bits(fold.minlat)) << round;
-        EXPECT_EQ(bits(s.maxlat), bits(fold.maxlat)) << round;
-        EXPECT_EQ(bits(s.minlon), bits(fold.minlon)) << round;
-        EXPECT_EQ(bits(s.maxlon), bits(fold.maxlon)) << round;
-        EXPECT_EQ(bits(s.minalt), bits(fold.minalt)) << round;
-        EXPECT_EQ(bits(s.maxalt), bits(fold.maxalt)) << round;
+        expect_bounds(load.surface, fold, "round " + std::to_string(round));
     }
 }
 
@@ -259,18 +268,8 @@ TEST_F(RoughSurfaces, BoundsAndGridUnitsAreTheExactBoxes) {
         const surface_record& s = t.surfaces[si];
         ASSERT_LT(s.first, s.last);
         patch_box fold{1e300, 1e300, 1e300, -1e300, -1e300, -1e300};
-        for (int32_t i = s.first; i <= s.last; ++i) {
-            const patch_box p = patch_box_at(t, static_cast<size_t>(i));
-            fold.minlat = std::fmin(fold.minlat, p.minlat), fold.maxlat = std::fmax(fold.maxlat, p.maxlat);
-            fold.minlon = std::fmin(fold.minlon, p.minlon), fold.maxlon = std::fmax(fold.maxlon, p.maxlon);
-            fold.minalt = std::fmin(fold.minalt, p.minalt), fold.maxalt = std::fmax(fold.maxalt, p.maxalt);
-        }
-        EXPECT_EQ(bits(s.minlat), bits(fold.minlat)) << si;
-        EXPECT_EQ(bits(s.maxlat), bits(fold.maxlat)) << si;
-        EXPECT_EQ(bits(s.minlon), bits(fold.minlon)) << si;
-        EXPECT_EQ(bits(s.maxlon), bits(fold.maxlon)) << si;
-        EXPECT_EQ(bits(s.minalt), bits(fold.minalt)) << si;
-        EXPECT_EQ(bits(s.maxalt), bits(fold.maxalt)) << si;
+        for (int32_t i = s.first; i <= s.last; ++i) fold_in(fold, patch_box_at(t, static_cast<size_t>(i)));
+        expect_bounds(s, fold, "surface " + std::to_string(si));
 
         const surface_grid& g = t.grids[si];
         ASSERT_GT(g.rows, 0);
