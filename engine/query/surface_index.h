@@ -68,12 +68,13 @@ void note_row_starts(surface_grid& g);
 // radius. Every surface with a patch gets one.
 surface_grid build_surface_grid(const surface_record& s, const patch_table& patches, double radius);
 
-// The same in two steps, so that the table's corner latitudes, longitudes and
-// altitudes can be dropped in between: the plan works out every box once and keeps
-// each as the grid's units see it (32768 times the place of its least latitude and
-// longitude rounded down, of its greatest rounded up, held to 0 and 2^32 - 1: a
-// place less a whole number of cells is exact, so a bound's units in any cell's
-// block follow by subtraction); the fill lists the patches from those.
+// The same in two steps, so that the rough boxes loading kept (patch_table::rough)
+// can be dropped in between: the plan takes every box once (the rough one where it
+// is kept, the exact one where it is not or where the roughness could change a
+// unit) and keeps each as the grid's units see it (32768 times the place of its
+// least latitude and longitude rounded down, of its greatest rounded up, held to 0
+// and 2^32 - 1: a place less a whole number of cells is exact, so a bound's units
+// in any cell's block follow by subtraction); the fill lists the patches from those.
 struct unit_bounds {
     uint32_t lat_low, lat_high, lon_low, lon_high;
 };
