@@ -149,6 +149,8 @@ corner_placement prepare_placement(const placement_values& values, double radius
     return p;
 }
 
+namespace {
+
 // Surface frame to planet-centred: rotation, scale, offsets, then (surface mode)
 // lift onto the sphere, turn about y to the base latitude and about z to the base
 // longitude (the turns of roty and rotz with their sines and cosines at hand).
@@ -182,6 +184,8 @@ vec3 place_point(const corner_placement& p, vec3 c) {
     }
     return c;
 }
+
+}  // namespace
 
 placed_corner locate_corner(const corner_placement& p, vec3 c) {
     placed_corner out{place_point(p, c), {}};
@@ -246,10 +250,6 @@ bool make_patch(const placed_corner corners[3], const placement_values& values, 
 patch_box box_of_patch(const vec3& p0, const vec3& p1, const vec3& p2, double radius) {
     vec3 spherical[3] = {p0, p1, p2};
     for (vec3& v : spherical) to_spherical(v, radius);
-    return box_from(p0, p1, p2, spherical, radius);
-}
-
-patch_box box_of_corners(const vec3& p0, const vec3& p1, const vec3& p2, const vec3 spherical[3], double radius) {
     return box_from(p0, p1, p2, spherical, radius);
 }
 

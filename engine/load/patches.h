@@ -50,10 +50,8 @@ bool make_patch(const placed_corner corners[3], const placement_values& values, 
                 patch_box& box);
 
 // The box of a fixed patch on a planet of radius r: a function of its corners
-// alone, the same bits whether worked out while loading or later. The second form
-// takes the corners' latitude, longitude and altitude as placing them gave them.
+// alone, the same bits whether worked out while loading or later.
 patch_box box_of_patch(const vec3& p0, const vec3& p1, const vec3& p2, double radius);
-patch_box box_of_corners(const vec3& p0, const vec3& p1, const vec3& p2, const vec3 spherical[3], double radius);
 inline patch_box box_of_patch(const patch_record& p, double radius) { return box_of_patch(p.p0, p.p1, p.p2, radius); }
 
 // Places a triangle given in the surface frame with the placement values in force
