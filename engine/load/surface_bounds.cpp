@@ -21,15 +21,28 @@ void least_bounds(const patch_box& box, double out[4]) {
     out[3] = -box.maxlon;
 }
 
-void fold_box(surface_record& s, const patch_box& p) {
-    s.minlat = min2(s.minlat, p.minlat);
-    s.minlon = min2(s.minlon, p.minlon);
+// The box's altitudes, which rough and exact boxes share.
+void fold_altitudes(surface_record& s, const patch_box& p) {
     s.minalt = min2(s.minalt, p.minalt);
-    s.maxlat = max2(s.maxlat, p.maxlat);
-    s.maxlon = max2(s.maxlon, p.maxlon);
     s.maxalt = max2(s.maxalt, p.maxalt);
     s.alt_floor = max2(s.alt_floor, p.minalt);
     s.alt_ceiling = min2(s.alt_ceiling, p.maxalt);
+}
+
+void fold_box(surface_record& s, const patch_box& p) {
+    s.minlat = min2(s.minlat, p.minlat);
+    s.minlon = min2(s.minlon, p.minlon);
+    s.maxlat = max2(s.maxlat, p.maxlat);
+    s.maxlon = max2(s.maxlon, p.maxlon);
+    fold_altitudes(s, p);
+}
+
+// Drops the candidates whose bound surely lies beyond `reach`.
+void prune(std::vector<bound_candidate>& candidates, double reach) {
+    size_t kept = 0;
+    for (const bound_candidate& c : candidates)
+        if (!(c.nearest > reach)) candidates[kept++] = c;
+    candidates.resize(kept);
 }
 
 // Every candidate of one bound folded with its exact box.
@@ -49,10 +62,7 @@ void fold_exact_box(surface_load& load, const patch_box& box) {
 }
 
 void fold_rough_box(surface_load& load, uint32_t patch, const patch_box& box, double doubt) {
-    load.surface.minalt = min2(load.surface.minalt, box.minalt);
-    load.surface.maxalt = max2(load.surface.maxalt, box.maxalt);
-    load.surface.alt_floor = max2(load.surface.alt_floor, box.minalt);
-    load.surface.alt_ceiling = min2(load.surface.alt_ceiling, box.maxalt);
+    fold_altitudes(load.surface, box);
     double least[4];
     least_bounds(box, least);
     surface_bounds_fold& f = load.bounds;
@@ -63,24 +73,15 @@ void fold_rough_box(surface_load& load, uint32_t patch, const patch_box& box, do
         std::vector<bound_candidate>& candidates = f.candidates[k];
         candidates.push_back(bound_candidate{patch, nearest});
         if (candidates.size() < candidates_pruned_at) continue;
-        const double reach = f.reach[k];
-        size_t kept = 0;
-        for (const bound_candidate& c : candidates)
-            if (!(c.nearest > reach)) candidates[kept++] = c;
-        candidates.resize(kept);
-        if (kept > candidates_kept) settle_side(load, candidates);
+        prune(candidates, f.reach[k]);
+        if (candidates.size() > candidates_kept) settle_side(load, candidates);
     }
 }
 
 void settle_bounds(surface_load& load) {
     for (int k = 0; k < 4; ++k) {
-        std::vector<bound_candidate>& candidates = load.bounds.candidates[k];
-        const double reach = load.bounds.reach[k];
-        size_t kept = 0;
-        for (const bound_candidate& c : candidates)
-            if (!(c.nearest > reach)) candidates[kept++] = c;
-        candidates.resize(kept);
-        settle_side(load, candidates);
+        prune(load.bounds.candidates[k], load.bounds.reach[k]);
+        settle_side(load, load.bounds.candidates[k]);
     }
 }
 

@@ -39,25 +39,28 @@ double median_extent(std::vector<double>& extents) {
 }
 
 // The boxes of a surface's patches: the rough latitude and longitude bounds loading
-// kept (each within rough_box_doubt of the exact box's, no altitudes), or exact
-// boxes from the corners where none is kept.
+// kept (each within rough_box_doubt of the exact box's, no altitudes) where it kept
+// one for every patch of the surface (`rough`), exact boxes from the corners where
+// not.
 struct box_maker {
     const patch_table& patches;
     double radius;
+    bool rough;
     // The box, and how far its latitude and longitude bounds may lie from the exact
     // box's: 0 when it is exact.
     patch_box operator()(int64_t i, double& doubt) const {
-        if (const rough_box* r = patches.rough(static_cast<size_t>(i))) {
-            doubt = rough_box_doubt(*r);
-            patch_box box;
-            box.minlat = r->minlat;
-            box.maxlat = r->maxlat;
-            box.minlon = r->minlon;
-            box.maxlon = r->maxlon;
-            return box;
+        if (!rough) {
+            doubt = 0;
+            return box_of_patch(patches[static_cast<size_t>(i)], radius);
         }
-        doubt = 0;
-        return box_of_patch(patches[static_cast<size_t>(i)], radius);
+        const rough_box& r = *patches.rough(static_cast<size_t>(i));
+        doubt = rough_box_doubt(r);
+        patch_box box;
+        box.minlat = r.minlat;
+        box.maxlat = r.maxlat;
+        box.minlon = r.minlon;
+        box.maxlon = r.maxlon;
+        return box;
     }
 };
 
@@ -216,22 +219,19 @@ grid_plan plan_surface_grid(const surface_record& s, const patch_table& patches,
     g.lat0 = s.minlat;
     g.lon0 = s.minlon;
     g.window = shared_window(s, patches);
-    const box_maker box{patches, radius};
+    // Loading keeps rough boxes for an unbroken run of patches: the first and last
+    // tell whether every patch of the surface has one. Where it kept them it folded
+    // their altitudes into the surface too.
+    const bool kept = patches.rough(static_cast<size_t>(s.first)) && patches.rough(static_cast<size_t>(s.last));
+    const box_maker box{patches, radius, kept};
     choose_cells(g, s, box);
     g.cell_start.assign(static_cast<size_t>(g.rows) * static_cast<size_t>(g.cols) + 1, 0);
     plan.bounds.reserve(static_cast<size_t>(s.last - s.first + 1));
-    // Where loading kept every patch's rough box it folded their altitudes too.
-    const bool kept = patches.rough(static_cast<size_t>(s.first)) && patches.rough(static_cast<size_t>(s.last));
-    double alt_low = -INFINITY, alt_high = INFINITY;
-    if (kept) {
-        alt_low = s.alt_floor;
-        alt_high = s.alt_ceiling;
-    }
+    double alt_low = kept ? s.alt_floor : -INFINITY, alt_high = kept ? s.alt_ceiling : INFINITY;
     for (int64_t i = s.first; i <= s.last; ++i) {
         double doubt;
-        const patch_box p = kept ? box(i, doubt) : box_of_patch(patches[static_cast<size_t>(i)], radius);
+        const patch_box p = box(i, doubt);
         if (!kept) {
-            doubt = 0;
             alt_low = std::max(alt_low, p.minalt);
             alt_high = std::min(alt_high, p.maxalt);
         }
